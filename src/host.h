@@ -1,0 +1,35 @@
+// What Zifora takes from VDR, in one place, with the small adaptations that
+// VDR 2.6 needs beyond the plugin interface the rest of the code is written for.
+#ifndef ZIFORA_HOST_H
+#define ZIFORA_HOST_H
+
+#include <vdr/config.h>
+#include <vdr/font.h>
+#include <vdr/i18n.h>
+#include <vdr/menuitems.h>
+#include <vdr/osd.h>
+#include <vdr/osdbase.h>
+#include <vdr/plugin.h>
+#include <vdr/tools.h>
+
+namespace ZiforaPlugin {
+
+// The plugin's name: VDR's name for it and the context of its phrases.
+constexpr const char* PLUGIN_NAME = "zifora";
+
+// The lookup every phrase goes through: the plugin's own translation, else
+// VDR's own translation of the key, else the key without its prefix up to "$".
+// (VDR 2.6 has gettext catalogues instead of registered phrase tables.)
+const char* translate(const char* key);
+
+// The board's OSD at (left, top) on VDR's default level; null when VDR has none.
+inline cOsd* open_osd(int left, int top) { return cOsdProvider::NewOsd(left, top); }
+
+// VDR recreates its fonts when the OSD size or font settings change, so fonts
+// are fetched at each use and never kept.
+inline const cFont* fix_font() { return cFont::GetFont(fontFix); }
+inline const cFont* osd_font() { return cFont::GetFont(fontOsd); }
+
+}  // namespace ZiforaPlugin
+
+#endif

@@ -1,0 +1,1 @@
+// Plain list-line logic; filled in by its owner.

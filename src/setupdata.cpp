@@ -1,0 +1,1 @@
+// Settings parsing; filled in by its owner.

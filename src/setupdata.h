@@ -1,0 +1,31 @@
+// The eight settings, their defaults and their keys in VDR's setup file.
+// Plain C++: no VDR header, so the unit tests reach it.
+#ifndef ZIFORA_SETUPDATA_H
+#define ZIFORA_SETUPDATA_H
+
+#include <cstdint>
+
+namespace ZiforaPlugin {
+
+struct SetupData {
+  int32_t givens_count = 36;
+  int32_t symmetric = 1;
+  int32_t mark_errors = 1;
+  int32_t mark_ambiguous = 1;
+  int32_t show_possibles_pattern = 0;
+  int32_t show_possibles_digits = 0;
+  int32_t clear_marks = 0;
+  int32_t transparency = 50;
+
+  // Reads one stored setting; the key is matched ignoring case, the value
+  // converted like strtol and kept unchanged. False for an unknown key.
+  bool parse(const char* name, const char* value);
+
+  // The values as used: clamped to the setup page's bounds.
+  unsigned used_givens_count() const;  // 26..81
+  int used_transparency() const;       // 0..100
+};
+
+}  // namespace ZiforaPlugin
+
+#endif
