@@ -30,6 +30,12 @@ class Menu : public cOsdObject {
   void paint();
 
  private:
+  void close_osd();
+  eOSState board_key(eKeys key);
+  eOSState command_key(eKeys key);
+  eOSState list_key(eKeys key);
+  eOSState setup_key(eKeys key);
+
   cPlugin* plugin;
   const SetupData& setup;
   Zifora::Puzzle& puzzle;
