@@ -9,8 +9,8 @@ namespace ZiforaPlugin {
 
 Command::Command(const char* text, MenuCommand command)
     : cOsdItem(text, osUnknown, true), command(command) {
-  assert(text != NULL);
-  assert(command != NULL);
+  assert(text != __null);
+  assert(command != __null);
 }
 
 Command::~Command() {}
