@@ -41,12 +41,14 @@ class ListMenu : public cOsdMenu {
   const char* get_selected_zifora() const;
 
  private:
-  bool has_current_line();
+  void load();
+  bool has_current_line() const;
   void rewrite();
 
   cConfig<ListLine> list;
   int32_t selected;
   bool save_mode;
+  cString file_name;
   // False while an existing list file could not be read: it is never replaced then.
   bool file_read;
 };
