@@ -1,1 +1,61 @@
-// Settings parsing; filled in by its owner.
+#include "setupdata.h"
+
+#include <strings.h>
+
+#include <climits>
+#include <cstdlib>
+
+namespace ZiforaPlugin {
+
+namespace {
+
+int32_t clamp(int32_t value, int32_t low, int32_t high) {
+  return value < low ? low : value > high ? high : value;
+}
+
+// strtol's reading; a long beyond 32 bits saturates instead of wrapping.
+int32_t to_int32(const char* text) {
+  if (!text)
+    return 0;
+  long value = std::strtol(text, nullptr, 10);
+  if (value > INT32_MAX)
+    return INT32_MAX;
+  if (value < INT32_MIN)
+    return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+const SetupKey SETUP_KEYS[SETUP_KEY_COUNT] = {
+    {"GivensCount", &SetupData::givens_count},
+    {"Symmetric", &SetupData::symmetric},
+    {"MarkErrors", &SetupData::mark_errors},
+    {"MarkAmbiguous", &SetupData::mark_ambiguous},
+    {"ShowPossiblesPattern", &SetupData::show_possibles_pattern},
+    {"ShowPossiblesDigits", &SetupData::show_possibles_digits},
+    {"ClearMarks", &SetupData::clear_marks},
+    {"Transparency", &SetupData::transparency},
+};
+
+bool SetupData::parse(const char* name, const char* value) {
+  if (!name)
+    return false;
+  for (const SetupKey& key : SETUP_KEYS) {
+    if (strcasecmp(name, key.name) == 0) {
+      this->*key.field = to_int32(value);
+      return true;
+    }
+  }
+  return false;
+}
+
+unsigned SetupData::used_givens_count() const {
+  return static_cast<unsigned>(clamp(givens_count, GIVENS_MIN, GIVENS_MAX));
+}
+
+int SetupData::used_transparency() const {
+  return clamp(transparency, TRANSPARENCY_MIN, TRANSPARENCY_MAX);
+}
+
+}  // namespace ZiforaPlugin

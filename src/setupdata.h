@@ -7,6 +7,12 @@
 
 namespace ZiforaPlugin {
 
+// The setup page's bounds, which are also the bounds of the values used.
+constexpr int32_t GIVENS_MIN = 26;
+constexpr int32_t GIVENS_MAX = 81;
+constexpr int32_t TRANSPARENCY_MIN = 0;
+constexpr int32_t TRANSPARENCY_MAX = 100;
+
 struct SetupData {
   int32_t givens_count = 36;
   int32_t symmetric = 1;
@@ -22,9 +28,17 @@ struct SetupData {
   bool parse(const char* name, const char* value);
 
   // The values as used: clamped to the setup page's bounds.
-  unsigned used_givens_count() const;  // 26..81
-  int used_transparency() const;       // 0..100
+  unsigned used_givens_count() const;  // GIVENS_MIN..GIVENS_MAX
+  int used_transparency() const;       // TRANSPARENCY_MIN..TRANSPARENCY_MAX
 };
+
+// The keys in the setup file, in the order they are matched and stored.
+struct SetupKey {
+  const char* name;
+  int32_t SetupData::*field;
+};
+constexpr int SETUP_KEY_COUNT = 8;
+extern const SetupKey SETUP_KEYS[SETUP_KEY_COUNT];
 
 }  // namespace ZiforaPlugin
 

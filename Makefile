@@ -1,0 +1,144 @@
+#
+# Makefile for a Video Disk Recorder plugin
+#
+# $Id$
+
+# The official name of this plugin.
+# This name will be used in the '-P...' option of VDR to load the plugin.
+# By default the main source file also carries this name.
+
+PLUGIN = zifora
+
+### The sources (every module in src/) and the translations:
+
+SRCDIR = src
+PODIR  = po
+
+### The version number of this plugin (taken from the main source file):
+
+VERSION = $(shell grep 'static const char \*VERSION *=' $(SRCDIR)/$(PLUGIN).cpp | awk '{ print $$6 }' | sed -e 's/[";]//g')
+
+### The directory environment:
+
+# Use package data if installed...otherwise assume we're under the VDR source directory:
+PKG_CONFIG ?= pkg-config
+PKGCFG = $(if $(VDRDIR),$(shell $(PKG_CONFIG) --variable=$(1) $(VDRDIR)/vdr.pc),$(shell PKG_CONFIG_PATH="$$PKG_CONFIG_PATH:../../.." $(PKG_CONFIG) --variable=$(1) vdr))
+LIBDIR = $(call PKGCFG,libdir)
+LOCDIR = $(call PKGCFG,locdir)
+PLGCFG = $(call PKGCFG,plgcfg)
+#
+TMPDIR ?= /tmp
+
+# Where objects, the shared object and the message catalogues are built
+# (make BUILDDIR=dir keeps the source tree clean):
+BUILDDIR ?= .
+
+### The compiler options:
+
+export CFLAGS   = $(call PKGCFG,cflags)
+export CXXFLAGS = $(call PKGCFG,cxxflags)
+
+# The language and the warnings the whole project is built with:
+override CXXFLAGS += -std=c++17 -Wall -Wextra
+
+### The version number of VDR's plugin API:
+
+APIVERSION = $(call PKGCFG,apiversion)
+
+### Allow user defined options to overwrite defaults:
+
+-include $(PLGCFG)
+
+### The name of the distribution archive:
+
+ARCHIVE = $(PLUGIN)-$(VERSION)
+PACKAGE = vdr-$(ARCHIVE)
+
+### The name of the shared object file:
+
+SOFILE = libvdr-$(PLUGIN).so
+
+### Includes and Defines (add further entries here):
+
+INCLUDES +=
+
+DEFINES += -DPLUGIN_NAME_I18N='"$(PLUGIN)"'
+
+### The object files (every source file in src/):
+
+OBJS = $(patsubst $(SRCDIR)/%.cpp,$(BUILDDIR)/$(SRCDIR)/%.o,$(wildcard $(SRCDIR)/*.cpp))
+
+### The main target:
+
+all: $(BUILDDIR)/$(SOFILE) i18n
+
+### Implicit rules:
+
+$(BUILDDIR)/$(SRCDIR)/%.o: $(SRCDIR)/%.cpp
+	@echo CC $@
+	@mkdir -p $(@D)
+	$(Q)$(CXX) $(CPPFLAGS) $(CXXFLAGS) -c $(DEFINES) $(INCLUDES) -MMD -MP -o $@ $<
+
+### Dependencies:
+
+-include $(OBJS:%.o=%.d)
+
+### Internationalization (I18N):
+
+# The phrase table is the one source of the texts; PHRASE marks its keys.
+I18Nsrc   = $(SRCDIR)/phrases.h
+I18Npo    = $(wildcard $(PODIR)/*.po)
+I18Nmo    = $(patsubst $(PODIR)/%.po,$(BUILDDIR)/$(PODIR)/%.mo,$(I18Npo))
+I18Nmsgs  = $(addprefix $(DESTDIR)$(LOCDIR)/, $(addsuffix /LC_MESSAGES/vdr-$(PLUGIN).mo, $(notdir $(foreach file, $(I18Npo), $(basename $(file))))))
+I18Npot   = $(BUILDDIR)/$(PODIR)/$(PLUGIN).pot
+
+$(BUILDDIR)/$(PODIR)/%.mo: $(PODIR)/%.po
+	@echo MO $@
+	@mkdir -p $(@D)
+	$(Q)msgfmt -c -o $@ $<
+
+$(I18Npot): $(I18Nsrc)
+	@echo GT $@
+	@mkdir -p $(@D)
+	$(Q)xgettext -C -cTRANSLATORS --no-wrap --no-location -k -kPHRASE:1 --from-code=UTF-8 --package-name=vdr-$(PLUGIN) --package-version=$(VERSION) --msgid-bugs-address='<see README>' -o $@ `ls $^`
+
+$(PODIR)/%.po: $(I18Npot)
+	@echo PO $@
+	$(Q)msgmerge -U --no-wrap --no-location --backup=none -q -N $@ $<
+	@touch $@
+
+$(I18Nmsgs): $(DESTDIR)$(LOCDIR)/%/LC_MESSAGES/vdr-$(PLUGIN).mo: $(BUILDDIR)/$(PODIR)/%.mo
+	install -D -m644 $< $@
+
+.PHONY: i18n
+i18n: $(I18Nmo) $(I18Npot)
+
+install-i18n: $(I18Nmsgs)
+
+### Targets:
+
+$(BUILDDIR)/$(SOFILE): $(OBJS)
+	@echo LD $@
+	$(Q)$(CXX) $(CXXFLAGS) $(LDFLAGS) -shared $(OBJS) -o $@
+
+install-lib: $(BUILDDIR)/$(SOFILE)
+	install -D $^ $(DESTDIR)$(LIBDIR)/$(SOFILE).$(APIVERSION)
+
+install: install-lib install-i18n
+
+# Everything but build directories and built files.
+DISTFILES = $(filter-out build% out %.tgz,$(wildcard *))
+
+dist: $(I18Npo) clean
+	@-rm -rf $(TMPDIR)/$(ARCHIVE)
+	@mkdir $(TMPDIR)/$(ARCHIVE)
+	@cp -a $(DISTFILES) $(TMPDIR)/$(ARCHIVE)
+	@tar czf $(BUILDDIR)/$(PACKAGE).tgz -C $(TMPDIR) --exclude debian --exclude CVS --exclude .svn --exclude .hg --exclude .git --exclude '*.o' --exclude '*.d' --exclude '*.so' --exclude '*.mo' --exclude '*.pot' $(ARCHIVE)
+	@-rm -rf $(TMPDIR)/$(ARCHIVE)
+	@echo Distribution package created as $(BUILDDIR)/$(PACKAGE).tgz
+
+clean:
+	@-rm -f $(BUILDDIR)/$(PODIR)/*.mo $(BUILDDIR)/$(PODIR)/*.pot
+	@-rm -f $(OBJS) $(OBJS:%.o=%.d) $(BUILDDIR)/*.so $(BUILDDIR)/*.tgz core* *~
+
+.PHONY: all install install-lib install-i18n dist clean

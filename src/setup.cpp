@@ -1,0 +1,27 @@
+#include "setup.h"
+
+namespace ZiforaPlugin {
+
+SetupPage::SetupPage(SetupData& setup) : setup(setup), data(setup) {
+  // The page shows the values in force, which are the clamped ones.
+  data.givens_count = static_cast<int32_t>(data.used_givens_count());
+  data.transparency = data.used_transparency();
+  Add(new cMenuEditIntItem(translate("Givens count"), &data.givens_count, GIVENS_MIN, GIVENS_MAX));
+  Add(new cMenuEditBoolItem(translate("Symmetric givens"), &data.symmetric));
+  Add(new cMenuEditBoolItem(translate("Mark errors"), &data.mark_errors));
+  Add(new cMenuEditBoolItem(translate("Mark ambiguous numbers"), &data.mark_ambiguous));
+  Add(new cMenuEditBoolItem(translate("Show possible numbers as pattern"), &data.show_possibles_pattern));
+  Add(new cMenuEditBoolItem(translate("Clear marks on reset"), &data.clear_marks));
+  Add(new cMenuEditIntItem(translate("Transparency (%)"), &data.transparency, TRANSPARENCY_MIN,
+                           TRANSPARENCY_MAX));
+}
+
+SetupPage::~SetupPage() = default;
+
+void SetupPage::Store() {
+  setup = data;
+  for (const SetupKey& key : SETUP_KEYS)
+    SetupStore(key.name, data.*key.field);
+}
+
+}  // namespace ZiforaPlugin

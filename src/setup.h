@@ -1,0 +1,25 @@
+// The setup page: seven items on a copy of the settings, all eight stored on OK.
+#ifndef ZIFORA_SETUP_H
+#define ZIFORA_SETUP_H
+
+#include "host.h"
+#include "setupdata.h"
+
+namespace ZiforaPlugin {
+
+class SetupPage : public cMenuSetupPage {
+ public:
+  explicit SetupPage(SetupData& setup);
+  ~SetupPage() override;
+
+ protected:
+  void Store() override;
+
+ private:
+  SetupData& setup;
+  SetupData data;
+};
+
+}  // namespace ZiforaPlugin
+
+#endif

@@ -1,0 +1,32 @@
+// The plugin object: owns the settings, the current puzzle and the cursor for
+// as long as VDR runs; every game screen works on these.
+#ifndef ZIFORA_ZIFORA_H
+#define ZIFORA_ZIFORA_H
+
+#include "host.h"
+#include "puzzle.h"
+#include "setupdata.h"
+
+namespace ZiforaPlugin {
+
+class Plugin : public cPlugin {
+ public:
+  Plugin();
+  ~Plugin() override;
+  const char* Version() override;
+  const char* Description() override;
+  bool Start() override;
+  const char* MainMenuEntry() override;
+  cOsdObject* MainMenuAction() override;
+  cMenuSetupPage* SetupMenu() override;
+  bool SetupParse(const char* Name, const char* Value) override;
+
+ private:
+  SetupData setup;
+  Zifora::Puzzle puzzle;
+  Zifora::Pos curr;
+};
+
+}  // namespace ZiforaPlugin
+
+#endif
