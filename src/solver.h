@@ -1,0 +1,36 @@
+// Fills the free cells of a puzzle by backtracking, most constrained cell
+// first, in plain or random order.
+#ifndef ZIFORA_SOLVER_H
+#define ZIFORA_SOLVER_H
+
+#include "backtrack.h"
+#include "puzzle.h"
+
+namespace Zifora {
+
+class Solver : public BackTrack::Algorithm, public BackTrack::Solution {
+ public:
+  // Every cell that is not given must be empty when the first search starts.
+  Solver(Puzzle& puzzle, bool random, unsigned max_iterations);
+
+  void set_first_at(unsigned level) override;
+  void set_next_at(unsigned level) override;
+  void reset_at(unsigned level) override;
+  bool is_last_at(unsigned level) const override;
+  bool is_valid_at(int level) const override;
+  bool is_last_level(int level) const override;
+
+ private:
+  Puzzle& puzzle;
+  Pos free_pos[SDIM];
+  unsigned free_count;
+  bool random;
+  bool random_active;
+};
+
+// Replaces the clock seed of the solver's random numbers (tests and tools).
+void set_solver_seed(unsigned seed);
+
+}  // namespace Zifora
+
+#endif
