@@ -1,0 +1,152 @@
+// The gettext catalogues in po/ must say what the phrase table says.
+#include "phrases.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+using ZiforaPlugin::Phrase;
+using ZiforaPlugin::PHRASE_COLUMNS;
+using ZiforaPlugin::Phrases;
+
+namespace {
+
+const std::string SOURCE_DIR = ZIFORA_SOURCE_DIR;
+
+// The keys the plugin looks up without a row: VDR's own catalogue has them.
+const std::set<std::string> VDR_PHRASES = {"Commands", "Button$Edit", "Button$Delete"};
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string unescape(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\' || i + 1 == s.size()) {
+      out += s[i];
+      continue;
+    }
+    char c = s[++i];
+    out += c == 'n' ? '\n' : c == 't' ? '\t' : c;
+  }
+  return out;
+}
+
+struct Entry {
+  std::string msgstr;
+  bool fuzzy = false;
+};
+
+struct Catalogue {
+  std::string header;
+  std::map<std::string, Entry> entries;  // live entries by msgid
+  int obsolete = 0;
+};
+
+// A small po reader: comments, flags, msgid/msgstr with continuation lines.
+Catalogue read_po(const std::string& path) {
+  Catalogue cat;
+  std::istringstream in(read_file(path));
+  std::string line, msgid, msgstr, *target = nullptr;
+  bool fuzzy = false, have_entry = false;
+  auto finish = [&] {
+    if (!have_entry)
+      return;
+    if (msgid.empty())
+      cat.header = msgstr;
+    else
+      cat.entries[msgid] = {msgstr, fuzzy};
+    msgid.clear();
+    msgstr.clear();
+    target = nullptr;
+    fuzzy = have_entry = false;
+  };
+  const std::regex quoted("^\"(.*)\"$");
+  std::smatch m;
+  while (std::getline(in, line)) {
+    if (line.rfind("msgid ", 0) == 0) {
+      finish();
+      have_entry = true;
+      target = &msgid;
+      line = line.substr(6);
+    } else if (line.rfind("msgstr ", 0) == 0) {
+      target = &msgstr;
+      line = line.substr(7);
+    } else if (line.rfind("#~", 0) == 0) {
+      ++cat.obsolete;
+      continue;
+    } else if (line.rfind("#,", 0) == 0) {
+      finish();
+      fuzzy = line.find("fuzzy") != std::string::npos;
+      continue;
+    } else if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    if (target && std::regex_match(line, m, quoted))
+      *target += unescape(m[1]);
+    else
+      ADD_FAILURE() << path << ": unexpected line: " << line;
+  }
+  finish();
+  return cat;
+}
+
+TEST(Phrases, KeysAreUniqueAndNoTextIsMissing) {
+  std::set<std::string> keys;
+  for (const Phrase& p : Phrases) {
+    EXPECT_TRUE(keys.insert(p.english).second) << "duplicate key " << p.english;
+    for (const auto& column : PHRASE_COLUMNS)
+      EXPECT_NE(p.*column.text, nullptr) << p.english;  // empty means untranslated, never null
+  }
+}
+
+TEST(Phrases, EveryCatalogueAgreesWithTheTable) {
+  for (const auto& column : PHRASE_COLUMNS) {
+    const std::string path = SOURCE_DIR + "/po/" + column.locale + ".po";
+    SCOPED_TRACE(path);
+    const Catalogue cat = read_po(path);
+    EXPECT_NE(cat.header.find("charset=UTF-8"), std::string::npos);
+    EXPECT_EQ(cat.obsolete, 0);
+    std::set<std::string> keys;
+    for (const Phrase& p : Phrases) {
+      keys.insert(p.english);
+      auto it = cat.entries.find(p.english);
+      ASSERT_NE(it, cat.entries.end()) << "no entry for " << p.english;
+      EXPECT_EQ(it->second.msgstr, p.*column.text) << p.english;
+      EXPECT_FALSE(it->second.fuzzy) << p.english;  // msgfmt would drop it
+    }
+    for (const auto& [msgid, entry] : cat.entries)
+      EXPECT_TRUE(keys.count(msgid)) << "entry without a row: " << msgid;
+  }
+}
+
+TEST(Phrases, EveryLiteralLookedUpHasATranslationSource) {
+  std::set<std::string> known(VDR_PHRASES);
+  for (const Phrase& p : Phrases)
+    known.insert(p.english);
+  const std::regex call("translate\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*\\)");
+  int literals = 0;
+  for (const auto& file : std::filesystem::directory_iterator(SOURCE_DIR + "/src")) {
+    if (file.path().extension() != ".cpp")
+      continue;
+    const std::string text = read_file(file.path().string());
+    for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+      ++literals;
+      const std::string key = unescape((*it)[1]);
+      EXPECT_TRUE(known.count(key)) << file.path().filename() << " looks up \"" << key << "\", which has no row";
+    }
+  }
+  EXPECT_GT(literals, 0);  // the pattern still matches how the code looks phrases up
+}
+
+}  // namespace
