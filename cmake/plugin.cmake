@@ -17,6 +17,7 @@ if(ZIFORA_VDR_MISSING)
 endif()
 pkg_get_variable(VDR_APIVERSION vdr apiversion)
 
+get_filename_component(ZIFORA_PLUGIN_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(ZIFORA_PLUGIN_BUILD_DIR ${CMAKE_BINARY_DIR}/plugin)
 set(ZIFORA_PLUGIN_DIR ${CMAKE_BINARY_DIR}/vdr/plugins)
 set(ZIFORA_LOCALE_DIR ${CMAKE_BINARY_DIR}/vdr/locale)
@@ -27,7 +28,7 @@ cmake_host_system_information(RESULT ZIFORA_JOBS QUERY NUMBER_OF_LOGICAL_CORES)
 # A make of its own: no jobserver or flags inherited from a calling make.
 set(ZIFORA_PLUGIN_MAKE
   ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS --unset=MAKELEVEL
-  ${ZIFORA_MAKE} --no-print-directory -C ${CMAKE_SOURCE_DIR} -j${ZIFORA_JOBS}
+  ${ZIFORA_MAKE} --no-print-directory -C ${ZIFORA_PLUGIN_SOURCE_DIR} -j${ZIFORA_JOBS}
   BUILDDIR=${ZIFORA_PLUGIN_BUILD_DIR})
 
 add_custom_target(zifora_plugin ALL
