@@ -1,0 +1,109 @@
+// The rig itself, without Zifora: VDR with testdisplay and svdrposd only.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "vdr_instance.h"
+
+namespace ZiforaPlugin::E2E {
+namespace {
+
+VdrOptions bare(std::vector<std::string> setup = {}) {
+  VdrOptions options;
+  options.load_zifora = false;
+  options.setup = std::move(setup);
+  return options;
+}
+
+bool is_png(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, sizeof magic);
+  return in && std::string(magic + 1, 3) == "PNG";
+}
+
+TEST(Rig, MainMenuIsReadAndDrawnInTrueColour) {
+  VdrInstance vdr(bare());
+  ASSERT_TRUE(vdr.running());
+  vdr.keys({"Menu"});
+  MenuView menu = vdr.wait_title("VDR");
+  EXPECT_TRUE(menu.has_item("Setup"));
+  EXPECT_EQ(menu.current, 0);
+  OsdView osd = vdr.wait_osd([](const OsdView& o) { return !o.areas.empty(); });
+  ASSERT_EQ(osd.areas.size(), 1u);
+  EXPECT_TRUE(osd.true_color);
+  EXPECT_EQ(osd.areas[0].bpp, 32);
+  // The skin paints its frame opaque; nothing is drawn outside the OSD.
+  EXPECT_EQ(vdr.pixel(osd.left + 2, osd.top + 2) >> 24, 0xFFu);
+  EXPECT_EQ(vdr.pixel(osd.left - 1, osd.top - 1), 0u);
+  EXPECT_TRUE(is_png(vdr.snapshot("main-menu")));
+
+  vdr.keys({"Down"});
+  EXPECT_EQ(vdr.wait_menu([](const MenuView& m) { return m.current == 1; }).current, 1);
+  vdr.keys({"Back"});
+  EXPECT_FALSE(vdr.wait_menu([](const MenuView& m) { return !m.open; }).open);
+  vdr.wait_no_osd();
+}
+
+TEST(Rig, PaletteOsdKeepsItsColours) {
+  VdrInstance vdr(bare());
+  ASSERT_TRUE(vdr.running());
+  ASSERT_EQ(vdr.command("PLUG testdisplay DEMO on").code, 900);
+  OsdView osd = vdr.wait_osd([](const OsdView& o) { return o.areas.size() == 1; });
+  EXPECT_FALSE(osd.true_color);
+  ASSERT_EQ(osd.areas.size(), 1u);
+  EXPECT_EQ(osd.areas[0].bpp, 4);
+  EXPECT_EQ(osd.areas[0].width, 410);
+  EXPECT_EQ(osd.areas[0].height, 410);
+  EXPECT_EQ(osd.left, 155);
+  EXPECT_EQ(osd.top, 83);
+  EXPECT_EQ(vdr.pixel(155, 83), 0xFF112233u);
+  EXPECT_EQ(vdr.pixel(155 + 204, 83 + 409), 0xFF112233u);
+  EXPECT_EQ(vdr.pixel(155 + 205, 83), 0x80FF0000u);
+  EXPECT_EQ(vdr.pixel(155 + 409, 83 + 409), 0x80FF0000u);
+  EXPECT_EQ(vdr.pixel(155 + 410, 83), 0u);
+  EXPECT_EQ(vdr.pixel(154, 83), 0u);
+  EXPECT_TRUE(is_png(vdr.snapshot("palette")));
+  vdr.command("PLUG testdisplay DEMO off");
+  vdr.wait_no_osd();
+}
+
+TEST(Rig, MenusSpeakTheSeededLanguage) {
+  VdrInstance vdr(bare({"OSDLanguage = de_DE"}));
+  ASSERT_TRUE(vdr.running());
+  vdr.keys({"Menu"});
+  MenuView menu = vdr.wait_title("VDR");
+  EXPECT_TRUE(menu.has_item("Einstellungen")) << "German VDR catalogue not found";
+}
+
+TEST(Rig, SetupConfIsWrittenAtExit) {
+  VdrInstance vdr(bare({"OSDLanguage = it_IT"}));
+  ASSERT_TRUE(vdr.running());
+  vdr.stop();
+  EXPECT_EQ(vdr.setup_values()["OSDLanguage"], "it_IT");
+  EXPECT_EQ(vdr.setup_values()["ChannelInfoTime"], "1");
+}
+
+// A second OSD is refused by VDR with an ERROR line: stop() must report it
+// unless the test allows it.
+TEST(Rig, ErrorLinesFailTheTestUnlessAllowed) {
+  for (bool allowed : {false, true}) {
+    VdrOptions options = bare();
+    if (allowed) options.allowed_errors = {"attempt to open OSD while it is already open"};
+    VdrInstance vdr(options);
+    ASSERT_TRUE(vdr.running());
+    vdr.keys({"Menu"});
+    vdr.wait_title("VDR");
+    vdr.command("PLUG testdisplay DEMO on");
+    ASSERT_TRUE(vdr.poll([&] { return vdr.log().find("attempt to open OSD") != std::string::npos; }));
+    if (allowed)
+      vdr.stop();
+    else
+      EXPECT_NONFATAL_FAILURE(vdr.stop(), "VDR logged");
+  }
+}
+
+}  // namespace
+}  // namespace ZiforaPlugin::E2E

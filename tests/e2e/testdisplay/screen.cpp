@@ -1,0 +1,114 @@
+#include "screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ZiforaPlugin::TestDisplay {
+
+namespace {
+
+// Source-over for straight (non-premultiplied) ARGB; exact copy onto
+// a transparent pixel, so a single OSD reads back unchanged.
+uint32_t blend(uint32_t dst, uint32_t src) {
+  unsigned sa = src >> 24;
+  unsigned da = dst >> 24;
+  if (sa == 255 || da == 0) return src;
+  if (sa == 0) return dst;
+  unsigned oa = sa + da * (255 - sa) / 255;
+  uint32_t out = oa << 24;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    unsigned sc = (src >> shift) & 0xFF;
+    unsigned dc = (dst >> shift) & 0xFF;
+    unsigned oc = (sc * sa + dc * da * (255 - sa) / 255) / oa;
+    out |= std::min(oc, 255u) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+Screen& Screen::instance() {
+  static Screen screen;
+  return screen;
+}
+
+OsdInfo* Screen::find(const void* id) {
+  for (auto& osd : osds)
+    if (osd.id == id) return &osd;
+  return nullptr;
+}
+
+void Screen::add(const void* id, unsigned level, int left, int top) {
+  std::lock_guard<std::mutex> lock(mutex);
+  OsdInfo osd{id, level, false, false, left, top, {}, {}};
+  osd.pixels.assign(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
+  osds.push_back(std::move(osd));
+}
+
+void Screen::remove(const void* id) {
+  std::lock_guard<std::mutex> lock(mutex);
+  osds.erase(std::remove_if(osds.begin(), osds.end(), [id](const OsdInfo& o) { return o.id == id; }),
+             osds.end());
+}
+
+void Screen::set_active(const void* id, bool active) {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (OsdInfo* osd = find(id)) osd->active = active;
+}
+
+void Screen::set_areas(const void* id, bool true_color, std::vector<AreaInfo> areas) {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (OsdInfo* osd = find(id)) {
+    osd->true_color = true_color;
+    osd->areas = std::move(areas);
+    std::fill(osd->pixels.begin(), osd->pixels.end(), 0);
+  }
+}
+
+void Screen::put(const void* id, int x, int y, int width, int height, const uint32_t* data) {
+  std::lock_guard<std::mutex> lock(mutex);
+  OsdInfo* osd = find(id);
+  if (!osd) return;
+  for (int row = 0; row < height; row++) {
+    int sy = osd->top + y + row;
+    if (sy < 0 || sy >= SCREEN_HEIGHT) continue;
+    for (int col = 0; col < width; col++) {
+      int sx = osd->left + x + col;
+      if (sx < 0 || sx >= SCREEN_WIDTH) continue;
+      osd->pixels[sy * SCREEN_WIDTH + sx] = data[row * width + col];
+    }
+  }
+}
+
+std::vector<uint32_t> Screen::compose() const {
+  std::lock_guard<std::mutex> lock(mutex);
+  std::vector<uint32_t> out(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
+  for (const auto& osd : osds) {
+    if (!osd.active) continue;
+    for (size_t i = 0; i < out.size(); i++) out[i] = blend(out[i], osd.pixels[i]);
+  }
+  return out;
+}
+
+std::string Screen::describe() const {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (osds.empty()) return "none";
+  std::string text;
+  char line[160];
+  for (size_t i = 0; i < osds.size(); i++) {
+    const OsdInfo& osd = osds[i];
+    snprintf(line, sizeof line, "osd %zu level %u active %d truecolor %d left %d top %d areas %zu",
+             i, osd.level, osd.active ? 1 : 0, osd.true_color ? 1 : 0, osd.left, osd.top,
+             osd.areas.size());
+    text += (text.empty() ? "" : "\n") + std::string(line);
+    for (size_t a = 0; a < osd.areas.size(); a++) {
+      const AreaInfo& area = osd.areas[a];
+      snprintf(line, sizeof line, "area %zu %zu x %d y %d width %d height %d bpp %d", i, a,
+               area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1, area.bpp);
+      text += "\n" + std::string(line);
+    }
+  }
+  return text;
+}
+
+}  // namespace ZiforaPlugin::TestDisplay

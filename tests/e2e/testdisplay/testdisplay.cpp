@@ -1,0 +1,103 @@
+// testdisplay: a test-only output plugin. It gives VDR a headless primary
+// device whose OSD keeps its pixels, and answers SVDRP commands about them.
+#include <vdr/plugin.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <strings.h>
+#include <string>
+
+#include "demo.h"
+#include "device.h"
+#include "png_writer.h"
+#include "screen.h"
+
+namespace ZiforaPlugin::TestDisplay {
+
+class Plugin : public cPlugin {
+ public:
+  const char* Version() override { return "1.0"; }
+  const char* Description() override { return "Headless test display"; }
+  bool Initialize() override;
+  void Stop() override {
+    demo.request(false);
+    demo.main_thread_hook();
+  }
+  void MainThreadHook() override { demo.main_thread_hook(); }
+  const char** SVDRPHelpPages() override;
+  cString SVDRPCommand(const char* command, const char* option, int& reply_code) override;
+
+ private:
+  Demo demo;
+};
+
+bool Plugin::Initialize() {
+  new Device;  // VDR owns and deletes its devices
+  return true;
+}
+
+const char** Plugin::SVDRPHelpPages() {
+  static const char* pages[] = {
+      "SNAP <file>\n"
+      "    Write the whole OSD (720x576) as an RGBA PNG file; what no OSD\n"
+      "    covers is transparent black.",
+      "PIXL <x> <y>\n"
+      "    The colour of one screen pixel as 0xAARRGGBB.",
+      "OSDS\n"
+      "    The open OSDs and their areas, or \"none\".",
+      "DEMO on|off\n"
+      "    Open or close a 410x410 4-bpp OSD in two colours (for the rig's own tests).",
+      nullptr};
+  return pages;
+}
+
+namespace {
+
+cString pixel(const char* option, int& reply_code) {
+  int x, y;
+  char rest;
+  if (!option || sscanf(option, "%d %d %c", &x, &y, &rest) != 2 || x < 0 || y < 0 ||
+      x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT) {
+    reply_code = 501;
+    return cString::sprintf("expected: PIXL <x 0..%d> <y 0..%d>", SCREEN_WIDTH - 1,
+                            SCREEN_HEIGHT - 1);
+  }
+  std::vector<uint32_t> pixels = Screen::instance().compose();
+  return cString::sprintf("0x%08X", pixels[y * SCREEN_WIDTH + x]);
+}
+
+cString snapshot(const char* option, int& reply_code) {
+  if (!option || !*option) {
+    reply_code = 501;
+    return "expected: SNAP <file>";
+  }
+  std::string why =
+      write_png(option, SCREEN_WIDTH, SCREEN_HEIGHT, Screen::instance().compose());
+  if (!why.empty()) {
+    reply_code = 550;
+    return cString::sprintf("cannot write %s: %s", option, why.c_str());
+  }
+  return option;
+}
+
+}  // namespace
+
+cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply_code) {
+  if (strcasecmp(command, "PIXL") == 0) return pixel(option, reply_code);
+  if (strcasecmp(command, "SNAP") == 0) return snapshot(option, reply_code);
+  if (strcasecmp(command, "OSDS") == 0) return Screen::instance().describe().c_str();
+  if (strcasecmp(command, "DEMO") == 0) {
+    bool open = option && strcasecmp(option, "on") == 0;
+    if (!open && !(option && strcasecmp(option, "off") == 0)) {
+      reply_code = 501;
+      return "expected: DEMO on|off";
+    }
+    demo.request(open);
+    return open ? "opening" : "closing";
+  }
+  return nullptr;
+}
+
+}  // namespace ZiforaPlugin::TestDisplay
+
+VDRPLUGINCREATOR(ZiforaPlugin::TestDisplay::Plugin);
