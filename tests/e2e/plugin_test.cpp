@@ -1,17 +1,285 @@
 // The plugin shell in a real VDR: entry, version, settings, setup page, phrases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <sstream>
+
 #include "vdr_instance.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {
 
-TEST(PluginEntry, MainMenuListsZifora) {
+const char* const DESCRIPTION = "Zifora - generate and solve Number Place puzzles";
+const char* const SETUP_KEYS[] = {"GivensCount",          "Symmetric",           "MarkErrors",
+                                  "MarkAmbiguous",        "ShowPossiblesPattern", "ShowPossiblesDigits",
+                                  "ClearMarks",           "Transparency"};
+
+class PluginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!VdrInstance::zifora_available()) GTEST_SKIP() << "libvdr-zifora is not built";
+  }
+};
+
+VdrOptions with_setup(std::vector<std::string> lines) {
+  VdrOptions options;
+  options.setup = std::move(lines);
+  return options;
+}
+
+// Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
+MenuView open_setup_page(VdrInstance& vdr) {
+  vdr.keys({"Menu"});
+  MenuView main = vdr.wait_menu([](const MenuView& m) { return m.title == "VDR" && m.items.size() > 1; },
+                                "the main menu");
+  vdr.choose(static_cast<int>(main.items.size()) - 1);
+  MenuView setup = vdr.wait_title(" - VDR ");
+  int plugins = -1;
+  for (size_t i = 0; i < setup.items.size(); i++)
+    if (setup.items[i].rfind("9 ", 0) == 0) plugins = static_cast<int>(i);
+  EXPECT_GE(plugins, 0) << "no Plugins item in the setup menu";
+  vdr.choose(plugins);
+  vdr.choose("zifora (");
+  return vdr.wait_menu([](const MenuView& m) { return m.title.find("'zifora'") != std::string::npos && m.items.size() == 7; },
+                       "the zifora setup page");
+}
+
+std::vector<std::string> labels(const MenuView& page) {
+  std::vector<std::string> out;
+  for (const auto& item : page.items) {
+    std::string label = item.substr(0, item.find('\t'));
+    if (!label.empty() && label.back() == ':') label.pop_back();
+    out.push_back(label);
+  }
+  return out;
+}
+
+std::vector<std::string> values(const MenuView& page) {
+  std::vector<std::string> out;
+  for (const auto& item : page.items)
+    out.push_back(item.find('\t') == std::string::npos ? "" : item.substr(item.find('\t') + 1));
+  return out;
+}
+
+// The board OSD opens from the main menu entry and Back closes it.
+void expect_board_opens(VdrInstance& vdr) {
+  vdr.keys({"Menu"});
+  vdr.choose("Zifora");
+  // VDR's menus are true colour; the board is one 16-colour area.
+  OsdView board = vdr.wait_osd([](const OsdView& o) { return !o.true_color; }, "the board");
+  ASSERT_EQ(board.areas.size(), 1u);
+  EXPECT_EQ(board.areas[0].width, 410);
+  EXPECT_EQ(board.areas[0].height, 410);
+  EXPECT_EQ(board.areas[0].bpp, 4);
+  vdr.snapshot("board");
+  vdr.keys({"Back"});
+  vdr.wait_no_osd();
+}
+
+TEST_F(PluginTest, MainMenuEntryOpensTheBoard) {
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   vdr.keys({"Menu"});
-  EXPECT_TRUE(vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }).has_item("Zifora"));
+  MenuView main = vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "Zifora in the main menu");
+  ASSERT_TRUE(main.has_item("Zifora"));
+  // "5 Zifora": the hotkey VDR gives, then the entry itself.
+  std::string entry = main.items[main.find("Zifora")];
+  EXPECT_EQ(entry.substr(entry.find(' ') + 1), "Zifora");
+  vdr.keys({"Back"});
+  vdr.wait_no_osd();
+  expect_board_opens(vdr);
 }
+
+TEST_F(PluginTest, SvdrpReportsVersionAndDescription) {
+  VdrInstance vdr;
+  ASSERT_TRUE(vdr.running());
+  Reply help = vdr.command("PLUG zifora");
+  EXPECT_EQ(help.code, 214);
+  ASSERT_FALSE(help.lines.empty());
+  EXPECT_EQ(help.lines[0], std::string("Plugin zifora v0.2.1 - ") + DESCRIPTION);
+  Reply list = vdr.command("PLUG");
+  EXPECT_NE(std::find(list.lines.begin(), list.lines.end(), std::string("zifora v0.2.1 - ") + DESCRIPTION),
+            list.lines.end())
+      << list.text();
+}
+
+// Stored settings, as the page shows them: the seven items in order.
+struct StoredCase {
+  const char* name;
+  std::vector<std::string> stored;
+  std::vector<std::string> shown;  // page values, items 1..7
+};
+
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredSettings : public PluginTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredSettings, PageShowsTheValuesInForce) {
+  VdrInstance vdr(with_setup(GetParam().stored));
+  ASSERT_TRUE(vdr.running());
+  MenuView page = open_setup_page(vdr);
+  EXPECT_EQ(labels(page),
+            (std::vector<std::string>{"Givens count", "Symmetric givens", "Mark errors", "Mark ambiguous numbers",
+                                      "Show possible numbers as pattern", "Clear marks on reset",
+                                      "Transparency (%)"}));
+  EXPECT_EQ(values(page), GetParam().shown);
+  EXPECT_EQ(page.current, 0);
+}
+
+const StoredCase STORED_CASES[] = {
+    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "yes", "yes", "no", "no", "50"}},
+    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "yes", "yes", "no", "no", "50"}},
+    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "yes", "yes", "no", "no", "50"}},
+    {"EveryKeyInMixedCase",
+     {"zifora.gIvEnScOuNt = 44", "zifora.symmetric = 0", "zifora.MARKERRORS = 0", "zifora.markAmbiguous = 0",
+      "zifora.showpossiblespattern = 1", "zifora.ShowPossiblesDigits = 1", "zifora.CLEARMARKS = 1",
+      "zifora.transparency = 20"},
+     {"44", "no", "no", "no", "yes", "yes", "20"}},
+    {"NonZeroCountsAsYes", {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
+     {"36", "yes", "yes", "yes", "yes", "yes", "50"}},
+    {"TrailingTextIsIgnored", {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
+     {"40", "yes", "yes", "yes", "no", "no", "10"}},
+};
+
+// Beyond the page's bounds: read, then clamped where used (and shown clamped).
+const StoredCase OUT_OF_RANGE_CASES[] = {
+    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "yes", "yes", "no", "no", "50"}},
+    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "yes", "yes", "no", "no", "50"}},
+    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "yes", "yes", "no", "no", "50"}},
+    {"TransparencyAboveTheBounds", {"zifora.Transparency = 150"}, {"36", "yes", "yes", "yes", "no", "no", "100"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Setup, StoredSettings, ::testing::ValuesIn(STORED_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredSettings, ::testing::ValuesIn(OUT_OF_RANGE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Out-of-range values neither hang nor abort VDR, and the board still opens.
+class OutOfRange : public PluginTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(OutOfRange, PluginStillWorks) {
+  VdrInstance vdr(with_setup(GetParam().stored));
+  ASSERT_TRUE(vdr.running());
+  expect_board_opens(vdr);
+  vdr.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, OutOfRange, ::testing::ValuesIn(OUT_OF_RANGE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The zifora lines of setup.conf (case of the key kept) as a set.
+std::set<std::string> zifora_lines(const std::string& setup_conf) {
+  std::set<std::string> lines;
+  std::istringstream in(setup_conf);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("zifora.", 0) == 0) lines.insert(line);
+  return lines;
+}
+
+const std::vector<std::string> SEEDED = {"zifora.givenscount = 30", "zifora.ShowPossiblesDigits = 1",
+                                         "zifora.Transparency = 70"};
+
+TEST_F(PluginTest, OkOnThePageStoresAllEightKeys) {
+  VdrInstance vdr(with_setup(SEEDED));
+  ASSERT_TRUE(vdr.running());
+  open_setup_page(vdr);
+  vdr.keys({"Right", "Down", "Left"});  // givens 30 -> 31, symmetric yes -> no
+  vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; }, "symmetric off");
+  vdr.keys({"Ok"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
+  const std::set<std::string> expected = {
+      "zifora.GivensCount = 31",    "zifora.Symmetric = 0",           "zifora.MarkErrors = 1",
+      "zifora.MarkAmbiguous = 1",   "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 1",
+      "zifora.ClearMarks = 0",      "zifora.Transparency = 70"};
+  // VDR saves its setup file when a setup page is confirmed.
+  EXPECT_TRUE(vdr.poll([&] {
+    std::set<std::string> now = zifora_lines(vdr.setup_conf());
+    return std::includes(now.begin(), now.end(), expected.begin(), expected.end());
+  })) << vdr.setup_conf();
+  // The new values are in force at once.
+  vdr.choose("zifora (");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 7; }, "the page again");
+  EXPECT_EQ(page.value("Givens count"), "31");
+  EXPECT_EQ(page.value("Symmetric givens"), "no");
+  vdr.stop();
+  for (const char* key : SETUP_KEYS) EXPECT_EQ(vdr.setup_values().count(std::string("zifora.") + key), 1u) << key;
+}
+
+TEST_F(PluginTest, BackOnThePageStoresNothing) {
+  VdrInstance vdr(with_setup(SEEDED));
+  ASSERT_TRUE(vdr.running());
+  open_setup_page(vdr);
+  vdr.keys({"Right", "Down", "Left"});
+  vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; }, "symmetric off");
+  vdr.keys({"Back"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
+  vdr.choose("zifora (");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 7; }, "the page again");
+  EXPECT_EQ(page.value("Givens count"), "30");
+  EXPECT_EQ(page.value("Symmetric givens"), "yes");
+  vdr.stop();
+  EXPECT_EQ(zifora_lines(vdr.setup_conf()), std::set<std::string>(SEEDED.begin(), SEEDED.end()));
+}
+
+// Every phrase reachable from VDR's menus, per OSD language.
+struct LanguageCase {
+  const char* name;
+  const char* language;  // nullptr: English
+  const char* description;
+  std::vector<std::string> labels;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class Phrases : public PluginTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(Phrases, MenusShowTheLanguagesTexts) {
+  const LanguageCase& c = GetParam();
+  VdrOptions options;
+  if (c.language) options.setup = {std::string("OSDLanguage = ") + c.language};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  vdr.keys({"Menu"});
+  MenuView main = vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "the main menu");
+  EXPECT_TRUE(main.has_item("Zifora"));
+  if (c.language) {
+    EXPECT_FALSE(main.has_item("Setup")) << "VDR's own catalogue is not in use";
+  }
+  vdr.keys({"Back"});
+  vdr.wait_no_osd();
+  MenuView page = open_setup_page(vdr);
+  EXPECT_EQ(labels(page), c.labels);
+  vdr.keys({"Back"});
+  MenuView plugins = vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
+  ASSERT_TRUE(plugins.has_item("zifora ("));
+  std::string item = plugins.items[plugins.find("zifora (")];
+  EXPECT_EQ(item.substr(item.find("zifora (")), std::string("zifora (0.2.1) - ") + c.description);
+}
+
+const LanguageCase LANGUAGE_CASES[] = {
+    {"English", nullptr, DESCRIPTION,
+     {"Givens count", "Symmetric givens", "Mark errors", "Mark ambiguous numbers", "Show possible numbers as pattern",
+      "Clear marks on reset", "Transparency (%)"}},
+    {"German", "de_DE", "Zifora - Erzeugen und Lösen von Zahlenpuzzles",
+     {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Fehler markieren",
+      "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen", "Markierungen löschen beim Reset",
+      "Transparenz (%)"}},
+    {"Italian", "it_IT", "Zifora - Genera e risolvi il rompicapo dei numeri",
+     {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Segna errori", "Segna numeri ambigui",
+      "Mostra num. possibili in valori", "Pulisci segni al riavvio", "Trasparenza (%)"}},
+    {"Finnish", "fi_FI", "Zifora-numeroristikot",
+     {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Merkitse virheet", "Merkitse epävarmat",
+      "Näytä mahdolliset kuviona", "Poista merkinnät aloitettaessa", "Läpinäkyvyys (%)"}},
+    // Spanish has no text for the pattern item, and VDR has none either: English.
+    {"Spanish", "es_ES", "Solucionar rompecabezas numérico",
+     {"Celdas rellenadas", "Números simétricos rellenados", "Marcar errores", "Marcar números ambiguos",
+      "Show possible numbers as pattern", "Quitar marcas al reiniciar", "Transparencia (%)"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, Phrases, ::testing::ValuesIn(LANGUAGE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ZiforaPlugin::E2E

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@ namespace {
 
 const char* const LANGUAGES[] = {"de_DE", "it_IT", "fi_FI", "es_ES"};
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(20);
+constexpr size_t MAX_KEYS_PER_HITK = 31;
 constexpr auto START_DISPLAY_WAIT = std::chrono::milliseconds(3000);
 
 void write_file(const fs::path& path, const std::string& content) {
@@ -199,10 +201,12 @@ Reply VdrInstance::command(const std::string& line) {
 }
 
 void VdrInstance::keys(const std::vector<std::string>& names) {
-  std::string line = "HITK";
-  for (const auto& key : names) line += " " + key;
-  Reply reply = command(line);
-  EXPECT_EQ(reply.code, 250) << line << ": " << reply.text();
+  for (size_t first = 0; first < names.size(); first += MAX_KEYS_PER_HITK) {
+    std::string line = "HITK";
+    for (size_t i = first; i < names.size() && i < first + MAX_KEYS_PER_HITK; i++) line += " " + names[i];
+    Reply reply = command(line);
+    EXPECT_EQ(reply.code, 250) << line << ": " << reply.text();
+  }
 }
 
 MenuView VdrInstance::menu() { return parse_menu(command("PLUG svdrposd LSTO")); }
@@ -229,12 +233,17 @@ void VdrInstance::choose(const std::string& text) {
   MenuView shown = wait_menu([&](const MenuView& m) { return m.has_item(text); },
                              "an item \"" + text + "\"");
   int target = shown.find(text);
-  if (target < 0) return;
-  int steps = target - shown.current;
+  if (target >= 0) choose(target);
+}
+
+void VdrInstance::choose(int index) {
+  MenuView shown = wait_menu([&](const MenuView& m) { return index < static_cast<int>(m.items.size()); },
+                             "item " + std::to_string(index));
+  int steps = index - shown.current;
   if (steps != 0) {
     keys(std::vector<std::string>(std::abs(steps), steps > 0 ? "Down" : "Up"));
-    wait_menu([&](const MenuView& m) { return m.current == target; },
-              "the cursor on \"" + text + "\"");
+    wait_menu([&](const MenuView& m) { return m.current == index; },
+              "the cursor on item " + std::to_string(index));
   }
   keys({"Ok"});
 }

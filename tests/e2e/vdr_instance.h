@@ -81,6 +81,8 @@ class VdrInstance {
   // Moves the current item of the shown menu onto the first item containing
   // text and presses Ok.
   void choose(const std::string& text);
+  // The same for the item at this index.
+  void choose(int index);
 
   // The OSDs open now (opening order), and the first active one matching pred.
   std::vector<OsdView> osds();

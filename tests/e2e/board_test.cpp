@@ -1,0 +1,547 @@
+// The game screen in a real VDR: the board's pixels, its keys and solving.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "board_view.h"
+
+namespace ZiforaPlugin::E2E {
+namespace {
+
+constexpr uint32_t BOX_FRAME = 0xFFFC1414;
+constexpr uint32_t BOX_BACKGROUND = 0xFFFCFCFC;
+constexpr uint32_t BOX_TEXT = 0xFF000000;
+
+Grid empty_grid() { return Grid{}; }
+
+// Rows 0 and 1 open (two possible numbers per cell); entered: 1 at 0
+// (ambiguous), 2 at 3 (error), 3 at 4 (error, marked); marks also on the
+// given cell 18 and the empty cell 11.
+std::string study_puzzle() {
+  Grid givens = solution_grid();
+  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  Grid current = givens;
+  current[0] = 1;
+  current[3] = 2;
+  current[4] = 3;
+  Grid marks = empty_grid();
+  marks[4] = marks[18] = marks[11] = 1;
+  return puzzle_text(givens, current, marks);
+}
+
+// The known solution with the given cells empty.
+std::string solution_without(const std::vector<int>& open) {
+  Grid givens = solution_grid();
+  for (int pos : open) givens[pos] = 0;
+  return numbers_text(givens);
+}
+
+VdrOptions with_list(const std::vector<std::string>& puzzles, std::vector<std::string> setup = {}) {
+  VdrOptions options;
+  options.setup = std::move(setup);
+  options.plugin_files = {{"zifora-list", list_file(puzzles)}};
+  return options;
+}
+
+bool skip() { return !VdrInstance::zifora_available(); }
+
+bool inside_cell(int x, int y) {
+  auto in = [](int v) {
+    for (int i = 0; i < 9; i++) {
+      int start = 5 + 44 * i + 3 * (i / 3);
+      if (v >= start && v < start + CELL_SIZE) return true;
+    }
+    return false;
+  };
+  return in(x - BOARD_LEFT) && in(y - BOARD_TOP);
+}
+
+// The cell's colours: its corner, and every pixel either cell or digit colour.
+void expect_cell(const Screenshot& shot, int pos, uint32_t cell, bool digit, uint32_t digit_rgb) {
+  SCOPED_TRACE("cell " + std::to_string(pos));
+  std::vector<uint32_t> pixels = shot.cell(pos);
+  EXPECT_EQ(pixels[CELL_SIZE + 1], HALF | cell);
+  size_t digit_pixels = std::count(pixels.begin(), pixels.end(), HALF | digit_rgb);
+  size_t cell_pixels = std::count(pixels.begin(), pixels.end(), HALF | cell);
+  if (digit) {
+    EXPECT_GT(digit_pixels, 20u);
+    EXPECT_EQ(digit_pixels + cell_pixels, pixels.size());
+  } else {
+    EXPECT_EQ(cell_pixels, pixels.size());
+  }
+}
+
+// Whether the message box is drawn: its frame and background.
+bool box_shown(const Screenshot& s) {
+  return s.at(BOARD_LEFT + 10, BOARD_TOP + 10) == BOX_FRAME &&
+         s.at(BOARD_LEFT + 399, BOARD_TOP + 99) == BOX_FRAME &&
+         s.at(BOARD_LEFT + 12, BOARD_TOP + 12) == BOX_BACKGROUND;
+}
+
+int given_cells(const Screenshot& s, int first_row) {
+  int count = 0;
+  for (int pos = first_row * 9; pos < 81; pos++)
+    count += s.at(cell_left(pos) + 1, cell_top(pos) + CELL_SIZE - 2) == (HALF | Rgb::GIVEN);
+  return count;
+}
+
+// ---- pixels ----
+
+struct CellCase {
+  const char* name;
+  std::vector<std::string> setup;
+  int pos;
+  uint32_t cell;
+  bool digit;
+  uint32_t digit_rgb;
+};
+
+class BoardCells : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(BoardCells, ColourAndDigit) {
+  if (skip()) GTEST_SKIP();
+  const CellCase& c = GetParam();
+  VdrInstance vdr(with_list({study_puzzle()}, c.setup));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  expect_cell(load_first(vdr), c.pos, c.cell, c.digit, c.digit_rgb);
+}
+
+const std::vector<std::string> ERRORS_OFF = {"zifora.MarkErrors = 0"};
+const std::vector<std::string> BOTH_OFF = {"zifora.MarkErrors = 0", "zifora.MarkAmbiguous = 0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, BoardCells,
+    ::testing::Values(
+        CellCase{"GivenMarkedStaysGiven", {}, 18, Rgb::GIVEN, true, Rgb::BLACK},
+        CellCase{"GivenPlain", {}, 40, Rgb::GIVEN, true, Rgb::BLACK},
+        CellCase{"EmptyIsBlack", {}, 9, Rgb::BLACK, false, 0},
+        CellCase{"EmptyMarked", {}, 11, Rgb::MARKED, false, 0},
+        CellCase{"Ambiguous", {}, 0, Rgb::AMBIGUOUS, true, Rgb::DIGIT},
+        CellCase{"Error", {}, 3, Rgb::ERROR, true, Rgb::DIGIT},
+        CellCase{"MarkBeatsError", {}, 4, Rgb::MARKED, true, Rgb::DIGIT},
+        CellCase{"ErrorOffShowsAmbiguous", ERRORS_OFF, 3, Rgb::AMBIGUOUS, true, Rgb::DIGIT},
+        CellCase{"BothOffErrorIsBlack", BOTH_OFF, 3, Rgb::BLACK, true, Rgb::DIGIT},
+        CellCase{"BothOffAmbiguousIsBlack", BOTH_OFF, 0, Rgb::BLACK, true, Rgb::DIGIT},
+        CellCase{"DigitsSettingAloneDrawsNoPattern", {"zifora.ShowPossiblesDigits = 1"}, 10,
+                 Rgb::BLACK, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Board, PatternSquaresOfPossibleNumbers) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({study_puzzle()}, {"zifora.ShowPossiblesPattern = 1"}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot shot = load_first(vdr);
+  // Cell 10 may hold 2 or 5 only; cell 9 only 4; the filled cell 0 shows no squares.
+  struct Square {
+    int pos, number;
+    uint32_t rgb;
+  };
+  for (Square s : {Square{10, 1, Rgb::BLACK}, Square{10, 2, Rgb::EVEN}, Square{10, 3, Rgb::BLACK},
+                   Square{10, 5, Rgb::ODD}, Square{10, 9, Rgb::BLACK}, Square{9, 4, Rgb::EVEN},
+                   Square{9, 5, Rgb::BLACK}}) {
+    int x = cell_left(s.pos) + 14 * ((s.number - 1) % 3);
+    int y = cell_top(s.pos) + 14 * ((s.number - 1) / 3);
+    SCOPED_TRACE("cell " + std::to_string(s.pos) + " number " + std::to_string(s.number));
+    EXPECT_EQ(shot.at(x, y), HALF | s.rgb);
+    EXPECT_EQ(shot.at(x + 13, y + 13), HALF | s.rgb);
+  }
+  EXPECT_EQ(shot.at(cell_left(0) + 1, cell_top(0) + 1), HALF | Rgb::AMBIGUOUS);
+  vdr.snapshot("pattern");
+}
+
+TEST(Board, BackgroundShowsThroughGapsAndMargin) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({study_puzzle()}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot shot = load_first(vdr);
+  vdr.snapshot("board");
+  int cursor_x = cell_left(40), cursor_y = cell_top(40);
+  int wrong = 0;
+  for (int y = BOARD_TOP; y < BOARD_TOP + BOARD_SIZE; y++)
+    for (int x = BOARD_LEFT; x < BOARD_LEFT + BOARD_SIZE; x++) {
+      bool frame = x >= cursor_x - 5 && x <= cursor_x + 46 && y >= cursor_y - 5 && y <= cursor_y + 46;
+      if (!inside_cell(x, y) && !frame) wrong += shot.at(x, y) != (HALF | Rgb::BACKGROUND);
+    }
+  EXPECT_EQ(wrong, 0);
+  // Nothing outside the area.
+  EXPECT_EQ(shot.at(BOARD_LEFT - 1, BOARD_TOP + 100), 0u);
+  EXPECT_EQ(shot.at(BOARD_LEFT + BOARD_SIZE, BOARD_TOP + 100), 0u);
+  EXPECT_EQ(shot.at(BOARD_LEFT + 100, BOARD_TOP + BOARD_SIZE), 0u);
+}
+
+struct CursorCase {
+  const char* name;
+  std::vector<std::string> keys;
+  int pos;
+};
+
+class BoardCursor : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(BoardCursor, FrameOfFourRectangles) {
+  if (skip()) GTEST_SKIP();
+  const CursorCase& c = GetParam();
+  VdrInstance vdr(with_list({study_puzzle()}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys(c.keys);
+  Screenshot shot = wait_screen(vdr, [&](const Screenshot& s) { return cursor_pos(s) == c.pos; },
+                                "cursor at " + std::to_string(c.pos));
+  int x = cell_left(c.pos), y = cell_top(c.pos);
+  int outside = 0;
+  for (int j = y - 5; j <= y + 46; j++)
+    for (int i = x - 5; i <= x + 46; i++) {
+      bool frame = j <= y || i <= x || j >= y + 41 || i >= x + 41;
+      bool cursor = shot.at(i, j) == (HALF | Rgb::CURSOR);
+      outside += frame != cursor;
+    }
+  EXPECT_EQ(outside, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, BoardCursor,
+    ::testing::Values(CursorCase{"Centre", {}, 40},
+                      CursorCase{"TopLeftCorner", {"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left"}, 0},
+                      CursorCase{"BottomRightCorner",
+                                 {"Down", "Down", "Down", "Down", "Right", "Right", "Right", "Right"}, 80}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Board, CornerFramesTouchTheAreaEdges) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({study_puzzle()}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left"});
+  Screenshot top = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "cursor at 0");
+  EXPECT_EQ(top.at(BOARD_LEFT, BOARD_TOP), HALF | Rgb::CURSOR);
+  vdr.keys({"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Right", "Right", "Right",
+            "Right", "Right", "Right", "Right", "Right"});
+  Screenshot bottom = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 80; }, "cursor at 80");
+  EXPECT_EQ(bottom.at(BOARD_LEFT + 409, BOARD_TOP + 409), HALF | Rgb::CURSOR);
+}
+
+struct AlphaCase {
+  int transparency;
+  uint32_t alpha;
+};
+
+class BoardAlpha : public ::testing::TestWithParam<AlphaCase> {};
+
+TEST_P(BoardAlpha, EveryBoardColourCarriesIt) {
+  if (skip()) GTEST_SKIP();
+  const AlphaCase& c = GetParam();
+  VdrOptions options;
+  options.setup = {"zifora.Transparency = " + std::to_string(c.transparency)};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  vdr.keys({"Menu"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "main menu");
+  vdr.choose("Zifora");
+  uint32_t cursor = c.alpha | Rgb::CURSOR;
+  Screenshot shot =
+      wait_screen(vdr, [&](const Screenshot& s) { return cursor_pos(s, cursor) == 40; }, "the board");
+  EXPECT_EQ(shot.at(BOARD_LEFT + 2, BOARD_TOP + 2), c.alpha | Rgb::BACKGROUND);
+  EXPECT_EQ(shot.at(BOARD_LEFT + 409, BOARD_TOP + 2), c.alpha | Rgb::BACKGROUND);
+  std::set<uint32_t> alphas;
+  for (uint32_t pixel : shot.board()) alphas.insert(pixel & 0xFF000000);
+  EXPECT_EQ(alphas, std::set<uint32_t>{c.alpha});
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardAlpha,
+                         ::testing::Values(AlphaCase{0, 0xFF000000}, AlphaCase{50, 0x7F000000},
+                                           AlphaCase{100, 0x00000000}),
+                         [](const auto& info) { return "Transparency" + std::to_string(info.param.transparency); });
+
+// ---- keys ----
+
+struct MoveCase {
+  const char* name;
+  std::vector<std::string> keys;
+  int pos;
+};
+
+class BoardMoves : public ::testing::TestWithParam<MoveCase> {};
+
+// On an empty puzzle a mark shows on every cell: the closing Green tells
+// where the cursor ended after all keys.
+TEST_P(BoardMoves, ArrowsStopAtTheEdges) {
+  if (skip()) GTEST_SKIP();
+  const MoveCase& c = GetParam();
+  VdrInstance vdr(with_list({numbers_text(empty_grid())}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  std::vector<std::string> keys = c.keys;
+  keys.push_back("Green");
+  vdr.keys(keys);
+  Screenshot shot = wait_screen(vdr, [&](const Screenshot& s) {
+    for (int pos = 0; pos < 81; pos++)
+      if (s.at(cell_left(pos) + 20, cell_top(pos) + 20) == (HALF | Rgb::MARKED)) return true;
+    return false;
+  }, "a mark");
+  for (int pos = 0; pos < 81; pos++)
+    EXPECT_EQ(shot.at(cell_left(pos) + 20, cell_top(pos) + 20) == (HALF | Rgb::MARKED), pos == c.pos)
+        << "cell " << pos;
+  EXPECT_EQ(cursor_pos(shot), c.pos);
+}
+
+const std::vector<std::string> UP5 = {"Up", "Up", "Up", "Up", "Up"};
+const std::vector<std::string> DOWN5 = {"Down", "Down", "Down", "Down", "Down"};
+const std::vector<std::string> LEFT5 = {"Left", "Left", "Left", "Left", "Left"};
+const std::vector<std::string> RIGHT5 = {"Right", "Right", "Right", "Right", "Right"};
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardMoves,
+                         ::testing::Values(MoveCase{"UpStopsInRow0", UP5, 4},
+                                           MoveCase{"DownDoesNotWrapToRow0", DOWN5, 76},
+                                           MoveCase{"LeftStopsInColumn0", LEFT5, 36},
+                                           MoveCase{"RightDoesNotWrapToNextRow", RIGHT5, 44},
+                                           MoveCase{"UpAndDownReturn", {"Up", "Down", "Down", "Up"}, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Cell 9 of the study puzzle may hold only 4, cell 10 holds 2 or 5.
+TEST(BoardKeys, DigitsEnterAndZeroClears) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({study_puzzle()}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left", "Left", "4"});
+  Screenshot four = wait_screen(vdr, [](const Screenshot& s) {
+    auto c = s.cell(9);
+    return cursor_pos(s) == 9 && std::count(c.begin(), c.end(), HALF | Rgb::DIGIT) > 20;
+  }, "4 in cell 9");
+  expect_cell(four, 9, Rgb::BLACK, true, Rgb::DIGIT);
+  vdr.keys({"0"});
+  Screenshot cleared = wait_screen(vdr, [](const Screenshot& s) {
+    auto c = s.cell(9);
+    return std::count(c.begin(), c.end(), HALF | Rgb::DIGIT) == 0;
+  }, "cell 9 empty");
+  expect_cell(cleared, 9, Rgb::BLACK, false, 0);
+}
+
+TEST(BoardKeys, RedCyclesThroughThePossibleNumbers) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({study_puzzle()}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left"});
+  Screenshot empty = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 10; }, "cursor at 10");
+  auto cell_changed = [&](const std::vector<uint32_t>& from) {
+    return [&, from](const Screenshot& s) { return s.cell(10) != from; };
+  };
+  std::vector<std::vector<uint32_t>> cycle;
+  std::vector<uint32_t> last = empty.cell(10);
+  for (int i = 0; i < 3; i++) {
+    vdr.keys({"Red"});
+    last = wait_screen(vdr, cell_changed(last), "red " + std::to_string(i + 1)).cell(10);
+    cycle.push_back(last);
+  }
+  EXPECT_EQ(cycle[2], empty.cell(10));
+  vdr.keys({"2"});
+  EXPECT_EQ(wait_screen(vdr, cell_changed(cycle[2]), "2 typed").cell(10), cycle[0]);
+  vdr.keys({"5"});
+  EXPECT_EQ(wait_screen(vdr, cell_changed(cycle[0]), "5 typed").cell(10), cycle[1]);
+}
+
+TEST(BoardKeys, GreenTogglesAMark) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({study_puzzle()}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  auto corner = [](const Screenshot& s) { return s.at(cell_left(9) + 1, cell_top(9) + 1); };
+  vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left", "Left", "Green"});
+  wait_screen(vdr, [&](const Screenshot& s) { return corner(s) == (HALF | Rgb::MARKED); }, "mark on 9");
+  vdr.keys({"Green"});
+  wait_screen(vdr, [&](const Screenshot& s) { return corner(s) == (HALF | Rgb::BLACK); }, "mark gone");
+}
+
+TEST(BoardKeys, YellowJumpsToTheFreeCell) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({solution_without({10})}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({"Yellow"});
+  wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 10; }, "cursor on the free cell");
+}
+
+// A full grid is solved but the board is free after loading: a key that the
+// board acts on locks it and shows the box; keys it ignores change nothing.
+struct FullGridCase {
+  const char* name;
+  std::vector<std::string> keys;
+  int cursor;
+};
+
+class BoardFullGrid : public ::testing::TestWithParam<FullGridCase> {};
+
+TEST_P(BoardFullGrid, KeysOnAFreeSolvedBoard) {
+  if (skip()) GTEST_SKIP();
+  const FullGridCase& c = GetParam();
+  VdrInstance vdr(with_list({numbers_text(solution_grid())}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot loaded = load_first(vdr);
+  EXPECT_FALSE(box_shown(loaded));
+  vdr.keys(c.keys);
+  Screenshot shot = wait_screen(vdr, box_shown, "the message box");
+  EXPECT_EQ(cursor_pos(shot), c.cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoardKeys, BoardFullGrid,
+    ::testing::Values(FullGridCase{"YellowWithoutFreeCellStays", {"Yellow"}, 40},
+                      // Had Ok or Menu locked the board, Up could not move the cursor.
+                      FullGridCase{"OkAndMenuDoNothing", {"Ok", "Menu", "Up"}, 31}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- solving ----
+
+// Rows of the box holding text: first and last row of each band, and the
+// text's left and right edge within the band.
+struct Band {
+  int top, bottom, left, right;
+};
+
+std::vector<Band> text_bands(const Screenshot& s) {
+  std::vector<Band> bands;
+  bool in = false;
+  for (int y = 2; y < 88; y++) {
+    int left = -1, right = -1;
+    for (int x = 2; x < 388; x++)
+      if (s.at(BOARD_LEFT + 10 + x, BOARD_TOP + 10 + y) == BOX_TEXT) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    if (left >= 0 && !in) bands.push_back({y, y, left, right});
+    if (left >= 0) {
+      Band& b = bands.back();
+      b.bottom = y;
+      b.left = std::min(b.left, left);
+      b.right = std::max(b.right, right);
+    }
+    in = left >= 0;
+  }
+  return bands;
+}
+
+TEST(Solving, CompletingKeyShowsTwoCentredLines) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({solution_without({40})}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({std::to_string(solution(40))});
+  Screenshot shot = wait_screen(vdr, box_shown, "the message box");
+  vdr.snapshot("solved");
+  EXPECT_EQ(shot.at(BOARD_LEFT + 11, BOARD_TOP + 11), BOX_FRAME);
+  EXPECT_EQ(shot.at(BOARD_LEFT + 398, BOARD_TOP + 98), BOX_FRAME);
+  EXPECT_EQ(shot.at(BOARD_LEFT + 400, BOARD_TOP + 100), HALF | Rgb::BACKGROUND);
+  std::vector<Band> bands = text_bands(shot);
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_NE(bands[0].right - bands[0].left, bands[1].right - bands[1].left);
+  for (const Band& b : bands) EXPECT_LE(std::abs(b.left - (389 - b.right)), 2) << b.left << ".." << b.right;
+  EXPECT_LE(std::abs(bands[0].top - (89 - bands[1].bottom)), 10);
+  EXPECT_EQ(cursor_pos(shot), 40);
+}
+
+struct NewPuzzleCase {
+  const char* name;
+  int givens;
+};
+
+class SolvingOk : public ::testing::TestWithParam<NewPuzzleCase> {};
+
+// Up on the locked board leaves the cursor; Ok generates with the settings.
+TEST_P(SolvingOk, LockHoldsUntilOkGenerates) {
+  if (skip()) GTEST_SKIP();
+  const NewPuzzleCase& c = GetParam();
+  VdrInstance vdr(with_list({solution_without({40})}, {"zifora.GivensCount = " + std::to_string(c.givens)}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({std::to_string(solution(40))});
+  Screenshot solved = wait_screen(vdr, box_shown, "the message box");
+  vdr.keys({"Up", "Left", "5", "Red", "Green", "Ok"});
+  if (c.givens == 81) {
+    // Complete at once: locked again, the box shown again.
+    Screenshot shot = wait_screen(vdr, [&](const Screenshot& s) { return s.board() != solved.board(); },
+                                  "a new puzzle");
+    EXPECT_TRUE(box_shown(shot));
+    EXPECT_EQ(given_cells(shot, 2), 63);
+    EXPECT_EQ(cursor_pos(shot), 40);
+  } else {
+    Screenshot shot = wait_screen(vdr, [](const Screenshot& s) { return !box_shown(s); }, "the box gone");
+    EXPECT_EQ(given_cells(shot, 0), c.givens);
+    for (int pos = 0; pos < 81; pos++)
+      EXPECT_EQ(shot.at(cell_left(pos) + 1, cell_top(pos) + 40) == (HALF | Rgb::GIVEN),
+                shot.at(cell_left(80 - pos) + 1, cell_top(80 - pos) + 40) == (HALF | Rgb::GIVEN))
+          << "symmetric givens at " << pos;
+    EXPECT_EQ(cursor_pos(shot), 40);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solving, SolvingOk,
+                         ::testing::Values(NewPuzzleCase{"Givens30", 30}, NewPuzzleCase{"Givens81", 81}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Solving, BlueStillOpensTheCommandMenuAndReturnFrees) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({solution_without({40})}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({std::to_string(solution(40))});
+  wait_screen(vdr, box_shown, "the message box");
+  vdr.keys({"Blue"});
+  vdr.wait_title("Commands");
+  vdr.keys({"Back"});
+  Screenshot back = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 40; }, "the board");
+  EXPECT_FALSE(box_shown(back));
+  // Free again: Up moves, and the still solved grid locks once more.
+  vdr.keys({"Up"});
+  Screenshot shot = wait_screen(vdr, box_shown, "the message box again");
+  EXPECT_EQ(cursor_pos(shot), 31);
+}
+
+TEST(Solving, BackStillEndsTheScreen) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({solution_without({40})}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({std::to_string(solution(40))});
+  wait_screen(vdr, box_shown, "the message box");
+  vdr.keys({"Back"});
+  vdr.wait_no_osd();
+  vdr.keys({"Menu"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "VDR's main menu");
+}
+
+// ---- reopening ----
+
+TEST(Board, ReopeningContinuesTheGameAndCursor) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({study_puzzle()}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left", "Left", "4", "Right", "Green"});
+  Screenshot before = wait_screen(vdr, [](const Screenshot& s) {
+    return cursor_pos(s) == 10 && s.at(cell_left(10) + 1, cell_top(10) + 1) == (HALF | Rgb::MARKED);
+  }, "the mark on 10");
+  vdr.keys({"Back"});
+  vdr.wait_no_osd();
+  Screenshot after = open_board(vdr);
+  EXPECT_EQ(after.board(), before.board());
+}
+
+}  // namespace
+}  // namespace ZiforaPlugin::E2E
