@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     Board, BoardCells,
     ::testing::Values(
         CellCase{"GivenMarkedStaysGiven", {}, 18, Rgb::GIVEN, true, Rgb::BLACK},
-        CellCase{"GivenPlain", {}, 40, Rgb::GIVEN, true, Rgb::BLACK},
+        CellCase{"GivenPlain", {}, 60, Rgb::GIVEN, true, Rgb::BLACK},
         CellCase{"EmptyIsBlack", {}, 9, Rgb::BLACK, false, 0},
         CellCase{"EmptyMarked", {}, 11, Rgb::MARKED, false, 0},
         CellCase{"Ambiguous", {}, 0, Rgb::AMBIGUOUS, true, Rgb::DIGIT},

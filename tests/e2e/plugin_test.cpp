@@ -178,8 +178,9 @@ std::set<std::string> zifora_lines(const std::string& setup_conf) {
   return lines;
 }
 
-const std::vector<std::string> SEEDED = {"zifora.givenscount = 30", "zifora.ShowPossiblesDigits = 1",
-                                         "zifora.Transparency = 70"};
+// Keys in other cases than Store writes them, so a stored key is told from a seeded one.
+const std::vector<std::string> SEEDED = {"zifora.givenscount = 30", "zifora.showpossiblesdigits = 1",
+                                         "zifora.TRANSPARENCY = 70"};
 
 TEST_F(PluginTest, OkOnThePageStoresAllEightKeys) {
   VdrInstance vdr(with_setup(SEEDED));
