@@ -4,10 +4,6 @@
 #include <cstring>
 #include <new>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 // The assertion texts compare unsigned values with 0 on purpose.
 #pragma GCC diagnostic ignored "-Wtype-limits"
 
@@ -17,34 +13,33 @@ namespace {
 
 constexpr unsigned int DUMP_LENGTH = 89;
 constexpr unsigned int PUZZLE_DUMP_LENGTH = 3 * DUMP_LENGTH + 2;
-constexpr uint8_t FILLED_KEY = 10;  // never below next_free's starting count
-constexpr uint16_t NUMBER_BITS = 0x3FE;
 
-// Cell tables: the three units of each cell and the 20 cells sharing one.
+// Cell tables: the cells sharing a unit with a cell, and the cells of a set of units, looked up by the low 5 and high 4 bits
+// of a 9-bit set of rows, columns or regions.
 struct Cells {
-  uint8_t unit[SDIM][3];
-  uint8_t peers[SDIM][20];
-  uint8_t bit_count[1 << 10];
+  uint64_t peers[SDIM][2];
+  uint64_t units_low[3][32][2];
+  uint64_t units_high[3][16][2];
 
-  constexpr Cells() : unit(), peers(), bit_count() {
+  constexpr Cells() : peers(), units_low(), units_high() {
     for (unsigned int p = 0; p < SDIM; ++p) {
       Pos pos(p);
-      unit[p][0] = uint8_t(pos.row());
-      unit[p][1] = uint8_t(DIM + pos.col());
-      unit[p][2] = uint8_t(2 * DIM + pos.region());
-      unsigned int n = 0;
       for (unsigned int q = 0; q < SDIM; ++q) {
         Pos other(q);
         if (q != p && (other.row() == pos.row() || other.col() == pos.col() ||
                        other.region() == pos.region()))
-          peers[p][n++] = uint8_t(q);
+          peers[p][q / 64] |= uint64_t(1) << (q % 64);
       }
     }
-    for (unsigned int m = 0; m < (1u << 10); ++m) {
-      unsigned int c = 0;
-      for (unsigned int b = 1; b <= DIM; ++b) c += (m >> b) & 1;
-      bit_count[m] = uint8_t(c);
-    }
+    for (unsigned int kind = 0; kind < 3; ++kind)
+      for (unsigned int p = 0; p < SDIM; ++p) {
+        unsigned int index = cells::TABLES.unit[p][kind] - kind * DIM;
+        uint64_t bit = uint64_t(1) << (p % 64);
+        for (unsigned int m = 0; m < 32; ++m)
+          if (index < 5 && (m >> index) & 1) units_low[kind][m][p / 64] |= bit;
+        for (unsigned int m = 0; m < 16; ++m)
+          if (index >= 5 && (m >> (index - 5)) & 1) units_high[kind][m][p / 64] |= bit;
+      }
   }
 };
 
@@ -59,11 +54,6 @@ void write_dump(const Numbers& grid, char* dump) {
     *out++ = n ? char('0' + n) : '_';
   }
   *out = '\0';
-}
-
-// The lowest set bit of mask, or 0 when there is none.
-inline unsigned int lowest_bit(unsigned int mask) {
-  return mask ? unsigned(__builtin_ctz(mask)) : 0;
 }
 
 }  // namespace
@@ -144,25 +134,24 @@ Puzzle::Puzzle(unsigned int givens_count, bool symmetric)
 
 Puzzle::Puzzle(const Puzzle& other)
     : Numbers(other), givens(other.givens), marks(other.marks), puzzle_dump(nullptr) {
-  std::memcpy(possibles, other.possibles, sizeof possibles);
-  std::memcpy(possibles_count, other.possibles_count, sizeof possibles_count);
-  std::memcpy(free_count_key, other.free_count_key, sizeof free_count_key);
-  std::memcpy(unit_count, other.unit_count, sizeof unit_count);
-  std::memcpy(unit_mask, other.unit_mask, sizeof unit_mask);
-  std::memcpy(unit_dup, other.unit_dup, sizeof unit_dup);
+  copy_table(other);
 }
 
 Puzzle& Puzzle::operator=(const Puzzle& other) {
   Numbers::operator=(other);
   givens = other.givens;
   marks = other.marks;
-  std::memcpy(possibles, other.possibles, sizeof possibles);
-  std::memcpy(possibles_count, other.possibles_count, sizeof possibles_count);
-  std::memcpy(free_count_key, other.free_count_key, sizeof free_count_key);
+  copy_table(other);
+  return *this;
+}
+
+void Puzzle::copy_table(const Puzzle& other) {
   std::memcpy(unit_count, other.unit_count, sizeof unit_count);
   std::memcpy(unit_mask, other.unit_mask, sizeof unit_mask);
   std::memcpy(unit_dup, other.unit_dup, sizeof unit_dup);
-  return *this;
+  std::memcpy(units_with, other.units_with, sizeof units_with);
+  std::memcpy(empty_cells, other.empty_cells, sizeof empty_cells);
+  std::memcpy(count_bits, other.count_bits, sizeof count_bits);
 }
 
 Puzzle::~Puzzle() { delete[] puzzle_dump; }
@@ -183,114 +172,140 @@ const char* Puzzle::get_dump() const {
 void Puzzle::reset() { reset(true); }
 
 void Puzzle::reset(bool clear_marks) {
-  for (unsigned int p = 0; p < SDIM; ++p) content[p] = givens.get(p);
+  std::memcpy(content, givens.content, sizeof content);
   recompute_all();
   if (clear_marks) marks.reset();
 }
 
-// A cell's possible numbers depend only on the other 20 cells of its units:
-// a number is blocked when a unit holds it, except the cell's own number,
-// which is blocked only when a unit holds it more than once.
-void Puzzle::compute_numbers(Pos pos) {
-  const uint8_t* unit = CELLS.unit[pos];
-  unsigned int held = unit_mask[unit[0]] | unit_mask[unit[1]] | unit_mask[unit[2]];
-  unsigned int dup = unit_dup[unit[0]] | unit_dup[unit[1]] | unit_dup[unit[2]];
-  unsigned int own = 1u << content[pos];
-  unsigned int blocked = (held & ~own) | (dup & own);
-  unsigned int mask = (~blocked & NUMBER_BITS) | 1u;
-  uint8_t count = CELLS.bit_count[mask];
-  possibles[pos] = uint16_t(mask);
-  possibles_count[pos] = count;
-  free_count_key[pos] = content[pos] ? FILLED_KEY : count;
+// Enters an empty cell's count into the bit-sliced counts.
+inline void Puzzle::compute_numbers(Pos pos) {
+  unsigned int count = possibles_count(pos);
+  uint64_t bit = uint64_t(1) << (pos % 64);
+  for (unsigned int b = 0; b < 4; ++b) {
+    uint64_t& word = count_bits[b][pos / 64];
+    word = ((count >> b) & 1) ? word | bit : word & ~bit;
+  }
 }
 
 void Puzzle::recompute_all() {
   std::memset(unit_count, 0, sizeof unit_count);
   std::memset(unit_mask, 0, sizeof unit_mask);
   std::memset(unit_dup, 0, sizeof unit_dup);
+  std::memset(units_with, 0, sizeof units_with);
+  std::memset(empty_cells, 0, sizeof empty_cells);
+  std::memset(count_bits, 0, sizeof count_bits);
   for (unsigned int p = 0; p < SDIM; ++p) {
-    unsigned int n = content[p];
-    if (!n) continue;
-    for (unsigned int u : CELLS.unit[p]) {
-      if (++unit_count[u][n] > 1) unit_dup[u] |= uint16_t(1u << n);
-      unit_mask[u] |= uint16_t(1u << n);
-    }
+    if (content[p])
+      add_number(p, content[p]);
+    else
+      empty_cells[p / 64] |= uint64_t(1) << (p % 64);
   }
-  for (unsigned int p = 0; p < SDIM; ++p) compute_numbers(p);
-  std::memset(free_count_key + SDIM, FILLED_KEY, sizeof free_count_key - SDIM);
+  for (unsigned int p = 0; p < SDIM; ++p)
+    if (!content[p]) compute_numbers(p);
 }
 
-// Changes one cell and brings the table up to date. The table depends only
-// on the current numbers, so a change is made as a removal and an entry,
-// each with a shortcut when no other cell of the units holds the number.
+// Adds 1 to the counts of the given cells (bit-sliced, with carry).
+inline void Puzzle::count_up(const uint64_t* cells) {
+  for (unsigned int half = 0; half < 2; ++half) {
+    uint64_t carry = cells[half];
+    uint64_t next = count_bits[0][half] & carry;
+    count_bits[0][half] ^= carry;
+    carry = next;
+    next = count_bits[1][half] & carry;
+    count_bits[1][half] ^= carry;
+    carry = next;
+    next = count_bits[2][half] & carry;
+    count_bits[2][half] ^= carry;
+    count_bits[3][half] ^= next;
+  }
+}
+
+// Subtracts 1 from the counts of the given cells (bit-sliced, with borrow).
+inline void Puzzle::count_down(const uint64_t* cells) {
+  for (unsigned int half = 0; half < 2; ++half) {
+    uint64_t borrow = cells[half];
+    uint64_t next = ~count_bits[0][half] & borrow;
+    count_bits[0][half] ^= borrow;
+    borrow = next;
+    next = ~count_bits[1][half] & borrow;
+    count_bits[1][half] ^= borrow;
+    borrow = next;
+    next = ~count_bits[2][half] & borrow;
+    count_bits[2][half] ^= borrow;
+    count_bits[3][half] ^= next;
+  }
+}
+
+// The unit tables only; content is the caller's.
+inline void Puzzle::add_number(Pos pos, unsigned int number) {
+  const uint8_t* unit = cells::TABLES.unit[pos];
+  uint16_t bit = uint16_t(1u << number);
+  for (unsigned int kind = 0; kind < 3; ++kind) {
+    unsigned int u = unit[kind];
+    if (++unit_count[u][number] > 1) unit_dup[u] |= bit;
+    unit_mask[u] |= bit;
+    units_with[number][kind] |= uint16_t(1u << (u - kind * DIM));
+  }
+}
+
+inline void Puzzle::remove_number(Pos pos, unsigned int number) {
+  const uint8_t* unit = cells::TABLES.unit[pos];
+  uint16_t bit = uint16_t(1u << number);
+  for (unsigned int kind = 0; kind < 3; ++kind) {
+    unsigned int u = unit[kind];
+    unsigned int left = --unit_count[u][number];
+    if (left < 2) unit_dup[u] &= uint16_t(~bit);
+    if (left == 0) {
+      unit_mask[u] &= uint16_t(~bit);
+      units_with[number][kind] &= uint16_t(~(1u << (u - kind * DIM)));
+    }
+  }
+}
+
+// The cells of the rows, columns and regions that hold number.
+inline void Puzzle::covered(unsigned int number, uint64_t* cells) const {
+  const uint16_t* with = units_with[number];
+  const uint64_t* row_low = CELLS.units_low[0][with[0] & 31];
+  const uint64_t* row_high = CELLS.units_high[0][with[0] >> 5];
+  const uint64_t* col_low = CELLS.units_low[1][with[1] & 31];
+  const uint64_t* col_high = CELLS.units_high[1][with[1] >> 5];
+  const uint64_t* region_low = CELLS.units_low[2][with[2] & 31];
+  const uint64_t* region_high = CELLS.units_high[2][with[2] >> 5];
+  cells[0] = row_low[0] | row_high[0] | col_low[0] | col_high[0] | region_low[0] | region_high[0];
+  cells[1] = row_low[1] | row_high[1] | col_low[1] | col_high[1] | region_low[1] | region_high[1];
+}
+
+// Changes one cell. An empty cell can hold a number exactly when none of
+// its units holds it, so only the empty cells sharing a unit with the cell
+// and not covered by another unit holding that number change their count.
 void Puzzle::enter(Pos pos, unsigned int number) {
-  const uint8_t* unit = CELLS.unit[pos];
-  const uint8_t* peers = CELLS.peers[pos];
+  const uint64_t* peers = CELLS.peers[pos];
+  uint64_t cells[2];
   unsigned int old = content[pos];
   if (old) {
-    unsigned int bit = 1u << old;
-    bool alone = unit_count[unit[0]][old] == 1 && unit_count[unit[1]][old] == 1 &&
-                 unit_count[unit[2]][old] == 1;
-    for (unsigned int i = 0; i < 3; ++i) {
-      unsigned int u = unit[i];
-      unsigned int left = --unit_count[u][old];
-      if (left == 0) unit_mask[u] &= uint16_t(~bit);
-      if (left < 2) unit_dup[u] &= uint16_t(~bit);
-    }
-    content[pos] = 0;
-    if (alone) {
-      // The cell's own possibilities stay; peers may regain the number.
-      for (unsigned int i = 0; i < 20; ++i) {
-        unsigned int q = peers[i];
-        const uint8_t* qu = CELLS.unit[q];
-        if ((unit_mask[qu[0]] | unit_mask[qu[1]] | unit_mask[qu[2]]) & bit) continue;
-        possibles[q] |= uint16_t(bit);
-        ++possibles_count[q];
-        if (free_count_key[q] != FILLED_KEY) ++free_count_key[q];
-      }
-      free_count_key[pos] = possibles_count[pos];
-    } else {
-      compute_numbers(pos);
-      for (unsigned int i = 0; i < 20; ++i) compute_numbers(peers[i]);
-    }
+    remove_number(pos, old);
+    covered(old, cells);
+    cells[0] = peers[0] & empty_cells[0] & ~cells[0];
+    cells[1] = peers[1] & empty_cells[1] & ~cells[1];
+    count_up(cells);
   }
   if (number) {
-    unsigned int bit = 1u << number;
-    bool free = possibles[pos] & bit;
-    for (unsigned int i = 0; i < 3; ++i) {
-      unsigned int u = unit[i];
-      if (++unit_count[u][number] > 1) unit_dup[u] |= uint16_t(bit);
-      unit_mask[u] |= uint16_t(bit);
-    }
-    content[pos] = number;
-    if (free) {
-      // No peer holds the number: it only becomes impossible for them.
-      for (unsigned int i = 0; i < 20; ++i) {
-        unsigned int q = peers[i];
-        if (!(possibles[q] & bit)) continue;
-        possibles[q] &= uint16_t(~bit);
-        --possibles_count[q];
-        if (free_count_key[q] != FILLED_KEY) --free_count_key[q];
-      }
-      free_count_key[pos] = FILLED_KEY;
-    } else {
-      compute_numbers(pos);
-      for (unsigned int i = 0; i < 20; ++i) compute_numbers(peers[i]);
-    }
+    covered(number, cells);
+    cells[0] = peers[0] & empty_cells[0] & ~cells[0];
+    cells[1] = peers[1] & empty_cells[1] & ~cells[1];
+    count_down(cells);
+    add_number(pos, number);
   }
-}
-
-void Puzzle::set(Pos pos, unsigned int number) {
-  assert(pos <= Pos::last());
-  assert(0 <= number && number <= DIM);
-  if (givens.get(pos) != 0) return;
-  if (content[pos] == number) return;
-  enter(pos, number);
-}
-
-bool Puzzle::given(Pos pos) const {
-  assert(pos <= Pos::last());
-  return givens.get(pos) != 0;
+  content[pos] = number;
+  uint64_t bit = uint64_t(1) << (pos % 64);
+  unsigned int half = pos / 64;
+  if (number) {
+    empty_cells[half] &= ~bit;
+    for (unsigned int b = 0; b < 4; ++b) count_bits[b][half] &= ~bit;
+  } else {
+    empty_cells[half] |= bit;
+    compute_numbers(pos);
+  }
 }
 
 bool Puzzle::marked(Pos pos) const {
@@ -298,84 +313,37 @@ bool Puzzle::marked(Pos pos) const {
   return marks.get(pos) != 0;
 }
 
-bool Puzzle::correct(Pos pos) const {
-  return possibles_count[pos] != 0 && ((possibles[pos] >> content[pos]) & 1u);
-}
-
-bool Puzzle::error(Pos pos) const {
-  assert(pos <= Pos::last());
-  return !correct(pos);
-}
-
 bool Puzzle::ambiguous(Pos pos) const {
   assert(pos <= Pos::last());
-  return content[pos] != 0 && possibles_count[pos] > 1;
-}
-
-bool Puzzle::possible_number(Pos pos, unsigned int number) const {
-  assert(pos <= Pos::last());
-  assert(0 <= number && number <= DIM);
-  return (possibles[pos] >> number) & 1u;
-}
-
-unsigned int Puzzle::numbers_count(Pos pos) const {
-  assert(pos <= Pos::last());
-  return possibles_count[pos];
-}
-
-unsigned int Puzzle::next_number(Pos pos) const {
-  assert(pos <= Pos::last());
-  if (unsigned int g = givens.get(pos)) return g;
-  // Possible numbers above the current one; 0 (always possible) otherwise.
-  unsigned int above = possibles[pos] & ~((2u << content[pos]) - 1u);
-  return lowest_bit(above);
+  return content[pos] != 0 && possibles_count(pos) > 1;
 }
 
 Pos Puzzle::next_free(Pos pos) const {
   if (pos > Pos::last()) {
     // Out of the board: the plain cyclic scan, wrapping as unsigned does.
     Pos best = SDIM;
-    unsigned int best_count = FILLED_KEY;
+    unsigned int best_count = DIM + 1;
     for (unsigned int k = 1; k <= SDIM; ++k) {
       unsigned int q = (pos + k) % SDIM;
-      if (free_count_key[q] < best_count) {
+      if (content[q] == 0 && possibles_count(q) < best_count) {
         best = q;
-        best_count = free_count_key[q];
+        best_count = possibles_count(q);
       }
     }
     return best;
   }
-  // The smallest key, then its first cell in the order pos + 1 .. 80, 0 .. pos.
-  uint64_t low = 0, high = 0;
-#ifdef __SSE2__
-  __m128i block[6];
-  __m128i least = _mm_set1_epi8(char(FILLED_KEY));
-  for (unsigned int i = 0; i < 6; ++i) {
-    block[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(free_count_key + 16 * i));
-    least = _mm_min_epu8(least, block[i]);
+  // The empty cells with the smallest count, from the highest count bit
+  // down; then the first of them in the order pos + 1 .. 80, 0 .. pos.
+  uint64_t low = empty_cells[0], high = empty_cells[1];
+  if (!(low | high)) return SDIM;
+  for (int b = 3; b >= 0; --b) {
+    uint64_t low_zero = low & ~count_bits[b][0];
+    uint64_t high_zero = high & ~count_bits[b][1];
+    if (low_zero | high_zero) {
+      low = low_zero;
+      high = high_zero;
+    }
   }
-  least = _mm_min_epu8(least, _mm_srli_si128(least, 8));
-  least = _mm_min_epu8(least, _mm_srli_si128(least, 4));
-  least = _mm_min_epu8(least, _mm_srli_si128(least, 2));
-  least = _mm_min_epu8(least, _mm_srli_si128(least, 1));
-  unsigned int min_key = unsigned(_mm_cvtsi128_si32(least)) & 0xFF;
-  if (min_key == FILLED_KEY) return SDIM;
-  least = _mm_set1_epi8(char(min_key));
-  for (unsigned int i = 0; i < 6; ++i) {
-    uint64_t bits = uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(block[i], least)));
-    if (i < 4)
-      low |= bits << (16 * i);
-    else
-      high |= bits << (16 * (i - 4));
-  }
-#else
-  unsigned int min_key = FILLED_KEY;
-  for (unsigned int q = 0; q < SDIM; ++q)
-    if (free_count_key[q] < min_key) min_key = free_count_key[q];
-  if (min_key == FILLED_KEY) return SDIM;
-  for (unsigned int q = 0; q < SDIM; ++q)
-    if (free_count_key[q] == min_key) (q < 64 ? low : high) |= uint64_t(1) << (q % 64);
-#endif
   unsigned int start = pos + 1;  // 81 after the last cell: nothing above it
   uint64_t low_after = start < 64 ? low & (~uint64_t(0) << start) : 0;
   uint64_t high_after = start < 64 ? high : high & (~uint64_t(0) << (start - 64));

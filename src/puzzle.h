@@ -3,6 +3,7 @@
 #ifndef ZIFORA_PUZZLE_H
 #define ZIFORA_PUZZLE_H
 
+#include <cassert>
 #include <cstdint>
 
 namespace Zifora {
@@ -32,6 +33,8 @@ class Pos {
 
 // A grid of 81 numbers 0..9 (0 = empty) and its text form of 89 characters.
 class Numbers {
+  friend class Puzzle;
+
  public:
   // Reads the numbers text form leniently; null gives an empty grid.
   explicit Numbers(const char* dump = nullptr);
@@ -72,7 +75,7 @@ class Puzzle : public Numbers {
   // Same as reset(true).
   void reset() override;
   // Enters number (0 empties) unless the cell is given.
-  void set(Pos pos, unsigned int number) override;
+  void set(Pos pos, unsigned int number) final;
   // Current numbers back to the givens; marks cleared when asked.
   virtual void reset(bool clear_marks);
 
@@ -101,22 +104,122 @@ class Puzzle : public Numbers {
   void compute_numbers(Pos pos);
   void recompute_all();
   void enter(Pos pos, unsigned int number);
+  void add_number(Pos pos, unsigned int number);
+  void remove_number(Pos pos, unsigned int number);
+  void covered(unsigned int number, uint64_t* cells) const;
+  void count_up(const uint64_t* cells);
+  void count_down(const uint64_t* cells);
+  void copy_table(const Puzzle& other);
+  // Possible numbers of a cell as bits 0..9 (bit 0 always set).
+  unsigned int possibles(Pos pos) const;
+  unsigned int possibles_count(Pos pos) const;
 
   Numbers givens;
   Numbers marks;
-  // Possible numbers of each cell as bits 0..9 (bit 0 always set).
-  uint16_t possibles[SDIM];
-  uint8_t possibles_count[SDIM];
-  // possibles_count of empty cells, 10 for filled ones (next_free's key);
-  // padded for block-wise scanning.
-  uint8_t free_count_key[96];
-  // Per unit (rows 0..8, columns 9..17, regions 18..26): how many cells hold
-  // each number, the numbers held, and the numbers held more than once.
+  // The possible numbers follow from these per unit (rows 0..8, columns
+  // 9..17, regions 18..26): how many cells hold each number, the numbers
+  // held, and the numbers held more than once.
   uint8_t unit_count[27][DIM + 1];
   uint16_t unit_mask[27];
   uint16_t unit_dup[27];
+  // For each number, the rows, columns and regions holding it (9 bits each).
+  uint16_t units_with[DIM + 1][3];
+  // Cells as bit boards: cells 0..63 in the first word, 64..80 in the second.
+  uint64_t empty_cells[2];
+  // possibles_count of the empty cells, bit-sliced: bit b of each count.
+  uint64_t count_bits[4][2];
   mutable char* puzzle_dump;
 };
+
+// Cell tables for the look-ups below.
+namespace cells {
+
+struct Tables {
+  uint8_t unit[SDIM][3];       // row 0..8, column 9..17, region 18..26
+  uint8_t bit_count[1 << 10];  // how many of the bits 1..9 are set
+
+  constexpr Tables() : unit(), bit_count() {
+    for (unsigned int p = 0; p < SDIM; ++p) {
+      Pos pos(p);
+      unit[p][0] = uint8_t(pos.row());
+      unit[p][1] = uint8_t(DIM + pos.col());
+      unit[p][2] = uint8_t(2 * DIM + pos.region());
+    }
+    for (unsigned int m = 0; m < (1u << 10); ++m) {
+      unsigned int c = 0;
+      for (unsigned int b = 1; b <= DIM; ++b) c += (m >> b) & 1;
+      bit_count[m] = uint8_t(c);
+    }
+  }
+};
+
+inline constexpr Tables TABLES{};
+
+}  // namespace cells
+
+// The assertion texts compare unsigned values with 0 on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wtype-limits"
+
+// A cell's possible numbers depend only on the other 20 cells of its units:
+// a number is blocked when a unit holds it, except the cell's own number,
+// which is blocked only when a unit holds it more than once.
+inline unsigned int Puzzle::possibles(Pos pos) const {
+  const uint8_t* unit = cells::TABLES.unit[pos];
+  unsigned int held = unit_mask[unit[0]] | unit_mask[unit[1]] | unit_mask[unit[2]];
+  unsigned int dup = unit_dup[unit[0]] | unit_dup[unit[1]] | unit_dup[unit[2]];
+  unsigned int own = 1u << content[pos];
+  unsigned int blocked = (held & ~own) | (dup & own);
+  return (~blocked & 0x3FEu) | 1u;
+}
+
+inline unsigned int Puzzle::possibles_count(Pos pos) const {
+  return cells::TABLES.bit_count[possibles(pos)];
+}
+
+inline void Puzzle::set(Pos pos, unsigned int number) {
+  assert(pos <= Pos::last());
+  assert(0 <= number && number <= DIM);
+  if (givens.content[pos] != 0) return;
+  if (content[pos] == number) return;
+  enter(pos, number);
+}
+
+inline bool Puzzle::given(Pos pos) const {
+  assert(pos <= Pos::last());
+  return givens.content[pos] != 0;
+}
+
+inline bool Puzzle::correct(Pos pos) const {
+  unsigned int mask = possibles(pos);
+  return cells::TABLES.bit_count[mask] != 0 && ((mask >> content[pos]) & 1u);
+}
+
+inline bool Puzzle::error(Pos pos) const {
+  assert(pos <= Pos::last());
+  return !correct(pos);
+}
+
+inline bool Puzzle::possible_number(Pos pos, unsigned int number) const {
+  assert(pos <= Pos::last());
+  assert(0 <= number && number <= DIM);
+  return (possibles(pos) >> number) & 1u;
+}
+
+inline unsigned int Puzzle::numbers_count(Pos pos) const {
+  assert(pos <= Pos::last());
+  return possibles_count(pos);
+}
+
+inline unsigned int Puzzle::next_number(Pos pos) const {
+  assert(pos <= Pos::last());
+  if (unsigned int g = givens.content[pos]) return g;
+  // Possible numbers above the current one; 0 (always possible) otherwise.
+  unsigned int above = possibles(pos) & ~((2u << content[pos]) - 1u);
+  return above ? unsigned(__builtin_ctz(above)) : 0;
+}
+
+#pragma GCC diagnostic pop
 
 }  // namespace Zifora
 
