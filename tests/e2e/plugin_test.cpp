@@ -168,6 +168,27 @@ TEST_P(OutOfRange, PluginStillWorks) {
 INSTANTIATE_TEST_SUITE_P(OutOfRange, OutOfRange, ::testing::ValuesIn(OUT_OF_RANGE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The alpha values along one row of the board, as painted with this transparency.
+std::set<unsigned> board_alphas(const std::string& transparency) {
+  VdrInstance vdr(with_setup({"zifora.Transparency = " + transparency}));
+  std::set<unsigned> alphas;
+  if (!vdr.running()) return alphas;
+  vdr.command("PLUG zifora MAIN");
+  OsdView board = vdr.wait_osd([](const OsdView& o) { return !o.true_color; }, "the board");
+  if (board.areas.size() != 1) return alphas;
+  const AreaView& area = board.areas[0];
+  for (int x = 0; x < area.width; x += 3) alphas.insert(vdr.pixel(board.left + area.x + x, board.top + area.y + 20) >> 24);
+  return alphas;
+}
+
+// A transparency beyond the page's bounds paints like the bound itself.
+TEST_F(PluginTest, TransparencyIsClampedWhenPainted) {
+  std::set<unsigned> at_bound = board_alphas("100");
+  EXPECT_NE(at_bound, board_alphas("50")) << "the row does not show the transparency";
+  EXPECT_EQ(board_alphas("150"), at_bound);
+  EXPECT_EQ(board_alphas("-20"), board_alphas("0"));
+}
+
 // The zifora lines of setup.conf (case of the key kept) as a set.
 std::set<std::string> zifora_lines(const std::string& setup_conf) {
   std::set<std::string> lines;
