@@ -32,7 +32,10 @@ bool parse_list_line(const char* s, std::string& zifora, std::string& descriptio
 }
 
 bool write_list_line(FILE* f, const char* zifora, const char* description) {
-  return std::fprintf(f, "%s %s\n", zifora, description) > 0;
+  // Flushed at once: a full disk then fails here and leaves the stream's
+  // error flag set, which keeps VDR's cSafeFile from renaming a short file
+  // over the old one (its Close ignores the result of its own flush).
+  return std::fprintf(f, "%s %s\n", zifora, description) > 0 && std::fflush(f) == 0;
 }
 
 ListFileState probe_list_file(const char* path) {

@@ -26,7 +26,8 @@ const char* skip_blank_codes(const char* s);
 // a blank the whole line is the puzzle text. False for a blank puzzle text.
 bool parse_list_line(const char* s, std::string& zifora, std::string& description);
 
-// "%s %s\n"; true when more than 0 characters were written.
+// "%s %s\n", flushed; true when more than 0 characters were written and
+// the flush succeeded.
 bool write_list_line(FILE* f, const char* zifora, const char* description);
 
 enum class ListFileState {

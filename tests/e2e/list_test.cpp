@@ -140,12 +140,14 @@ class Screen {
     for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
     return n;
   }
+  int board_x() const { return board.left + (board.areas.empty() ? 0 : board.areas[0].x); }
+  int board_y() const { return board.top + (board.areas.empty() ? 0 : board.areas[0].y); }
   uint32_t cell(int p) {
-    return vdr.pixel(board.left + cell_offset(p % 9) + 8, board.top + cell_offset(p / 9) + 8) & 0xFFFFFF;
+    return vdr.pixel(board_x() + cell_offset(p % 9) + 8, board_y() + cell_offset(p / 9) + 8) & 0xFFFFFF;
   }
   // A pixel of the cursor frame around cell p.
   uint32_t frame(int p) {
-    return vdr.pixel(board.left + cell_offset(p % 9) - 3, board.top + cell_offset(p / 9) - 3) & 0xFFFFFF;
+    return vdr.pixel(board_x() + cell_offset(p % 9) - 3, board_y() + cell_offset(p / 9) - 3) & 0xFFFFFF;
   }
 
   VdrInstance vdr;

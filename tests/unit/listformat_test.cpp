@@ -107,6 +107,14 @@ TEST(WriteTest, FailsOnAStreamThatTakesNothing) {
   fclose(f);
 }
 
+TEST(WriteTest, FailsOnAFullDisk) {
+  FILE* f = fopen("/dev/full", "w");
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(write_list_line(f, "p", "d"));
+  EXPECT_NE(ferror(f), 0);  // what keeps a short file from replacing the old one
+  fclose(f);
+}
+
 class ProbeTest : public testing::Test {
  protected:
   void SetUp() override {
