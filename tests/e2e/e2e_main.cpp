@@ -33,6 +33,7 @@ bool enter_private_network() {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (!enter_private_network()) return 1;
+  // Listing the tests (ctest's discovery at build time) starts no VDR.
+  if (!::testing::GTEST_FLAG(list_tests) && !enter_private_network()) return 1;
   return RUN_ALL_TESTS();
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <net/if.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +24,15 @@ bool is_png(const std::string& path) {
   char magic[8] = {};
   in.read(magic, sizeof magic);
   return in && std::string(magic + 1, 3) == "PNG";
+}
+
+TEST(Rig, RunsInANetworkWithLoopbackOnly) {
+  std::vector<std::string> names;
+  if (struct if_nameindex* list = if_nameindex()) {
+    for (struct if_nameindex* i = list; i->if_index; i++) names.push_back(i->if_name);
+    if_freenameindex(list);
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"lo"});
 }
 
 TEST(Rig, MainMenuIsReadAndDrawnInTrueColour) {
