@@ -71,6 +71,10 @@ Screenshot wait_screen(VdrInstance& vdr, const std::function<bool(const Screensh
   return last;
 }
 
+uint32_t cell_colour(const Screenshot& shot, int pos) {
+  return shot.at(cell_left(pos) + 3, cell_top(pos) + CELL_SIZE - 4);
+}
+
 int cursor_pos(const Screenshot& shot, uint32_t colour) {
   for (int pos = 0; pos < 81; pos++) {
     int x = cell_left(pos), y = cell_top(pos);

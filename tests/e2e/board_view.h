@@ -54,6 +54,10 @@ Screenshot grab(VdrInstance& vdr);
 Screenshot wait_screen(VdrInstance& vdr, const std::function<bool(const Screenshot&)>& pred,
                        const std::string& what);
 
+// A cell's colour at a pixel that neither the cursor frame (on this or a
+// neighbouring cell) nor the message box covers, nor a digit.
+uint32_t cell_colour(const Screenshot& shot, int pos);
+
 // The cell whose cursor frame (in colour) is drawn, or -1.
 int cursor_pos(const Screenshot& shot, uint32_t colour = HALF | Rgb::CURSOR);
 

@@ -1,0 +1,252 @@
+// The command menu of the game screen in a real VDR: its entries, and what
+// each command does to the board.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board_view.h"
+
+namespace ZiforaPlugin::E2E {
+namespace {
+
+bool skip() { return !VdrInstance::zifora_available(); }
+
+// Rows 0 and 1 open; 1 entered at 0, 3 entered and marked at 4; given 18 marked.
+std::string touched_puzzle() {
+  Grid givens = solution_grid();
+  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  Grid current = givens;
+  current[0] = 1;
+  current[4] = 3;
+  Grid marks{};
+  marks[4] = marks[18] = 1;
+  return puzzle_text(givens, current, marks);
+}
+
+VdrOptions options_with(std::vector<std::string> setup, std::vector<std::string> puzzles = {touched_puzzle()}) {
+  VdrOptions options;
+  options.setup = std::move(setup);
+  options.plugin_files = {{"zifora-list", list_file(puzzles)}};
+  return options;
+}
+
+uint32_t corner(const Screenshot& s, int pos) { return cell_colour(s, pos); }
+
+int given_cells(const Screenshot& s) {
+  int count = 0;
+  for (int pos = 0; pos < 81; pos++) count += corner(s, pos) == (HALF | Rgb::GIVEN);
+  return count;
+}
+
+size_t digit_pixels(const Screenshot& s, int pos) {
+  auto cell = s.cell(pos);
+  return std::count(cell.begin(), cell.end(), HALF | Rgb::DIGIT);
+}
+
+Screenshot wait_board(VdrInstance& vdr, int cursor = 40) {
+  return wait_screen(vdr, [&](const Screenshot& s) { return cursor_pos(s) == cursor; }, "the board");
+}
+
+MenuView open_commands(VdrInstance& vdr) {
+  vdr.keys({"Blue"});
+  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 6; }, "command menu");
+}
+
+// ---- the menu ----
+
+struct LanguageCase {
+  const char* name;
+  std::vector<std::string> setup;
+  std::string title;
+  std::vector<std::string> entries;
+};
+
+class CommandMenuText : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(CommandMenuText, SixNumberedEntries) {
+  if (skip()) GTEST_SKIP();
+  const LanguageCase& c = GetParam();
+  VdrInstance vdr(options_with(c.setup));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  MenuView menu = open_commands(vdr);
+  vdr.snapshot("commands");
+  EXPECT_EQ(menu.title, c.title);
+  ASSERT_EQ(menu.items.size(), c.entries.size());
+  for (size_t i = 0; i < c.entries.size(); i++)
+    EXPECT_EQ(menu.items[i], std::to_string(i + 1) + " " + c.entries[i]);
+  EXPECT_EQ(menu.current, 0);
+  // The board OSD is closed while the menu is shown.
+  for (const OsdView& osd : vdr.osds()) EXPECT_NE(osd.areas.size() == 1 && osd.areas[0].bpp == 4, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandMenuText,
+    ::testing::Values(
+        LanguageCase{"English", {}, "Commands",
+                     {"Generate a new puzzle", "Load a puzzle", "Save the puzzle", "Reset the puzzle",
+                      "Open setup menu", "Exit"}},
+        LanguageCase{"German", {"OSDLanguage = de_DE"}, "Befehle",
+                     {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern", "Puzzle zurücksetzen",
+                      "Einstellungsmenü öffnen", "Beenden"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Commands, BackReturnsToTheUnchangedBoard) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(options_with({}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({"Up", "Left", "7"});
+  Screenshot before = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 30; }, "cursor at 30");
+  open_commands(vdr);
+  vdr.keys({"Back"});
+  EXPECT_EQ(wait_board(vdr, 30).board(), before.board());
+}
+
+TEST(Commands, HotkeyRunsItsCommand) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(options_with({}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  open_commands(vdr);
+  vdr.keys({"2"});
+  EXPECT_EQ(vdr.wait_title("Zifora list").title.find("Zifora list"), 0u);
+}
+
+// ---- the commands ----
+
+TEST(Commands, GenerateUsesTheSettings) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(options_with({"zifora.GivensCount = 30", "zifora.Symmetric = 0"}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot loaded = load_first(vdr);
+  ASSERT_EQ(given_cells(loaded), 63);
+  open_commands(vdr);
+  vdr.choose("Generate a new puzzle");
+  Screenshot shot = wait_board(vdr);
+  EXPECT_EQ(given_cells(shot), 30);
+}
+
+TEST(Commands, LoadReplacesThePuzzleAndKeepsTheCursor) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(options_with({}, {touched_puzzle(), numbers_text(solution_grid())}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  vdr.keys({"Down", "Right"});
+  wait_board(vdr, 50);
+  open_commands(vdr);
+  vdr.choose("Load a puzzle");
+  vdr.wait_title("Zifora list");
+  vdr.choose("puzzle 2");
+  Screenshot shot = wait_board(vdr, 50);
+  EXPECT_EQ(given_cells(shot), 81);
+}
+
+TEST(Commands, SaveAddsTheCurrentPuzzleToTheList) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(options_with({}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot loaded = load_first(vdr);
+  open_commands(vdr);
+  vdr.choose("Save the puzzle");
+  vdr.wait_title("Edit zifora list");
+  // The first Back ends the editing of the description, the second the editor.
+  vdr.keys({"Back", "Back"});
+  vdr.wait_title("Zifora list");
+  vdr.keys({"Back"});
+  EXPECT_EQ(wait_board(vdr).board(), loaded.board());
+  EXPECT_EQ(vdr.plugin_file("zifora-list"), list_file({touched_puzzle()}) + touched_puzzle() + " \n");
+}
+
+struct ResetCase {
+  const char* name;
+  int clear_marks;
+  uint32_t cell4;
+};
+
+class CommandsReset : public ::testing::TestWithParam<ResetCase> {};
+
+TEST_P(CommandsReset, EntriesGoAndMarksAsSet) {
+  if (skip()) GTEST_SKIP();
+  const ResetCase& c = GetParam();
+  VdrInstance vdr(options_with({"zifora.ClearMarks = " + std::to_string(c.clear_marks)}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot loaded = load_first(vdr);
+  ASSERT_GT(digit_pixels(loaded, 0), 0u);
+  open_commands(vdr);
+  vdr.choose("Reset the puzzle");
+  Screenshot shot = wait_board(vdr);
+  EXPECT_EQ(digit_pixels(shot, 0), 0u);
+  EXPECT_EQ(digit_pixels(shot, 4), 0u);
+  EXPECT_EQ(corner(shot, 0), HALF | Rgb::BLACK);
+  EXPECT_EQ(corner(shot, 4), HALF | c.cell4);
+  EXPECT_EQ(corner(shot, 18), HALF | Rgb::GIVEN);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandsReset,
+                         ::testing::Values(ResetCase{"KeepsMarks", 0, Rgb::MARKED},
+                                           ResetCase{"ClearsMarks", 1, Rgb::BLACK}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SetupCase {
+  const char* name;
+  std::string leave;
+  bool saved;
+  int givens;  // of the puzzle generated afterwards
+};
+
+class CommandsSetup : public ::testing::TestWithParam<SetupCase> {};
+
+TEST_P(CommandsSetup, PageSavesSetupConfOnlyOnOk) {
+  if (skip()) GTEST_SKIP();
+  const SetupCase& c = GetParam();
+  VdrInstance vdr(options_with({"zifora.GivensCount = 30"}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  const std::string before = vdr.setup_conf();
+  open_commands(vdr);
+  vdr.choose("Open setup menu");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("30"); },
+                                "setup page");
+  EXPECT_EQ(page.items.size(), 7u);
+  vdr.keys({"Right"});
+  vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("31"); }, "31 givens");
+  vdr.keys({c.leave});
+  wait_board(vdr);
+  if (c.saved) {
+    auto values = vdr.setup_values();
+    EXPECT_EQ(values["zifora.GivensCount"], "31");
+    EXPECT_EQ(values["zifora.Transparency"], "50");  // stored too, though untouched
+  } else {
+    EXPECT_EQ(vdr.setup_conf(), before);
+  }
+  open_commands(vdr);
+  vdr.choose("Generate a new puzzle");
+  EXPECT_EQ(given_cells(wait_board(vdr)), c.givens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandsSetup,
+                         ::testing::Values(SetupCase{"OkSavesAndApplies", "Ok", true, 31},
+                                           SetupCase{"BackDiscards", "Back", false, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Commands, ExitEndsTheScreen) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(options_with({}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  open_commands(vdr);
+  vdr.choose("Exit");
+  vdr.wait_no_osd();
+  EXPECT_FALSE(vdr.menu().open);
+  // The screen is gone: Menu reaches VDR, not the board.
+  vdr.keys({"Menu"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "VDR's main menu");
+}
+
+}  // namespace
+}  // namespace ZiforaPlugin::E2E
