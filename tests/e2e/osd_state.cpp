@@ -44,16 +44,35 @@ MenuView parse_menu(const Reply& lsto) {
     if (line.size() < 2 || line[1] != ':') continue;
     std::string rest = line.substr(2);
     switch (line[0]) {
-      case 'T': menu.title = trim(rest); break;
-      case 'S': menu.current = static_cast<int>(menu.items.size()); [[fallthrough]];
-      case 'I': menu.items.push_back(trim(rest)); break;
-      case 'R': menu.red = trim(rest); break;
-      case 'G': menu.green = trim(rest); break;
-      case 'Y': menu.yellow = trim(rest); break;
-      case 'B': menu.blue = trim(rest); break;
-      case 'M': menu.message = trim(rest); break;
-      case 'X': menu.text += (menu.text.empty() ? "" : "\n") + rest; break;
-      default: break;
+      case 'T':
+        menu.title = trim(rest);
+        break;
+      case 'S':
+        menu.current = static_cast<int>(menu.items.size());
+        [[fallthrough]];
+      case 'I':
+        menu.items.push_back(trim(rest));
+        break;
+      case 'R':
+        menu.red = trim(rest);
+        break;
+      case 'G':
+        menu.green = trim(rest);
+        break;
+      case 'Y':
+        menu.yellow = trim(rest);
+        break;
+      case 'B':
+        menu.blue = trim(rest);
+        break;
+      case 'M':
+        menu.message = trim(rest);
+        break;
+      case 'X':
+        menu.text += (menu.text.empty() ? "" : "\n") + rest;
+        break;
+      default:
+        break;
     }
   }
   return menu;
@@ -67,13 +86,13 @@ std::vector<OsdView> parse_osds(const Reply& reply) {
     unsigned index, area_index;
     int active, true_color;
     size_t count;
-    if (sscanf(line.c_str(), "osd %u level %u active %d truecolor %d left %d top %d areas %zu",
-               &index, &osd.level, &active, &true_color, &osd.left, &osd.top, &count) == 7) {
+    if (sscanf(line.c_str(), "osd %u level %u active %d truecolor %d left %d top %d areas %zu flushes %u",
+               &index, &osd.level, &active, &true_color, &osd.left, &osd.top, &count, &osd.flushes) == 8) {
       osd.active = active != 0;
       osd.true_color = true_color != 0;
       osds.push_back(osd);
-    } else if (sscanf(line.c_str(), "area %u %u x %d y %d width %d height %d bpp %d", &index,
-                      &area_index, &area.x, &area.y, &area.width, &area.height, &area.bpp) == 7 &&
+    } else if (sscanf(line.c_str(), "area %u %u x %d y %d width %d height %d bpp %d", &index, &area_index,
+                      &area.x, &area.y, &area.width, &area.height, &area.bpp) == 7 &&
                !osds.empty()) {
       osds.back().areas.push_back(area);
     }

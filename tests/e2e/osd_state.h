@@ -12,13 +12,13 @@
 namespace ZiforaPlugin::E2E {
 
 struct MenuView {
-  bool open = false;               // false when svdrposd answers 930 (nothing shown)
-  std::string title;               // T:
-  std::vector<std::string> items;  // I: and S:, trimmed; edit items read "Label:\tvalue"
-  int current = -1;                // index of the S: item
+  bool open = false;                     // false when svdrposd answers 930 (nothing shown)
+  std::string title;                     // T:
+  std::vector<std::string> items;        // I: and S:, trimmed; edit items read "Label:\tvalue"
+  int current = -1;                      // index of the S: item
   std::string red, green, yellow, blue;  // R: G: Y: B:
-  std::string message;             // M:
-  std::string text;                // X: lines joined by "\n"
+  std::string message;                   // M:
+  std::string text;                      // X: lines joined by "\n"
 
   // Index of the first item containing the text, or -1.
   int find(const std::string& text) const;
@@ -38,7 +38,8 @@ struct OsdView {
   unsigned level;
   bool active;
   bool true_color;
-  int left, top;  // on the 720x576 screen
+  int left, top;     // on the 720x576 screen
+  unsigned flushes;  // Flush calls since its areas were set: 0 = nothing shown yet
   std::vector<AreaView> areas;
 };
 

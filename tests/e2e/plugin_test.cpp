@@ -11,9 +11,6 @@ namespace ZiforaPlugin::E2E {
 namespace {
 
 const char* const DESCRIPTION = "Zifora - generate and solve Number Place puzzles";
-const char* const SETUP_KEYS[] = {"GivensCount",          "Symmetric",           "MarkErrors",
-                                  "MarkAmbiguous",        "ShowPossiblesPattern", "ShowPossiblesDigits",
-                                  "ClearMarks",           "Transparency"};
 
 class PluginTest : public ::testing::Test {
  protected:
@@ -41,8 +38,9 @@ MenuView open_setup_page(VdrInstance& vdr) {
   EXPECT_GE(plugins, 0) << "no Plugins item in the setup menu";
   vdr.choose(plugins);
   vdr.choose("zifora (");
-  return vdr.wait_menu([](const MenuView& m) { return m.title.find("'zifora'") != std::string::npos && m.items.size() == 7; },
-                       "the zifora setup page");
+  return vdr.wait_menu(
+      [](const MenuView& m) { return m.title.find("'zifora'") != std::string::npos && m.items.size() == 7; },
+      "the zifora setup page");
 }
 
 std::vector<std::string> labels(const MenuView& page) {
@@ -81,7 +79,8 @@ TEST_F(PluginTest, MainMenuEntryOpensTheBoard) {
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   vdr.keys({"Menu"});
-  MenuView main = vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "Zifora in the main menu");
+  MenuView main =
+      vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "Zifora in the main menu");
   ASSERT_TRUE(main.has_item("Zifora"));
   // "5 Zifora": the hotkey VDR gives, then the entry itself.
   std::string entry = main.items[main.find("Zifora")];
@@ -120,9 +119,9 @@ TEST_P(StoredSettings, PageShowsTheValuesInForce) {
   ASSERT_TRUE(vdr.running());
   MenuView page = open_setup_page(vdr);
   EXPECT_EQ(labels(page),
-            (std::vector<std::string>{"Givens count", "Symmetric givens", "Mark errors", "Mark ambiguous numbers",
-                                      "Show possible numbers as pattern", "Clear marks on reset",
-                                      "Transparency (%)"}));
+            (std::vector<std::string>{"Givens count", "Symmetric givens", "Mark errors",
+                                      "Mark ambiguous numbers", "Show possible numbers as pattern",
+                                      "Clear marks on reset", "Transparency (%)"}));
   EXPECT_EQ(values(page), GetParam().shown);
   EXPECT_EQ(page.current, 0);
 }
@@ -136,9 +135,11 @@ const StoredCase STORED_CASES[] = {
       "zifora.showpossiblespattern = 1", "zifora.ShowPossiblesDigits = 1", "zifora.CLEARMARKS = 1",
       "zifora.transparency = 20"},
      {"44", "no", "no", "no", "yes", "yes", "20"}},
-    {"NonZeroCountsAsYes", {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
+    {"NonZeroCountsAsYes",
+     {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
      {"36", "yes", "yes", "yes", "yes", "yes", "50"}},
-    {"TrailingTextIsIgnored", {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
+    {"TrailingTextIsIgnored",
+     {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
      {"40", "yes", "yes", "yes", "no", "no", "10"}},
 };
 
@@ -147,7 +148,9 @@ const StoredCase OUT_OF_RANGE_CASES[] = {
     {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "yes", "yes", "no", "no", "50"}},
     {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "yes", "yes", "no", "no", "50"}},
     {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "yes", "yes", "no", "no", "50"}},
-    {"TransparencyAboveTheBounds", {"zifora.Transparency = 150"}, {"36", "yes", "yes", "yes", "no", "no", "100"}},
+    {"TransparencyAboveTheBounds",
+     {"zifora.Transparency = 150"},
+     {"36", "yes", "yes", "yes", "no", "no", "100"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, StoredSettings, ::testing::ValuesIn(STORED_CASES),
@@ -177,7 +180,8 @@ std::set<unsigned> board_alphas(const std::string& transparency) {
   OsdView board = vdr.wait_osd([](const OsdView& o) { return !o.true_color; }, "the board");
   if (board.areas.size() != 1) return alphas;
   const AreaView& area = board.areas[0];
-  for (int x = 0; x < area.width; x += 3) alphas.insert(vdr.pixel(board.left + area.x + x, board.top + area.y + 20) >> 24);
+  for (int x = 0; x < area.width; x += 3)
+    alphas.insert(vdr.pixel(board.left + area.x + x, board.top + area.y + 20) >> 24);
   return alphas;
 }
 
@@ -203,31 +207,53 @@ std::set<std::string> zifora_lines(const std::string& setup_conf) {
 const std::vector<std::string> SEEDED = {"zifora.givenscount = 30", "zifora.showpossiblesdigits = 1",
                                          "zifora.TRANSPARENCY = 70"};
 
-TEST_F(PluginTest, OkOnThePageStoresAllEightKeys) {
-  VdrInstance vdr(with_setup(SEEDED));
+// OK on the page: all eight keys in setup.conf, in their own case, at once.
+struct StoreCase {
+  const char* name;
+  std::vector<std::string> seeded;
+  std::set<std::string> stored;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
+
+class OkOnThePage : public PluginTest, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(OkOnThePage, StoresAllEightKeys) {
+  VdrInstance vdr(with_setup(GetParam().seeded));
   ASSERT_TRUE(vdr.running());
-  open_setup_page(vdr);
-  vdr.keys({"Right", "Down", "Left"});  // givens 30 -> 31, symmetric yes -> no
+  MenuView before = open_setup_page(vdr);
+  vdr.keys({"Right", "Down", "Left"});  // givens +1, symmetric yes -> no
   vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; }, "symmetric off");
   vdr.keys({"Ok"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
-  const std::set<std::string> expected = {
-      "zifora.GivensCount = 31",    "zifora.Symmetric = 0",           "zifora.MarkErrors = 1",
-      "zifora.MarkAmbiguous = 1",   "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 1",
-      "zifora.ClearMarks = 0",      "zifora.Transparency = 70"};
   // VDR saves its setup file when a setup page is confirmed.
-  EXPECT_TRUE(vdr.poll([&] {
-    std::set<std::string> now = zifora_lines(vdr.setup_conf());
-    return std::includes(now.begin(), now.end(), expected.begin(), expected.end());
-  })) << vdr.setup_conf();
+  EXPECT_TRUE(vdr.poll([&] { return zifora_lines(vdr.setup_conf()) == GetParam().stored; }))
+      << vdr.setup_conf();
   // The new values are in force at once.
   vdr.choose("zifora (");
   MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 7; }, "the page again");
-  EXPECT_EQ(page.value("Givens count"), "31");
+  EXPECT_EQ(page.value("Givens count"),
+            std::to_string(std::stoi(before.value("Givens count").value_or("0")) + 1));
   EXPECT_EQ(page.value("Symmetric givens"), "no");
   vdr.stop();
-  for (const char* key : SETUP_KEYS) EXPECT_EQ(vdr.setup_values().count(std::string("zifora.") + key), 1u) << key;
+  EXPECT_EQ(zifora_lines(vdr.setup_conf()), GetParam().stored);
 }
+
+const StoreCase STORE_CASES[] = {
+    {"FreshInstall",
+     {},
+     {"zifora.GivensCount = 37", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
+      "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 0", "zifora.ClearMarks = 0",
+      "zifora.Transparency = 50"}},
+    {"SeededKeysInOtherCases",
+     SEEDED,
+     {"zifora.GivensCount = 31", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
+      "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 1", "zifora.ClearMarks = 0",
+      "zifora.Transparency = 70"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Setup, OkOnThePage, ::testing::ValuesIn(STORE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PluginTest, BackOnThePageStoresNothing) {
   VdrInstance vdr(with_setup(SEEDED));
@@ -274,28 +300,40 @@ TEST_P(Phrases, MenusShowTheLanguagesTexts) {
   MenuView page = open_setup_page(vdr);
   EXPECT_EQ(labels(page), c.labels);
   vdr.keys({"Back"});
-  MenuView plugins = vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
+  MenuView plugins =
+      vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
   ASSERT_TRUE(plugins.has_item("zifora ("));
   std::string item = plugins.items[plugins.find("zifora (")];
   EXPECT_EQ(item.substr(item.find("zifora (")), std::string("zifora (0.2.1) - ") + c.description);
 }
 
 const LanguageCase LANGUAGE_CASES[] = {
-    {"English", nullptr, DESCRIPTION,
-     {"Givens count", "Symmetric givens", "Mark errors", "Mark ambiguous numbers", "Show possible numbers as pattern",
-      "Clear marks on reset", "Transparency (%)"}},
-    {"German", "de_DE", "Zifora - Erzeugen und Lösen von Zahlenpuzzles",
+    {"English",
+     nullptr,
+     DESCRIPTION,
+     {"Givens count", "Symmetric givens", "Mark errors", "Mark ambiguous numbers",
+      "Show possible numbers as pattern", "Clear marks on reset", "Transparency (%)"}},
+    {"German",
+     "de_DE",
+     "Zifora - Erzeugen und Lösen von Zahlenpuzzles",
      {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Fehler markieren",
       "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen", "Markierungen löschen beim Reset",
       "Transparenz (%)"}},
-    {"Italian", "it_IT", "Zifora - Genera e risolvi il rompicapo dei numeri",
+    {"Italian",
+     "it_IT",
+     "Zifora - Genera e risolvi il rompicapo dei numeri",
      {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Segna errori", "Segna numeri ambigui",
       "Mostra num. possibili in valori", "Pulisci segni al riavvio", "Trasparenza (%)"}},
-    {"Finnish", "fi_FI", "Zifora-numeroristikot",
-     {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Merkitse virheet", "Merkitse epävarmat",
-      "Näytä mahdolliset kuviona", "Poista merkinnät aloitettaessa", "Läpinäkyvyys (%)"}},
+    {"Finnish",
+     "fi_FI",
+     "Zifora-numeroristikot",
+     {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Merkitse virheet",
+      "Merkitse epävarmat", "Näytä mahdolliset kuviona", "Poista merkinnät aloitettaessa",
+      "Läpinäkyvyys (%)"}},
     // Spanish has no text for the pattern item, and VDR has none either: English.
-    {"Spanish", "es_ES", "Solucionar rompecabezas numérico",
+    {"Spanish",
+     "es_ES",
+     "Solucionar rompecabezas numérico",
      {"Celdas rellenadas", "Números simétricos rellenados", "Marcar errores", "Marcar números ambiguos",
       "Show possible numbers as pattern", "Quitar marcas al reiniciar", "Transparencia (%)"}},
 };

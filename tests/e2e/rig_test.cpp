@@ -1,7 +1,6 @@
 // The rig itself, without Zifora: VDR with testdisplay and svdrposd only.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-
 #include <net/if.h>
 
 #include <filesystem>

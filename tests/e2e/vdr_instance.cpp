@@ -69,8 +69,7 @@ std::string instance_name() {
 }  // namespace
 
 bool VdrInstance::zifora_available() {
-  return *E2E_ZIFORA_PLUGIN_DIR &&
-         fs::exists(fs::path(E2E_ZIFORA_PLUGIN_DIR) / "libvdr-zifora.so.2.6.0");
+  return *E2E_ZIFORA_PLUGIN_DIR && fs::exists(fs::path(E2E_ZIFORA_PLUGIN_DIR) / "libvdr-zifora.so.2.6.0");
 }
 
 VdrInstance::VdrInstance(VdrOptions opts) : options(std::move(opts)) {
@@ -104,8 +103,7 @@ void VdrInstance::prepare() {
     fs::path vdr_mo = fs::path("/usr/share/locale") / lang / "LC_MESSAGES" / "vdr.mo";
     if (fs::exists(vdr_mo)) fs::create_symlink(vdr_mo, messages / "vdr.mo");
     fs::path own_mo = fs::path(E2E_ZIFORA_LOCALE_DIR) / lang / "LC_MESSAGES" / "vdr-zifora.mo";
-    if (*E2E_ZIFORA_LOCALE_DIR && fs::exists(own_mo))
-      fs::create_symlink(own_mo, messages / "vdr-zifora.mo");
+    if (*E2E_ZIFORA_LOCALE_DIR && fs::exists(own_mo)) fs::create_symlink(own_mo, messages / "vdr-zifora.mo");
   }
 }
 
@@ -117,14 +115,23 @@ void VdrInstance::spawn() {
     return;
   }
   std::vector<std::string> args = {E2E_VDR,
-                                    "-c", root + "/cfg",
-                                    "-v", root + "/video",
-                                    "--cachedir=" + root + "/cache",
-                                    "--resdir=" + root + "/res",
-                                    "--localedir=" + root + "/locale",
-                                    "-E-", "--no-kbd", "-l", "3",
-                                    "-p", std::to_string(svdrp_port),
-                                    "-L", E2E_TESTDISPLAY_DIR, "-P", "testdisplay"};
+                                   "-c",
+                                   root + "/cfg",
+                                   "-v",
+                                   root + "/video",
+                                   "--cachedir=" + root + "/cache",
+                                   "--resdir=" + root + "/res",
+                                   "--localedir=" + root + "/locale",
+                                   "-E-",
+                                   "--no-kbd",
+                                   "-l",
+                                   "3",
+                                   "-p",
+                                   std::to_string(svdrp_port),
+                                   "-L",
+                                   E2E_TESTDISPLAY_DIR,
+                                   "-P",
+                                   "testdisplay"};
   if (options.load_zifora) {
     if (!zifora_available()) ADD_FAILURE() << "the zifora plugin is not built";
     args.insert(args.end(), {"-L", E2E_ZIFORA_PLUGIN_DIR, "-P", "zifora"});
@@ -142,8 +149,8 @@ void VdrInstance::spawn() {
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     std::vector<char*> env = {const_cast<char*>("LANG=C.UTF-8"), preload.data(),
-                              const_cast<char*>("PATH=/usr/bin:/bin"),
-                              const_cast<char*>("HOME=/root"), nullptr};
+                              const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("HOME=/root"),
+                              nullptr};
     execve(argv[0], argv.data(), env.data());
     perror("execve");
     _exit(127);
@@ -211,15 +218,13 @@ void VdrInstance::keys(const std::vector<std::string>& names) {
 
 MenuView VdrInstance::menu() { return parse_menu(command("PLUG svdrposd LSTO")); }
 
-MenuView VdrInstance::wait_menu(const std::function<bool(const MenuView&)>& pred,
-                                const std::string& what) {
+MenuView VdrInstance::wait_menu(const std::function<bool(const MenuView&)>& pred, const std::string& what) {
   MenuView last;
   if (!poll([&] { return !running() || pred(last = menu()); }) || !running()) {
     std::string items;
     for (const auto& item : last.items) items += "\n  " + item;
     ADD_FAILURE() << "timed out waiting for " << what << "; shown: " << (last.open ? "" : "nothing ")
-                  << "title \"" << last.title << "\", message \"" << last.message << "\", items:"
-                  << items;
+                  << "title \"" << last.title << "\", message \"" << last.message << "\", items:" << items;
   }
   return last;
 }
@@ -230,8 +235,7 @@ MenuView VdrInstance::wait_title(const std::string& title) {
 }
 
 void VdrInstance::choose(const std::string& text) {
-  MenuView shown = wait_menu([&](const MenuView& m) { return m.has_item(text); },
-                             "an item \"" + text + "\"");
+  MenuView shown = wait_menu([&](const MenuView& m) { return m.has_item(text); }, "an item \"" + text + "\"");
   int target = shown.find(text);
   if (target >= 0) choose(target);
 }
@@ -250,12 +254,11 @@ void VdrInstance::choose(int index) {
 
 std::vector<OsdView> VdrInstance::osds() { return parse_osds(command("PLUG testdisplay OSDS")); }
 
-OsdView VdrInstance::wait_osd(const std::function<bool(const OsdView&)>& pred,
-                              const std::string& what) {
+OsdView VdrInstance::wait_osd(const std::function<bool(const OsdView&)>& pred, const std::string& what) {
   OsdView found{};
   bool ok = poll([&] {
     for (const auto& osd : osds())
-      if (osd.active && pred(osd)) return found = osd, true;
+      if (osd.active && osd.flushes > 0 && pred(osd)) return found = osd, true;
     return !running();
   });
   if (!ok || !running()) ADD_FAILURE() << "timed out waiting for " << what;
@@ -263,8 +266,7 @@ OsdView VdrInstance::wait_osd(const std::function<bool(const OsdView&)>& pred,
 }
 
 void VdrInstance::wait_no_osd() {
-  if (!poll([&] { return !running() || osds().empty(); }))
-    ADD_FAILURE() << "an OSD is still open";
+  if (!poll([&] { return !running() || osds().empty(); })) ADD_FAILURE() << "an OSD is still open";
 }
 
 uint32_t VdrInstance::pixel(int x, int y) {

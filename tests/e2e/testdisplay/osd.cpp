@@ -39,6 +39,7 @@ void Osd::Flush() {
     flush_pixmaps();
   else
     flush_bitmaps();
+  Screen::instance().flushed(this);
 }
 
 void Osd::flush_pixmaps() {
@@ -64,8 +65,6 @@ void Osd::flush_bitmaps() {
   }
 }
 
-cOsd* OsdProvider::CreateOsd(int left, int top, uint level) {
-  return new Osd(left, top, level);
-}
+cOsd* OsdProvider::CreateOsd(int left, int top, uint level) { return new Osd(left, top, level); }
 
 }  // namespace ZiforaPlugin::TestDisplay

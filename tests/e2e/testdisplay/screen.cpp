@@ -40,7 +40,7 @@ OsdInfo* Screen::find(const void* id) {
 
 void Screen::add(const void* id, unsigned level, int left, int top) {
   std::lock_guard<std::mutex> lock(mutex);
-  OsdInfo osd{id, level, false, false, left, top, {}, {}};
+  OsdInfo osd{id, level, false, false, left, top, {}, 0, {}};
   osd.pixels.assign(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
   osds.push_back(std::move(osd));
 }
@@ -61,6 +61,7 @@ void Screen::set_areas(const void* id, bool true_color, std::vector<AreaInfo> ar
   if (OsdInfo* osd = find(id)) {
     osd->true_color = true_color;
     osd->areas = std::move(areas);
+    osd->flushes = 0;
     std::fill(osd->pixels.begin(), osd->pixels.end(), 0);
   }
 }
@@ -80,6 +81,11 @@ void Screen::put(const void* id, int x, int y, int width, int height, const uint
   }
 }
 
+void Screen::flushed(const void* id) {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (OsdInfo* osd = find(id)) osd->flushes++;
+}
+
 std::vector<uint32_t> Screen::compose() const {
   std::lock_guard<std::mutex> lock(mutex);
   std::vector<uint32_t> out(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
@@ -97,14 +103,14 @@ std::string Screen::describe() const {
   char line[160];
   for (size_t i = 0; i < osds.size(); i++) {
     const OsdInfo& osd = osds[i];
-    snprintf(line, sizeof line, "osd %zu level %u active %d truecolor %d left %d top %d areas %zu",
-             i, osd.level, osd.active ? 1 : 0, osd.true_color ? 1 : 0, osd.left, osd.top,
-             osd.areas.size());
+    snprintf(line, sizeof line, "osd %zu level %u active %d truecolor %d left %d top %d areas %zu flushes %u",
+             i, osd.level, osd.active ? 1 : 0, osd.true_color ? 1 : 0, osd.left, osd.top, osd.areas.size(),
+             osd.flushes);
     text += (text.empty() ? "" : "\n") + std::string(line);
     for (size_t a = 0; a < osd.areas.size(); a++) {
       const AreaInfo& area = osd.areas[a];
-      snprintf(line, sizeof line, "area %zu %zu x %d y %d width %d height %d bpp %d", i, a,
-               area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1, area.bpp);
+      snprintf(line, sizeof line, "area %zu %zu x %d y %d width %d height %d bpp %d", i, a, area.x1, area.y1,
+               area.x2 - area.x1 + 1, area.y2 - area.y1 + 1, area.bpp);
       text += "\n" + std::string(line);
     }
   }

@@ -24,6 +24,7 @@ struct OsdInfo {
   bool true_color;
   int left, top;
   std::vector<AreaInfo> areas;
+  unsigned flushes;              // Flush calls since the last SetAreas
   std::vector<uint32_t> pixels;  // SCREEN_WIDTH * SCREEN_HEIGHT, 0xAARRGGBB
 };
 
@@ -37,6 +38,7 @@ class Screen {
   void set_areas(const void* id, bool true_color, std::vector<AreaInfo> areas);
   // Copies a block of OSD-relative pixels (row stride = width).
   void put(const void* id, int x, int y, int width, int height, const uint32_t* data);
+  void flushed(const void* id);
 
   // The active OSDs composed over transparent black, in opening order.
   std::vector<uint32_t> compose() const;

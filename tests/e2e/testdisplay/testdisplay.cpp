@@ -1,10 +1,10 @@
 // testdisplay: a test-only output plugin. It gives VDR a headless primary
 // device whose OSD keeps its pixels, and answers SVDRP commands about them.
+#include <strings.h>
 #include <vdr/plugin.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <strings.h>
 #include <string>
 
 #include "demo.h"
@@ -56,11 +56,10 @@ namespace {
 cString pixel(const char* option, int& reply_code) {
   int x, y;
   char rest;
-  if (!option || sscanf(option, "%d %d %c", &x, &y, &rest) != 2 || x < 0 || y < 0 ||
-      x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT) {
+  if (!option || sscanf(option, "%d %d %c", &x, &y, &rest) != 2 || x < 0 || y < 0 || x >= SCREEN_WIDTH ||
+      y >= SCREEN_HEIGHT) {
     reply_code = 501;
-    return cString::sprintf("expected: PIXL <x 0..%d> <y 0..%d>", SCREEN_WIDTH - 1,
-                            SCREEN_HEIGHT - 1);
+    return cString::sprintf("expected: PIXL <x 0..%d> <y 0..%d>", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
   }
   std::vector<uint32_t> pixels = Screen::instance().compose();
   return cString::sprintf("0x%08X", pixels[y * SCREEN_WIDTH + x]);
@@ -71,8 +70,7 @@ cString snapshot(const char* option, int& reply_code) {
     reply_code = 501;
     return "expected: SNAP <file>";
   }
-  std::string why =
-      write_png(option, SCREEN_WIDTH, SCREEN_HEIGHT, Screen::instance().compose());
+  std::string why = write_png(option, SCREEN_WIDTH, SCREEN_HEIGHT, Screen::instance().compose());
   if (!why.empty()) {
     reply_code = 550;
     return cString::sprintf("cannot write %s: %s", option, why.c_str());
