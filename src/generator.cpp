@@ -14,10 +14,11 @@ namespace {
 constexpr Pos CENTER = SDIM / 2;
 constexpr unsigned SYMMETRIC_LIMIT = 500;
 constexpr unsigned PLAIN_LIMIT = 2000;
-// The fewest givens an attempt can reach: the first descent alone costs
-// free_count * (free_count + 1) / 2 counted tests, which must fit the limit.
-constexpr unsigned SYMMETRIC_MINIMUM = 18;
-constexpr unsigned PLAIN_MINIMUM = 19;
+// An attempt can reach 18 givens symmetric and 19 otherwise at the very
+// least (its first descent costs free_count * (free_count + 1) / 2 tests),
+// but below 22 nearly every attempt fails: 21 symmetric takes seconds, 20
+// minutes. Fewer givens than MINIMUM_GIVENS are raised to it so that
+// generation ends.
 
 // Seeded from the clock at first use; a static local is initialised once,
 // also when threads race for it.
@@ -110,10 +111,7 @@ bool Generator::is_valid_at(int level) const {
 bool Generator::is_last_level(int level) const { return level >= int(free_count) - 1; }
 
 void Puzzle::generate(unsigned int givens_count, bool symmetric) {
-  // Below the minimum no attempt can succeed, so generation would never end;
-  // such counts only come from hand-edited settings.
-  unsigned minimum = symmetric ? SYMMETRIC_MINIMUM : PLAIN_MINIMUM;
-  if (givens_count < minimum) givens_count = minimum;
+  if (givens_count < MINIMUM_GIVENS) givens_count = MINIMUM_GIVENS;
   unsigned limit = symmetric ? SYMMETRIC_LIMIT : PLAIN_LIMIT;
   for (;;) {
     Generator generator(*this, givens_count, symmetric, limit);

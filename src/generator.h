@@ -32,6 +32,9 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
   bool free_center;
 };
 
+// Puzzle::generate raises a smaller count of givens to this one.
+constexpr unsigned MINIMUM_GIVENS = 22;
+
 // Replaces the clock seed of the generator's random numbers (tests and tools).
 void set_generator_seed(unsigned seed);
 

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "generator.h"
+#include "reference_engine.h"
+#include "solver.h"
+
+using Zifora::Puzzle;
+
+namespace {
+std::atomic<unsigned long> heap_allocations{0};
+}
+
+// Counts every allocation of the test program.
+void* operator new(std::size_t size) {
+  ++heap_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+
+namespace {
+
+std::string givens(const Puzzle& puzzle) {
+  std::string text;
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) text += char('0' + (puzzle.given(p) ? puzzle.get(p) : 0));
+  return text;
+}
+
+unsigned count_givens(const Puzzle& puzzle) {
+  unsigned count = 0;
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) count += puzzle.given(p);
+  return count;
+}
+
+// Exactly one solution, checked by a fresh plain search.
+bool unique(const Puzzle& generated) {
+  Puzzle puzzle(generated);
+  Zifora::Solver solver(puzzle, false, 0);
+  solver.find_next_solution();
+  if (!solver.solution_is_valid() || !puzzle.solved()) return false;
+  solver.find_next_solution();
+  return !solver.solution_is_valid();
+}
+
+struct Request {
+  unsigned givens;
+  bool symmetric;
+};
+
+class GeneratorProperties : public testing::TestWithParam<Request> {};
+
+TEST_P(GeneratorProperties, GivensUniqueSymmetricUntouched) {
+  const Request r = GetParam();
+  for (unsigned seed = 1; seed <= 25; ++seed) {
+    Zifora::set_generator_seed(seed * 7919);
+    Zifora::set_solver_seed(seed);
+    Puzzle puzzle(nullptr);
+    puzzle.set(3, 4);
+    puzzle.toggle_mark(5);
+    puzzle.generate(r.givens, r.symmetric);
+    EXPECT_EQ(count_givens(puzzle), r.givens) << seed;
+    EXPECT_TRUE(unique(puzzle)) << seed;
+    EXPECT_TRUE(puzzle.untouched()) << seed;
+    for (unsigned p = 0; p < Zifora::SDIM; ++p) {
+      EXPECT_FALSE(puzzle.marked(p)) << seed;
+      if (r.symmetric) {
+        EXPECT_EQ(puzzle.given(p), puzzle.given(80 - p)) << seed << " " << p;
+      }
+    }
+    if (r.symmetric) {
+      EXPECT_EQ(puzzle.given(40), r.givens % 2 == 1) << seed;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, GeneratorProperties,
+                         testing::Values(Request{26, true}, Request{27, false}, Request{36, true},
+                                         Request{36, false}, Request{45, true}, Request{80, true},
+                                         Request{80, false}, Request{81, true}, Request{81, false}),
+                         [](const testing::TestParamInfo<Request>& info) {
+                           return std::to_string(info.param.givens) +
+                                  (info.param.symmetric ? "_symmetric" : "_plain");
+                         });
+
+TEST(GeneratorReference, SameSeedsGiveTheLiteralGeneratorsPuzzle) {
+  for (Request r : {Request{30, true}, Request{30, false}, Request{36, true}, Request{50, false},
+                    Request{80, true}, Request{81, false}})
+    for (unsigned seed : {3u, 1000u, 99991u}) {
+      Zifora::set_generator_seed(seed);
+      Zifora::set_solver_seed(seed + 1);
+      Puzzle puzzle(nullptr);
+      puzzle.generate(r.givens, r.symmetric);
+      EXPECT_EQ(givens(puzzle), Reference::generate(r.givens, r.symmetric, seed, seed + 1))
+          << r.givens << " " << r.symmetric << " " << seed;
+    }
+}
+
+TEST(Generator, SameSeedsSamePuzzle) {
+  std::string first;
+  for (int round = 0; round < 2; ++round) {
+    Zifora::set_generator_seed(42);
+    Zifora::set_solver_seed(43);
+    Puzzle puzzle(36u, true);
+    if (round == 0) {
+      first = givens(puzzle);
+    } else {
+      EXPECT_EQ(givens(puzzle), first);
+    }
+  }
+}
+
+TEST(Generator, AllGivensIsTheFullGridWithoutCountedTests) {
+  Zifora::set_solver_seed(5);
+  Puzzle puzzle(nullptr);
+  Zifora::Generator generator(puzzle, 81, false, 2000);
+  generator.find_next_solution();
+  ASSERT_TRUE(generator.solution_is_valid());
+  EXPECT_EQ(generator.iteration_count(), 0u);
+  EXPECT_EQ(count_givens(puzzle), 81u);
+  EXPECT_TRUE(puzzle.solved());
+}
+
+TEST(Generator, EightyPlainAcceptsTheFirstCandidate) {
+  Puzzle puzzle(nullptr);
+  Zifora::Generator generator(puzzle, 80, false, 2000);
+  generator.find_next_solution();
+  ASSERT_TRUE(generator.solution_is_valid());
+  EXPECT_EQ(generator.iteration_count(), 1u);
+  EXPECT_EQ(count_givens(puzzle), 80u);
+}
+
+TEST(Generator, EightySymmetricEmptiesTheCentre) {
+  Puzzle puzzle(nullptr);
+  Zifora::Generator generator(puzzle, 80, true, 500);
+  generator.find_next_solution();
+  ASSERT_TRUE(generator.solution_is_valid());
+  EXPECT_EQ(generator.iteration_count(), 0u);
+  EXPECT_FALSE(puzzle.given(40));
+  EXPECT_EQ(count_givens(puzzle), 80u);
+}
+
+TEST(Generator, DefaultFirstDescentCosts253Tests) {
+  // 22 symmetric levels: at least 1 + 2 + ... + 22 counted tests.
+  Zifora::set_generator_seed(11);
+  Puzzle puzzle(nullptr);
+  Zifora::Generator generator(puzzle, 36, true, 500);
+  generator.find_next_solution();
+  if (generator.solution_is_valid()) {
+    EXPECT_GE(generator.iteration_count(), 253u);
+    EXPECT_EQ(count_givens(puzzle), 36u);
+  } else {
+    EXPECT_GT(generator.iteration_count(), 500u);
+  }
+}
+
+TEST(Generator, CountsBelowTheMinimumAreRaisedAndEnd) {
+  for (unsigned count : {0u, 5u, 17u, 21u}) {
+    Zifora::set_generator_seed(count + 1);
+    Puzzle puzzle(nullptr);
+    puzzle.generate(count, false);
+    EXPECT_EQ(count_givens(puzzle), Zifora::MINIMUM_GIVENS) << count;
+    EXPECT_TRUE(unique(puzzle));
+  }
+}
+
+TEST(Generator, AllocatesNothingOnTheHeap) {
+  Puzzle puzzle(nullptr);
+  unsigned long before = heap_allocations;
+  for (unsigned count : {26u, 36u, 81u})
+    for (bool symmetric : {true, false}) puzzle.generate(count, symmetric);
+  EXPECT_EQ(heap_allocations - before, 0u);
+  puzzle.get_dump();  // the text buffers of the puzzle and its givens count
+  EXPECT_EQ(heap_allocations - before, 2u);
+}
+
+#ifndef NDEBUG
+TEST(GeneratorDeath, MoreThanAllCells) {
+  Puzzle puzzle(nullptr);
+  EXPECT_DEATH(puzzle.generate(82, true), "givens_count <= SDIM");
+}
+#endif
+
+}  // namespace
