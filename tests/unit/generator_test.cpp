@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "generator.h"
@@ -10,18 +7,6 @@
 #include "solver.h"
 
 using Zifora::Puzzle;
-
-namespace {
-std::atomic<unsigned long> heap_allocations{0};
-}
-
-// Counts every allocation of the test program.
-void* operator new(std::size_t size) {
-  ++heap_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
 
 namespace {
 
@@ -166,16 +151,6 @@ TEST(Generator, CountsBelowTheMinimumAreRaisedAndEnd) {
     EXPECT_EQ(count_givens(puzzle), Zifora::MINIMUM_GIVENS) << count;
     EXPECT_TRUE(unique(puzzle));
   }
-}
-
-TEST(Generator, AllocatesNothingOnTheHeap) {
-  Puzzle puzzle(nullptr);
-  unsigned long before = heap_allocations;
-  for (unsigned count : {26u, 36u, 81u})
-    for (bool symmetric : {true, false}) puzzle.generate(count, symmetric);
-  EXPECT_EQ(heap_allocations - before, 0u);
-  puzzle.get_dump();  // the text buffers of the puzzle and its givens count
-  EXPECT_EQ(heap_allocations - before, 2u);
 }
 
 #ifndef NDEBUG

@@ -1,0 +1,333 @@
+#include "cli.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "generator.h"
+#include "solver.h"
+
+namespace Zifora {
+namespace Tool {
+
+namespace {
+
+const char USAGE[] =
+    "usage: zifora generate [--givens N] [--symmetric | --no-symmetric] [--count K]\n"
+    "                       [--seed S] [--format line|text|grid] [--stats]\n"
+    "       zifora solve [--stats] [FILE]\n"
+    "       zifora count [--limit N] [--stats] [FILE]\n"
+    "Puzzles are read one a line from FILE or standard input: 81 cells (digits,\n"
+    "'.', '0' or '_' for empty) or the puzzle text form. Blank lines are skipped.\n";
+
+constexpr unsigned DEFAULT_LIMIT = 1000;
+
+struct Options {
+  std::string command;
+  unsigned givens = 36;
+  bool symmetric = true;
+  unsigned long count = 1;
+  bool seeded = false;
+  unsigned seed = 0;
+  std::string format = "line";
+  bool stats = false;
+  unsigned long limit = DEFAULT_LIMIT;
+  std::string file;
+};
+
+bool parse_number(const std::string& text, unsigned long max, unsigned long& value) {
+  if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  errno = 0;
+  unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+  if (errno || v > max) return false;
+  value = static_cast<unsigned long>(v);
+  return true;
+}
+
+// Fills options from the arguments; false with a message on bad usage.
+bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error) {
+  if (args.empty()) {
+    error = "no command";
+    return false;
+  }
+  options.command = args[0];
+  const std::string& command = options.command;
+  if (command != "generate" && command != "solve" && command != "count") {
+    error = "unknown command '" + command + "'";
+    return false;
+  }
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](unsigned long max, unsigned long& out) {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      if (!parse_number(args[++i], max, out)) {
+        error = "bad value '" + args[i] + "' for " + arg;
+        return false;
+      }
+      return true;
+    };
+    unsigned long number = 0;
+    bool generating = command == "generate";
+    if (arg == "--stats") {
+      options.stats = true;
+    } else if (generating && arg == "--givens") {
+      if (!value(SDIM, number)) return false;
+      options.givens = unsigned(number);
+    } else if (generating && arg == "--symmetric") {
+      options.symmetric = true;
+    } else if (generating && arg == "--no-symmetric") {
+      options.symmetric = false;
+    } else if (generating && arg == "--count") {
+      if (!value(100000000, options.count)) return false;
+    } else if (generating && arg == "--seed") {
+      if (!value(0xFFFFFFFFul, number)) return false;
+      options.seeded = true;
+      options.seed = unsigned(number);
+    } else if (generating && arg == "--format") {
+      if (i + 1 >= args.size()) {
+        error = "--format needs a value";
+        return false;
+      }
+      options.format = args[++i];
+      if (options.format != "line" && options.format != "text" && options.format != "grid") {
+        error = "unknown format '" + options.format + "'";
+        return false;
+      }
+    } else if (command == "count" && arg == "--limit") {
+      if (!value(0xFFFFFFFFul, options.limit)) return false;
+      if (options.limit == 0) {
+        error = "--limit must be at least 1";
+        return false;
+      }
+    } else if (!generating && options.file.empty() && (arg == "-" || arg.compare(0, 1, "-") != 0)) {
+      options.file = arg;
+    } else {
+      error = "unknown option '" + arg + "' for " + command;
+      return false;
+    }
+  }
+  return true;
+}
+
+double elapsed_ms(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+int generate(const Options& options, std::ostream& out, std::ostream& err) {
+  if (options.seeded) {
+    set_generator_seed(options.seed);
+    set_solver_seed(options.seed);
+  }
+  if (options.givens < MINIMUM_GIVENS)
+    err << "zifora: " << options.givens << " givens raised to " << MINIMUM_GIVENS << "\n";
+  std::vector<double> times;
+  Puzzle puzzle(nullptr);
+  for (unsigned long i = 0; i < options.count; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    puzzle.generate(options.givens, options.symmetric);
+    times.push_back(elapsed_ms(start));
+    if (options.format == "text")
+      out << puzzle.get_dump() << "\n";
+    else if (options.format == "grid")
+      out << format_grid(puzzle) << (i + 1 < options.count ? "\n" : "");
+    else
+      out << format_line(puzzle) << "\n";
+  }
+  if (options.stats) err << format_stats(times) << "\n";
+  return 0;
+}
+
+// Solves or counts every puzzle of the input, one output line for each.
+int solve(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::ifstream file;
+  std::istream* input = &in;
+  if (!options.file.empty() && options.file != "-") {
+    file.open(options.file);
+    if (!file) {
+      err << "zifora: cannot open " << options.file << ": " << std::strerror(errno) << "\n";
+      return 1;
+    }
+    input = &file;
+  }
+  int status = 0;
+  std::vector<double> times;
+  std::string line, cells, error;
+  for (unsigned long number = 1; std::getline(*input, line); ++number) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (!parse_puzzle(line, cells, error)) {
+      err << "zifora: line " << number << ": " << error << "\n";
+      out << "invalid\n";
+      status = 1;
+      continue;
+    }
+    auto start = std::chrono::steady_clock::now();
+    Puzzle puzzle(cells.c_str());
+    bool conflict = false;
+    for (unsigned p = 0; p < SDIM; ++p) conflict = conflict || puzzle.error(p);
+    Solver solver(puzzle, false, 0);
+    if (options.command == "count") {
+      unsigned long found = 0;
+      while (!conflict && found < options.limit) {
+        solver.find_next_solution();
+        if (!solver.solution_is_valid()) break;
+        ++found;
+      }
+      times.push_back(elapsed_ms(start));
+      out << found << "\n";
+      continue;
+    }
+    // A filled cell already in error makes every search wrong: no solution.
+    std::string solution;
+    bool valid = false, more = false;
+    if (!conflict) {
+      solver.find_next_solution();
+      valid = solver.solution_is_valid() && puzzle.solved();
+      for (unsigned p = 0; valid && p < SDIM; ++p) solution += char('0' + puzzle.get(p));
+      if (valid) {
+        solver.find_next_solution();
+        more = solver.solution_is_valid();
+      }
+    }
+    times.push_back(elapsed_ms(start));
+    out << (!valid ? "no solution" : more ? "more than one solution" : solution) << "\n";
+  }
+  if (options.stats) err << format_stats(times) << "\n";
+  return status;
+}
+
+bool empty_cell(char c) { return c == '.' || c == '0' || c == '_'; }
+
+// A grid of the text form: nine groups of nine cells joined by "+".
+bool parse_grid(const std::string& text, std::string& cells, std::string& error) {
+  if (text.size() != 89) {
+    error = "grid of " + std::to_string(text.size()) + " characters, expected 89";
+    return false;
+  }
+  cells.clear();
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (i % 10 == 9) {
+      if (c != '+') {
+        error = "'+' expected at column " + std::to_string(i + 1) + " of a grid";
+        return false;
+      }
+    } else if (c >= '1' && c <= '9') {
+      cells += c;
+    } else if (c == '_') {
+      cells += '0';
+    } else {
+      error = "bad character at column " + std::to_string(i + 1) + " of a grid";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error) {
+  size_t begin = raw.find_first_not_of(" \t");
+  size_t end = raw.find_last_not_of(" \t\r");
+  std::string line = begin == std::string::npos ? "" : raw.substr(begin, end - begin + 1);
+  if (line.find(':') != std::string::npos || line.find('+') != std::string::npos) {
+    std::string givens = line.substr(0, line.find(':'));
+    if (!parse_grid(givens, cells, error)) return false;
+    size_t colons = std::count(line.begin(), line.end(), ':');
+    if (colons != 0 && (colons != 2 || line.size() != 269)) {
+      error = "puzzle text of " + std::to_string(line.size()) + " characters, expected 89 or 269";
+      return false;
+    }
+    std::string ignored;
+    for (size_t at = 90; colons && at < line.size(); at += 90)
+      if (!parse_grid(line.substr(at, 89), ignored, error)) return false;
+    return true;
+  }
+  cells.clear();
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (c >= '1' && c <= '9') {
+      cells += c;
+    } else if (empty_cell(c)) {
+      cells += '0';
+    } else {
+      char shown[8];
+      std::snprintf(shown, sizeof shown, c >= 0x20 && c < 0x7F ? "'%c'" : "0x%02X",
+                    c >= 0x20 && c < 0x7F ? c : static_cast<unsigned char>(c));
+      error = "bad character " + std::string(shown) + " at column " + std::to_string(i + 1) +
+              " (digits, '.', '0' or '_' expected)";
+      return false;
+    }
+  }
+  if (cells.size() != SDIM) {
+    error = std::to_string(cells.size()) + " cells, expected 81";
+    return false;
+  }
+  return true;
+}
+
+std::string format_line(const Puzzle& puzzle) {
+  std::string text;
+  for (unsigned p = 0; p < SDIM; ++p) text += puzzle.given(p) ? char('0' + puzzle.get(p)) : '.';
+  return text;
+}
+
+std::string format_grid(const Puzzle& puzzle) {
+  const std::string border = "+-------+-------+-------+\n";
+  std::string text;
+  for (unsigned row = 0; row < DIM; ++row) {
+    if (row % 3 == 0) text += border;
+    for (unsigned col = 0; col < DIM; ++col) {
+      if (col % 3 == 0) text += "| ";
+      Pos p = row * DIM + col;
+      text += puzzle.given(p) ? char('0' + puzzle.get(p)) : '.';
+      text += ' ';
+    }
+    text += "|\n";
+  }
+  return text + border;
+}
+
+std::string format_stats(std::vector<double> ms) {
+  if (ms.empty()) return "0 puzzles";
+  std::sort(ms.begin(), ms.end());
+  double sum = 0;
+  for (double t : ms) sum += t;
+  size_t n = ms.size();
+  double median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+  size_t rank = (99 * n + 99) / 100;  // nearest rank
+  double p99 = ms[std::min(n, std::max<size_t>(rank, 1)) - 1];
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "%zu puzzles: mean %.3f ms, median %.3f ms, p99 %.3f ms, worst %.3f ms", n,
+                sum / double(n), median, p99, ms.back());
+  return text;
+}
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+    out << USAGE;
+    return 0;
+  }
+  Options options;
+  std::string error;
+  if (!parse_options(args, options, error)) {
+    err << "zifora: " << error << "\n" << USAGE;
+    return 2;
+  }
+  if (options.command == "generate") return generate(options, out, err);
+  return solve(options, in, out, err);
+}
+
+}  // namespace Tool
+}  // namespace Zifora

@@ -1,0 +1,32 @@
+// The zifora command-line tool: generate, solve and count puzzles.
+#ifndef ZIFORA_TOOLS_CLI_H
+#define ZIFORA_TOOLS_CLI_H
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "puzzle.h"
+
+namespace Zifora {
+namespace Tool {
+
+// Reads one input line: 81 cells (digits; ".", "0" or "_" for empty) or the
+// puzzle text form (its givens). False with a message on bad input.
+bool parse_puzzle(const std::string& line, std::string& cells, std::string& error);
+
+// The givens as 81 characters, "." for empty.
+std::string format_line(const Puzzle& puzzle);
+// The givens as a 9 x 9 board with region borders.
+std::string format_grid(const Puzzle& puzzle);
+// "N puzzles: mean ... median ... p99 ... worst ..." of times in milliseconds.
+std::string format_stats(std::vector<double> milliseconds);
+
+// Runs the tool; the exit status: 0, 1 (bad input) or 2 (bad usage).
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err);
+
+}  // namespace Tool
+}  // namespace Zifora
+
+#endif
