@@ -201,6 +201,10 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
     times.push_back(elapsed_ms(start));
     out << (!valid ? "no solution" : more ? "more than one solution" : solution) << "\n";
   }
+  if (input->bad()) {
+    err << "zifora: cannot read " << (options.file.empty() ? "standard input" : options.file) << "\n";
+    status = 1;
+  }
   if (options.stats) err << format_stats(times) << "\n";
   return status;
 }

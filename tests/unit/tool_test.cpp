@@ -193,6 +193,9 @@ TEST(Tool, MissingFileIsAnError) {
   Result r = tool({"solve", "/nonexistent/zifora-puzzles"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("cannot open /nonexistent/zifora-puzzles"), std::string::npos);
+  Result directory = tool({"solve", "/"});
+  EXPECT_EQ(directory.status, 1);
+  EXPECT_NE(directory.err.find("cannot read /"), std::string::npos);
 }
 
 TEST(Tool, FewGivensAreRaisedWithANote) {
