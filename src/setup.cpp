@@ -6,6 +6,10 @@ SetupPage::SetupPage(SetupData& setup) : setup(setup), data(setup) {
   // The page shows the values in force, which are the clamped ones.
   data.givens_count = static_cast<int32_t>(data.used_givens_count());
   data.transparency = data.used_transparency();
+  // Any non-zero value means yes; VDR's yes/no item would show a negative one as no.
+  for (int32_t* flag : {&data.symmetric, &data.mark_errors, &data.mark_ambiguous,
+                        &data.show_possibles_pattern, &data.clear_marks})
+    *flag = *flag != 0;
   Add(new cMenuEditIntItem(translate("Givens count"), &data.givens_count, GIVENS_MIN, GIVENS_MAX));
   Add(new cMenuEditBoolItem(translate("Symmetric givens"), &data.symmetric));
   Add(new cMenuEditBoolItem(translate("Mark errors"), &data.mark_errors));

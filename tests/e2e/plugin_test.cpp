@@ -138,6 +138,7 @@ const StoredCase STORED_CASES[] = {
     {"NonZeroCountsAsYes",
      {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
      {"36", "yes", "yes", "yes", "yes", "yes", "50"}},
+    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "yes", "yes", "no", "yes", "50"}},
     {"TrailingTextIsIgnored",
      {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
      {"40", "yes", "yes", "yes", "no", "no", "10"}},
