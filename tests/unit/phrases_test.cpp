@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using ZiforaPlugin::Phrase;
 using ZiforaPlugin::PHRASE_COLUMNS;
@@ -71,8 +71,6 @@ Catalogue read_po(const std::string& path) {
     target = nullptr;
     fuzzy = have_entry = false;
   };
-  const std::regex quoted("^\"(.*)\"$");
-  std::smatch m;
   while (std::getline(in, line)) {
     if (line.rfind("msgid ", 0) == 0) {
       finish();
@@ -92,13 +90,29 @@ Catalogue read_po(const std::string& path) {
     } else if (line.empty() || line[0] == '#') {
       continue;
     }
-    if (target && std::regex_match(line, m, quoted))
-      *target += unescape(m[1]);
+    if (target && line.size() >= 2 && line.front() == '"' && line.back() == '"')
+      *target += unescape(line.substr(1, line.size() - 2));
     else
       ADD_FAILURE() << path << ": unexpected line: " << line;
   }
   finish();
   return cat;
+}
+
+// The string literals passed straight to translate(), still escaped.
+std::vector<std::string> translated_literals(const std::string& text) {
+  std::vector<std::string> literals;
+  const std::string call = "translate(";
+  for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+    size_t i = text.find_first_not_of(" \t\n", at + call.size());
+    if (i == std::string::npos || text[i] != '"') continue;
+    const size_t begin = ++i;
+    while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+    const size_t close = text.find_first_not_of(" \t\n", i + 1);
+    if (i < text.size() && close != std::string::npos && text[close] == ')')
+      literals.push_back(text.substr(begin, i - begin));
+  }
+  return literals;
 }
 
 TEST(Phrases, KeysAreUniqueAndNoTextIsMissing) {
@@ -134,15 +148,14 @@ TEST(Phrases, EveryLiteralLookedUpHasATranslationSource) {
   std::set<std::string> known(VDR_PHRASES);
   for (const Phrase& p : Phrases)
     known.insert(p.english);
-  const std::regex call("translate\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*\\)");
   int literals = 0;
   for (const auto& file : std::filesystem::directory_iterator(SOURCE_DIR + "/src")) {
     if (file.path().extension() != ".cpp")
       continue;
     const std::string text = read_file(file.path().string());
-    for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+    for (const std::string& literal : translated_literals(text)) {
       ++literals;
-      const std::string key = unescape((*it)[1]);
+      const std::string key = unescape(literal);
       EXPECT_TRUE(known.count(key)) << file.path().filename() << " looks up \"" << key << "\", which has no row";
     }
   }
