@@ -1,10 +1,18 @@
 #include "osd.h"
 
+#include <atomic>
 #include <vector>
 
 #include "screen.h"
 
 namespace ZiforaPlugin::TestDisplay {
+
+namespace {
+std::atomic<Refusal> current_refusal{Refusal::NONE};
+}  // namespace
+
+void set_refusal(Refusal refusal) { current_refusal = refusal; }
+Refusal refusal() { return current_refusal; }
 
 Osd::Osd(int left, int top, uint level) : cOsd(left, top, level) {
   Screen::instance().add(this, level, left, top);
@@ -20,6 +28,18 @@ Osd::~Osd() {
 void Osd::SetActive(bool on) {
   cOsd::SetActive(on);
   Screen::instance().set_active(this, on);
+}
+
+// cOsd::SetAreas asks this first, and logs the refusal as VDR does.
+eOsdError Osd::CanHandleAreas(const tArea* areas, int num_areas) {
+  eOsdError result = cOsd::CanHandleAreas(areas, num_areas);
+  if (result != oeOk) return result;
+  Refusal now = refusal();
+  if (now == Refusal::ALL) return oeOutOfMemory;
+  if (now == Refusal::PALETTE)
+    for (int i = 0; i < num_areas; i++)
+      if (areas[i].bpp < 32) return oeBppNotSupported;
+  return oeOk;
 }
 
 eOsdError Osd::SetAreas(const tArea* areas, int num_areas) {

@@ -7,10 +7,19 @@
 
 namespace ZiforaPlugin::TestDisplay {
 
+// What the next area requests are refused with, as a real output device may:
+// NONE accepts what VDR accepts; PALETTE refuses 1..8 bpp areas
+// (oeBppNotSupported, a true-colour-only device) and keeps 32 bpp; ALL
+// refuses every area (oeOutOfMemory, a device without OSD memory left).
+enum class Refusal { NONE, PALETTE, ALL };
+void set_refusal(Refusal refusal);  // any thread
+Refusal refusal();
+
 class Osd : public cOsd {
  public:
   Osd(int left, int top, uint level);
   ~Osd() override;
+  eOsdError CanHandleAreas(const tArea* areas, int num_areas) override;
   eOsdError SetAreas(const tArea* areas, int num_areas) override;
   void Flush() override;
 

@@ -9,6 +9,7 @@
 
 #include "demo.h"
 #include "device.h"
+#include "osd.h"
 #include "png_writer.h"
 #include "screen.h"
 
@@ -47,6 +48,9 @@ const char** Plugin::SVDRPHelpPages() {
       "    The open OSDs and their areas, or \"none\".",
       "DEMO on|off\n"
       "    Open or close a 410x410 4-bpp OSD in two colours (for the rig's own tests).",
+      "REFUSE none|area|osd\n"
+      "    From now on OSDs accept every area VDR accepts (none), refuse\n"
+      "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
       nullptr};
   return pages;
 }
@@ -78,12 +82,27 @@ cString snapshot(const char* option, int& reply_code) {
   return option;
 }
 
+cString refuse(const char* option, int& reply_code) {
+  static const struct {
+    const char* name;
+    Refusal refusal;
+  } modes[] = {{"none", Refusal::NONE}, {"area", Refusal::PALETTE}, {"osd", Refusal::ALL}};
+  for (const auto& mode : modes)
+    if (option && strcasecmp(option, mode.name) == 0) {
+      set_refusal(mode.refusal);
+      return cString::sprintf("refusing %s", mode.name);
+    }
+  reply_code = 501;
+  return "expected: REFUSE none|area|osd";
+}
+
 }  // namespace
 
 cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply_code) {
   if (strcasecmp(command, "PIXL") == 0) return pixel(option, reply_code);
   if (strcasecmp(command, "SNAP") == 0) return snapshot(option, reply_code);
   if (strcasecmp(command, "OSDS") == 0) return Screen::instance().describe().c_str();
+  if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
   if (strcasecmp(command, "DEMO") == 0) {
     bool open = option && strcasecmp(option, "on") == 0;
     if (!open && !(option && strcasecmp(option, "off") == 0)) {

@@ -1,0 +1,104 @@
+// The game screen when the output device shows nothing of the board: the
+// board's area refused, every area refused, or VDR's dummy OSD because
+// another OSD is open. The screen must keep working blind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board_view.h"
+
+namespace ZiforaPlugin::E2E {
+namespace {
+
+// Rows 0 and 1 empty, the rest given.
+std::string open_rows_puzzle() {
+  Grid givens = solution_grid();
+  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  return puzzle_text(givens, givens, Grid{});
+}
+
+size_t count_of(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+  return count;
+}
+
+struct BlindCase {
+  const char* name;
+  std::vector<std::string> blind;   // SVDRP commands that take the board's OSD away
+  std::vector<std::string> seeing;  // those that close what blind opened
+  std::string logged;               // the log line each blind Show leaves
+  size_t other_osds;                // OSDs the blind commands open
+};
+
+class BlindBoard : public ::testing::TestWithParam<BlindCase> {};
+
+TEST_P(BlindBoard, KeepsWorkingAndShowsNothing) {
+  if (!VdrInstance::zifora_available()) GTEST_SKIP();
+  const BlindCase& c = GetParam();
+  VdrOptions options;
+  options.plugin_files = {{"zifora-list", list_file({open_rows_puzzle()})}};
+  options.allowed_errors = {c.logged};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({"Back"});
+  vdr.wait_no_osd();
+
+  for (const auto& line : c.blind) ASSERT_EQ(vdr.command(line).code, 900) << line;
+  if (c.other_osds) vdr.wait_osd([](const OsdView&) { return true; }, "the other OSD");
+  const size_t osds_before = c.other_osds;
+  const Screenshot before = grab(vdr);
+  auto shows = [&](size_t n) { return vdr.poll([&] { return count_of(vdr.log(), c.logged) >= n; }); };
+  auto unchanged = [&] {
+    EXPECT_TRUE(vdr.poll([&] { return vdr.osds().size() == osds_before; })) << "the board's OSD stays open";
+    EXPECT_EQ(grab(vdr).pixels, before.pixels) << "something of the board is painted";
+  };
+
+  const size_t seen = count_of(vdr.log(), c.logged);
+  ASSERT_EQ(vdr.command("PLUG zifora MAIN").code, 250);
+  ASSERT_TRUE(shows(seen + 1)) << "the game screen did not open";
+  unchanged();
+
+  vdr.keys({"Blue"});
+  vdr.wait_title("Commands");
+  const size_t in_menu = count_of(vdr.log(), c.logged);
+  vdr.keys({"Back"});
+  ASSERT_TRUE(shows(in_menu + 1)) << "Back from the command menu did not show the board again";
+  EXPECT_FALSE(vdr.menu().open);
+  unchanged();
+
+  // Moves, an entry and a mark, taken in silence; Back then ends the screen.
+  vdr.keys({"Up", "Up", "Up", "Up", "Right", "5", "Green", "Back"});
+  for (const auto& line : c.seeing) ASSERT_EQ(vdr.command(line).code, 900) << line;
+  vdr.wait_no_osd();
+  // With no screen open, a digit opens VDR's channel entry.
+  vdr.keys({"1"});
+  vdr.wait_osd([](const OsdView&) { return true; }, "VDR's channel display");
+  EXPECT_EQ(vdr.osds().size(), 1u);
+
+  // Seen again, the board shows what the keys did.
+  ASSERT_EQ(vdr.command("PLUG testdisplay REFUSE none").code, 900);
+  ASSERT_EQ(vdr.command("PLUG zifora MAIN").code, 250);
+  Screenshot shot = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 5; }, "the cursor at 5");
+  EXPECT_EQ(cell_colour(shot, 5), HALF | Rgb::MARKED);
+  auto cell = shot.cell(5);
+  EXPECT_GT(std::count(cell.begin(), cell.end(), HALF | Rgb::DIGIT), 0);
+  vdr.keys({"Back"});
+  vdr.wait_no_osd();
+  vdr.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blind, BlindBoard,
+    ::testing::Values(BlindCase{"BoardAreaRefused", {"PLUG testdisplay REFUSE area"}, {},
+                                "cOsd::SetAreas returned 3", 0},
+                      BlindCase{"EveryAreaRefused", {"PLUG testdisplay REFUSE osd"}, {},
+                                "cOsd::SetAreas returned 6", 0},
+                      BlindCase{"AnotherOsdOpen", {"PLUG testdisplay DEMO on"}, {"PLUG testdisplay DEMO off"},
+                                "attempt to open OSD while it is already open", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ZiforaPlugin::E2E
