@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include "generator.h"
@@ -24,7 +25,10 @@ const char USAGE[] =
     "       zifora solve [--stats] [FILE]\n"
     "       zifora count [--limit N] [--stats] [FILE]\n"
     "Puzzles are read one a line from FILE or standard input: 81 cells (digits,\n"
-    "'.', '0' or '_' for empty) or the puzzle text form. Blank lines are skipped.\n";
+    "'.', '0' or '_' for empty) or the puzzle text form. Blank lines and lines\n"
+    "starting with '#' are skipped; text after a blank, tab or comma that follows\n"
+    "the puzzle is ignored. count stops at 1000 solutions unless --limit says.\n"
+    "Without --seed every run draws new puzzles.\n";
 
 constexpr unsigned DEFAULT_LIMIT = 1000;
 
@@ -63,30 +67,48 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
     error = "unknown command '" + command + "'";
     return false;
   }
+  bool generating = command == "generate";
   for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](unsigned long max, unsigned long& out) {
-      if (i + 1 >= args.size()) {
-        error = arg + " needs a value";
-        return false;
+    // "--name value" or "--name=value".
+    std::string arg = args[i];
+    size_t equals = arg.compare(0, 2, "--") == 0 ? arg.find('=') : std::string::npos;
+    bool inline_value = equals != std::string::npos;
+    std::string given = inline_value ? arg.substr(equals + 1) : "";
+    if (inline_value) arg.erase(equals);
+    auto text = [&](std::string& out) {
+      if (!inline_value) {
+        if (i + 1 >= args.size()) {
+          error = arg + " needs a value";
+          return false;
+        }
+        given = args[++i];
       }
-      if (!parse_number(args[++i], max, out)) {
-        error = "bad value '" + args[i] + "' for " + arg;
+      out = given;
+      return true;
+    };
+    auto value = [&](unsigned long max, unsigned long& out) {
+      std::string digits;
+      if (!text(digits)) return false;
+      if (!parse_number(digits, max, out)) {
+        error = "bad value '" + digits + "' for " + arg + " (0 to " + std::to_string(max) + ")";
         return false;
       }
       return true;
     };
+    auto flag = [&]() {
+      if (inline_value) error = arg + " takes no value";
+      return !inline_value;
+    };
     unsigned long number = 0;
-    bool generating = command == "generate";
     if (arg == "--stats") {
+      if (!flag()) return false;
       options.stats = true;
     } else if (generating && arg == "--givens") {
       if (!value(SDIM, number)) return false;
       options.givens = unsigned(number);
-    } else if (generating && arg == "--symmetric") {
-      options.symmetric = true;
-    } else if (generating && arg == "--no-symmetric") {
-      options.symmetric = false;
+    } else if (generating && (arg == "--symmetric" || arg == "--no-symmetric")) {
+      if (!flag()) return false;
+      options.symmetric = arg == "--symmetric";
     } else if (generating && arg == "--count") {
       if (!value(100000000, options.count)) return false;
     } else if (generating && arg == "--seed") {
@@ -94,13 +116,10 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
       options.seeded = true;
       options.seed = unsigned(number);
     } else if (generating && arg == "--format") {
-      if (i + 1 >= args.size()) {
-        error = "--format needs a value";
-        return false;
-      }
-      options.format = args[++i];
+      if (!text(options.format)) return false;
+      if (options.format == "81") options.format = "line";
       if (options.format != "line" && options.format != "text" && options.format != "grid") {
-        error = "unknown format '" + options.format + "'";
+        error = "unknown format '" + options.format + "' (line, text or grid)";
         return false;
       }
     } else if (command == "count" && arg == "--limit") {
@@ -109,10 +128,14 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
         error = "--limit must be at least 1";
         return false;
       }
-    } else if (!generating && options.file.empty() && (arg == "-" || arg.compare(0, 1, "-") != 0)) {
+    } else if (!generating && (arg == "-" || arg.compare(0, 1, "-") != 0)) {
+      if (!options.file.empty()) {
+        error = "one FILE at most, not '" + options.file + "' and '" + arg + "'";
+        return false;
+      }
       options.file = arg;
     } else {
-      error = "unknown option '" + arg + "' for " + command;
+      error = "unknown option '" + args[i] + "' for " + command;
       return false;
     }
   }
@@ -123,16 +146,29 @@ double elapsed_ms(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
+// The seed of both random functions: the given one, or a fresh one so that
+// two runs within the same second still differ.
+void seed_random(const Options& options) {
+  unsigned seed = options.seeded ? options.seed : std::random_device{}();
+  set_generator_seed(seed);
+  set_solver_seed(seed);
+}
+
+// False with a message once the output cannot be written.
+bool written(std::ostream& out, std::ostream& err) {
+  if (out.flush()) return true;
+  err << "zifora: cannot write the output\n";
+  return false;
+}
+
 int generate(const Options& options, std::ostream& out, std::ostream& err) {
-  if (options.seeded) {
-    set_generator_seed(options.seed);
-    set_solver_seed(options.seed);
-  }
+  seed_random(options);
   if (options.givens < MINIMUM_GIVENS)
-    err << "zifora: " << options.givens << " givens raised to " << MINIMUM_GIVENS << "\n";
+    err << "zifora: " << options.givens << " givens raised to " << MINIMUM_GIVENS
+        << ", the fewest the generator reaches\n";
   std::vector<double> times;
   Puzzle puzzle(nullptr);
-  for (unsigned long i = 0; i < options.count; ++i) {
+  for (unsigned long i = 0; i < options.count && out; ++i) {
     auto start = std::chrono::steady_clock::now();
     puzzle.generate(options.givens, options.symmetric);
     times.push_back(elapsed_ms(start));
@@ -144,28 +180,61 @@ int generate(const Options& options, std::ostream& out, std::ostream& err) {
       out << format_line(puzzle) << "\n";
   }
   if (options.stats) err << format_stats(times) << "\n";
-  return 0;
+  return written(out, err) ? 0 : 1;
 }
+
+// Splits the input into lines ended by LF, CR LF or a lone CR; drops a
+// byte order mark at the start. False at the end or on a read error.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : in(in) {}
+
+  bool next(std::string& line) {
+    if (at == pending.size()) {
+      if (!std::getline(in, pending)) return false;
+      at = number == 0 && pending.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+      pending += '\n';
+    }
+    size_t end = pending.find_first_of("\r\n", at);
+    line.assign(pending, at, end - at);
+    at = end + 1;
+    if (pending[end] == '\r' && at < pending.size() && pending[at] == '\n') ++at;
+    ++number;
+    return true;
+  }
+
+  unsigned long line_number() const { return number; }
+
+ private:
+  std::istream& in;
+  std::string pending;
+  size_t at = 0;
+  unsigned long number = 0;
+};
 
 // Solves or counts every puzzle of the input, one output line for each.
 int solve(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   std::ifstream file;
   std::istream* input = &in;
-  if (!options.file.empty() && options.file != "-") {
-    file.open(options.file);
+  bool from_file = !options.file.empty() && options.file != "-";
+  std::string source = from_file ? options.file : "standard input";
+  if (from_file) {
+    file.open(options.file, std::ios::binary);
     if (!file) {
       err << "zifora: cannot open " << options.file << ": " << std::strerror(errno) << "\n";
       return 1;
     }
     input = &file;
   }
+  std::string where = from_file ? "zifora: " + options.file + ": line " : "zifora: line ";
   int status = 0;
   std::vector<double> times;
   std::string line, cells, error;
-  for (unsigned long number = 1; std::getline(*input, line); ++number) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+  LineReader reader(*input);
+  while (out && reader.next(line)) {
+    if (skipped_line(line)) continue;
     if (!parse_puzzle(line, cells, error)) {
-      err << "zifora: line " << number << ": " << error << "\n";
+      err << where << reader.line_number() << ": " << error << "\n";
       out << "invalid\n";
       status = 1;
       continue;
@@ -202,10 +271,11 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
     out << (!valid ? "no solution" : more ? "more than one solution" : solution) << "\n";
   }
   if (input->bad()) {
-    err << "zifora: cannot read " << (options.file.empty() ? "standard input" : options.file) << "\n";
+    err << "zifora: cannot read " << source << "\n";
     status = 1;
   }
   if (options.stats) err << format_stats(times) << "\n";
+  if (!written(out, err)) status = 1;
   return status;
 }
 
@@ -214,7 +284,8 @@ bool empty_cell(char c) { return c == '.' || c == '0' || c == '_'; }
 // A grid of the text form: nine groups of nine cells joined by "+".
 bool parse_grid(const std::string& text, std::string& cells, std::string& error) {
   if (text.size() != 89) {
-    error = "grid of " + std::to_string(text.size()) + " characters, expected 89";
+    error = "grid of " + std::to_string(text.size()) +
+            " characters, expected 89 (nine groups of nine cells joined by '+')";
     return false;
   }
   cells.clear();
@@ -239,10 +310,17 @@ bool parse_grid(const std::string& text, std::string& cells, std::string& error)
 
 }  // namespace
 
+bool skipped_line(const std::string& line) {
+  size_t begin = line.find_first_not_of(" \t");
+  return begin == std::string::npos || line[begin] == '#';
+}
+
 bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error) {
+  // The puzzle is the line's first field; what follows a separator is ignored.
   size_t begin = raw.find_first_not_of(" \t");
-  size_t end = raw.find_last_not_of(" \t\r");
-  std::string line = begin == std::string::npos ? "" : raw.substr(begin, end - begin + 1);
+  if (begin == std::string::npos) begin = raw.size();
+  size_t end = std::min(raw.find_first_of(" \t,\r", begin), raw.size());
+  std::string line = raw.substr(begin, end - begin);
   if (line.find(':') != std::string::npos || line.find('+') != std::string::npos) {
     std::string givens = line.substr(0, line.find(':'));
     if (!parse_grid(givens, cells, error)) return false;
@@ -267,13 +345,14 @@ bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error
       char shown[8];
       std::snprintf(shown, sizeof shown, c >= 0x20 && c < 0x7F ? "'%c'" : "0x%02X",
                     c >= 0x20 && c < 0x7F ? c : static_cast<unsigned char>(c));
-      error = "bad character " + std::string(shown) + " at column " + std::to_string(i + 1) +
-              " (digits, '.', '0' or '_' expected)";
+      error = "bad character " + std::string(shown) + " at column " +
+              std::to_string(begin + i + 1) + " (digits, '.', '0' or '_' expected)";
       return false;
     }
   }
   if (cells.size() != SDIM) {
-    error = std::to_string(cells.size()) + " cells, expected 81";
+    error = std::to_string(cells.size()) + (cells.size() == 1 ? " cell" : " cells") +
+            ", expected 81";
     return false;
   }
   return true;

@@ -11,8 +11,12 @@
 namespace Zifora {
 namespace Tool {
 
+// A blank line or a comment, starting with "#" after any blanks.
+bool skipped_line(const std::string& line);
+
 // Reads one input line: 81 cells (digits; ".", "0" or "_" for empty) or the
-// puzzle text form (its givens). False with a message on bad input.
+// puzzle text form (its givens), then optionally a blank, tab or comma and any
+// text. False with a message on bad input.
 bool parse_puzzle(const std::string& line, std::string& cells, std::string& error);
 
 // The givens as 81 characters, "." for empty.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"binary", std::string("12\0" "3", 4), false, "0x00 at column 3"},
                     LineCase{"cut_text_form", text_form().substr(0, 60), false, "expected 89"},
                     LineCase{"bad_separator", text_form().replace(9, 1, "-"), false, "'+' expected"},
-                    LineCase{"one_colon", text_form() + ":", false, "expected 89 or 269"}),
+                    LineCase{"one_colon", text_form() + ":", false, "expected 89 or 269"},
+                    LineCase{"rating_after_blank", dotted() + " 7.5 x", true, zeroed()},
+                    LineCase{"solution_after_comma", dotted() + "," + SOLUTION, true, zeroed()},
+                    LineCase{"list_line", touched_form() + " my \tpuzzle", true, zeroed()},
+                    LineCase{"glued_text", dotted() + "#1", false, "'#' at column 82"},
+                    LineCase{"column_after_blanks", "  12x", false, "'x' at column 5"},
+                    LineCase{"cells_spaced", "1 2 3", false, "1 cell, expected 81"}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(Tool, SolveAnswersEachLineAndGoesOnAfterBadOnes) {
@@ -204,6 +212,196 @@ TEST(Tool, FewGivensAreRaisedWithANote) {
   EXPECT_NE(r.err.find("raised to 22"), std::string::npos);
   ASSERT_EQ(r.out.size(), 82u);
   EXPECT_EQ(81 - std::count(r.out.begin(), r.out.end(), '.'), 22);
+}
+
+}  // namespace
+
+namespace {
+
+// Line ends, byte order mark, blank and comment lines: each input holds the
+// same two puzzles and yields their two answers.
+TEST(Tool, ReadsEveryCommonLineLayout) {
+  std::string unique = SOLUTION;
+  for (unsigned p : {0u, 40u, 80u}) unique[p] = '.';
+  const std::string many(81, '.');
+  const std::string expected = SOLUTION + "\nmore than one solution\n";
+  struct Case {
+    const char* name;
+    std::string input;
+  };
+  for (const Case& c : {Case{"lf", unique + "\n" + many + "\n"},
+                        Case{"no_final_end", unique + "\n" + many},
+                        Case{"crlf", unique + "\r\n\r\n" + many + "\r\n"},
+                        Case{"lone_cr", unique + "\r" + many + "\r"},
+                        Case{"byte_order_mark", "\xEF\xBB\xBF" + unique + "\n" + many + "\n"},
+                        Case{"comments_and_blanks",
+                             "# puzzles\n \t\n" + unique + " \t\n  # more\n" + many + "\n\n"}}) {
+    Result r = tool({"solve"}, c.input);
+    EXPECT_EQ(r.status, 0) << c.name << r.err;
+    EXPECT_EQ(r.out, expected) << c.name;
+  }
+}
+
+TEST(Tool, MessagesCountEveryLineEnd) {
+  const std::string many(81, '.');
+  Result r = tool({"count", "--limit", "2"}, many + "\r\n# note\r123\r\n\n" + many + "x\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "2\ninvalid\ninvalid\n");
+  EXPECT_NE(r.err.find("line 3: 3 cells"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("line 5: bad character 'x' at column 82"), std::string::npos) << r.err;
+}
+
+TEST(Tool, FileMessagesNameTheFile) {
+  std::string path = testing::TempDir() + "zifora-tool-lines.txt";
+  std::ofstream(path) << std::string(81, '.') << "\n12\n";
+  Result r = tool({"count", "--limit", "1", path});
+  std::remove(path.c_str());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "1\ninvalid\n");
+  EXPECT_NE(r.err.find(path + ": line 2: 2 cells"), std::string::npos) << r.err;
+}
+
+TEST(Tool, OptionsTakeTheirValueAlsoAfterEquals) {
+  Result spaced = tool({"generate", "--seed", "5", "--givens", "40", "--format", "81"});
+  Result joined = tool({"generate", "--seed=5", "--givens=40", "--format=line"});
+  EXPECT_EQ(spaced.status, 0) << spaced.err;
+  EXPECT_EQ(spaced.out, joined.out);
+  EXPECT_EQ(81 - std::count(spaced.out.begin(), spaced.out.end(), '.'), 40);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"generate", "--stats=1"}, {"generate", "--givens="},
+        {"generate", "--givens=-1"}, {"generate", "--count=2x"}, {"count", "--limit=0"}}) {
+    Result r = tool(args);
+    EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+    EXPECT_NE(r.err.find("usage: zifora"), std::string::npos);
+  }
+}
+
+TEST(Tool, RunsWithoutSeedDiffer) {
+  Result a = tool({"generate", "--count", "2"});
+  Result b = tool({"generate", "--count", "2"});
+  ASSERT_EQ(a.status, 0);
+  EXPECT_NE(a.out, b.out);
+}
+
+TEST(Tool, OutputThatCannotBeWrittenIsAnError) {
+  std::istringstream in(std::string(81, '.') + "\n");
+  std::ostream broken(nullptr);
+  std::ostringstream err;
+  EXPECT_EQ(run({"generate", "--count", "100000000"}, in, broken, err), 1);
+  EXPECT_NE(err.str().find("cannot write"), std::string::npos);
+  EXPECT_EQ(run({"solve"}, in, broken, err), 1);
+}
+
+// An independent check: a plain bit-mask search over rows, columns and boxes,
+// counting solutions as far as limit and keeping the first.
+class BruteForce {
+ public:
+  BruteForce(const std::string& cells, unsigned limit) : limit(limit) {
+    for (unsigned p = 0; p < 81; ++p) {
+      grid[p] = cells[p] >= '1' && cells[p] <= '9' ? cells[p] - '0' : 0;
+      if (grid[p] && !place(p, grid[p])) conflict = true;
+    }
+    if (!conflict) search();
+  }
+  unsigned count() const { return found; }
+  const std::string& first() const { return solution; }
+
+ private:
+  unsigned candidates(unsigned p) const {
+    return ~(rows[p / 9] | cols[p % 9] | boxes[p / 27 * 3 + p % 9 / 3]) & 0x3FE;
+  }
+  bool place(unsigned p, int n) {
+    unsigned bit = 1u << n, box = p / 27 * 3 + p % 9 / 3;
+    if ((rows[p / 9] | cols[p % 9] | boxes[box]) & bit) return false;
+    rows[p / 9] ^= bit, cols[p % 9] ^= bit, boxes[box] ^= bit;
+    return true;
+  }
+  void unplace(unsigned p, int n) {
+    unsigned bit = 1u << n;
+    rows[p / 9] ^= bit, cols[p % 9] ^= bit, boxes[p / 27 * 3 + p % 9 / 3] ^= bit;
+  }
+  void search() {
+    int best = -1, fewest = 10;
+    for (unsigned p = 0; p < 81; ++p)
+      if (!grid[p]) {
+        int n = __builtin_popcount(candidates(p));
+        if (n < fewest) best = int(p), fewest = n;
+      }
+    if (best < 0) {
+      if (found++ == 0)
+        for (int n : grid) solution += char('0' + n);
+      return;
+    }
+    for (int n = 1; n <= 9 && found < limit; ++n)
+      if (candidates(unsigned(best)) & (1u << n)) {
+        place(unsigned(best), n);
+        grid[best] = n;
+        search();
+        grid[best] = 0;
+        unplace(unsigned(best), n);
+      }
+  }
+
+  unsigned limit;
+  int grid[81] = {};
+  unsigned rows[9] = {}, cols[9] = {}, boxes[9] = {};
+  bool conflict = false;
+  unsigned found = 0;
+  std::string solution;
+};
+
+// Runs solve and count over the puzzles and checks each answer.
+void expect_tool_agrees(const std::vector<std::string>& puzzles) {
+  std::string input;
+  for (const std::string& p : puzzles) input += p + "\n";
+  Result solved = tool({"solve"}, input);
+  Result counted = tool({"count", "--limit", "3"}, input);
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  ASSERT_EQ(counted.status, 0) << counted.err;
+  auto answers = lines(solved.out), counts = lines(counted.out);
+  ASSERT_EQ(answers.size(), puzzles.size());
+  ASSERT_EQ(counts.size(), puzzles.size());
+  for (size_t i = 0; i < puzzles.size(); ++i) {
+    BruteForce check(puzzles[i], 3);
+    EXPECT_EQ(counts[i], std::to_string(check.count())) << puzzles[i];
+    const std::string expected = check.count() == 0   ? "no solution"
+                                 : check.count() == 1 ? check.first()
+                                                      : "more than one solution";
+    EXPECT_EQ(answers[i], expected) << puzzles[i];
+  }
+}
+
+TEST(ToolAgainstBruteForce, SharedCollections) {
+  for (const char* name : {"top1465", "hardest_1106"}) {
+    std::ifstream file(std::string(ZIFORA_SHARED_DATA) + "/" + name + ".txt");
+    if (!file) GTEST_SKIP() << "no shared data";
+    std::vector<std::string> puzzles;
+    unsigned index = 0;
+    for (std::string line; std::getline(file, line); ++index)
+      if (index % 16 == 0) puzzles.push_back(line);
+    expect_tool_agrees(puzzles);
+  }
+}
+
+// Generated puzzles, and from each one with givens taken away (often several
+// solutions) and one with a number added (often none, or a conflict).
+TEST(ToolAgainstBruteForce, GeneratedAndAlteredPuzzles) {
+  std::mt19937 random(77);
+  std::vector<std::string> puzzles;
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    std::string givens = std::to_string(22 + seed * 2);
+    Result r = tool({"generate", "--seed", std::to_string(seed), "--givens", givens,
+                     seed % 2 ? "--symmetric" : "--no-symmetric"});
+    ASSERT_EQ(r.status, 0);
+    std::string puzzle = r.out.substr(0, 81);
+    puzzles.push_back(puzzle);
+    std::string fewer = puzzle, more = puzzle;
+    for (unsigned k = 0; k < 3; ++k) fewer[random() % 81] = '.';
+    more[random() % 81] = char('1' + random() % 9);
+    puzzles.push_back(fewer);
+    puzzles.push_back(more);
+  }
+  expect_tool_agrees(puzzles);
 }
 
 }  // namespace
