@@ -9,6 +9,13 @@ namespace ZiforaPlugin {
 namespace {
 const int AREA_SIZE = 410;
 const int AREA_BPP = 4;
+
+// No list file when VDR cannot make the plugin's configuration directory:
+// AddDirectory would otherwise place it in VDR's working directory.
+cString list_file_path(cPlugin* plugin) {
+  const char* dir = cPlugin::ConfigDirectory(plugin->Name());
+  return dir ? AddDirectory(dir, "zifora-list") : cString();
+}
 }  // namespace
 
 Menu::Menu(cPlugin* plugin, const SetupData& setup, Zifora::Puzzle& puzzle, Zifora::Pos& curr)
@@ -26,7 +33,7 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Zifora::Puzzle& puzzle, Zifo
       command_menu(NULL),
       list_menu(NULL),
       setup_page(NULL),
-      list_file(AddDirectory(cPlugin::ConfigDirectory(plugin->Name()), "zifora-list")) {}
+      list_file(list_file_path(plugin)) {}
 
 Menu::~Menu() {
   delete setup_page;

@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <linux/capability.h>
 
 #include <filesystem>
@@ -480,6 +481,37 @@ INSTANTIATE_TEST_SUITE_P(
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// When VDR cannot make the plugin's configuration directory (a file stands in
+// its place), the list has no file: nothing is read from or written to a
+// "zifora-list" in VDR's working directory.
+TEST(ListFile, NoConfigDirectoryMeansNoListFile) {
+  REQUIRE_ZIFORA();
+  const fs::path cwd = fs::temp_directory_path() / ("zifora-cwd-" + std::to_string(getpid()));
+  fs::remove_all(cwd);
+  fs::create_directories(cwd);
+  const std::string stray = P1 + " stray\n";
+  std::ofstream(cwd / LIST, std::ios::binary) << stray;
+  fs::current_path(cwd);  // VDR inherits it
+  Screen s(full_grid_options({}, {"plugins/zifora: File exists", "not rewriting"}));
+  ASSERT_TRUE(s.vdr.running());
+  const fs::path config = fs::path(s.vdr.dir()) / "cfg" / "plugins" / "zifora";
+  fs::remove_all(config);
+  fs::create_directories(config.parent_path());
+  std::ofstream(config) << "not a directory\n";
+
+  s.open_board();
+  EXPECT_TRUE(s.open_load().items.empty());
+  s.keys_then_board({"Back"});
+  s.open_save();
+  s.keys_then_title({"2", "Ok", "Ok"}, LIST_TITLE);
+  s.keys_then_board({"Back"});
+  EXPECT_EQ(read_file((cwd / LIST).string()), stray);
+  EXPECT_TRUE(fs::is_regular_file(config));
+  EXPECT_NE(s.vdr.log().find("not rewriting"), std::string::npos);
+  s.vdr.stop();
+  fs::remove_all(cwd);
 }
 
 // The realistic case: VDR runs without the right to read the file (as
