@@ -14,8 +14,8 @@ namespace ZiforaPlugin {
 ListLine::ListLine() = default;
 
 ListLine::ListLine(const char* zifora, const char* description) {
-  assert(zifora != NULL);
-  assert(description != NULL);
+  assert(zifora != __null);
+  assert(description != __null);
   this->zifora = zifora;
   this->description = description;
 }
@@ -28,8 +28,8 @@ bool ListLine::Parse(const char* s) {
   const bool ok = parse_list_line(s, z, d);
   zifora = z.c_str();
   description = d.c_str();
-  assert((const char*)zifora != NULL);
-  assert((const char*)description != NULL);
+  assert((const char*)zifora != __null);
+  assert((const char*)description != __null);
   return ok;
 }
 
@@ -38,17 +38,17 @@ bool ListLine::Save(FILE* f) const {
 }
 
 const char* ListLine::get_zifora() const {
-  assert((const char*)zifora != NULL);
+  assert((const char*)zifora != __null);
   return zifora;
 }
 
 const char* ListLine::get_description() const {
-  assert((const char*)description != NULL);
+  assert((const char*)description != __null);
   return description;
 }
 
 void ListLine::set_description(const char* new_description) {
-  assert(new_description != NULL);
+  assert(new_description != __null);
   description = skip_blank_codes(new_description);
 }
 
@@ -136,9 +136,9 @@ eOSState ListMenu::ProcessKey(eKeys key) {
   else if (key == kGreen && !save_mode)
     key = kOk;
   const eOSState state = cOsdMenu::ProcessKey(key);
-  if (state != osUnknown || (key & k_Repeat))
+  if (state != osUnknown)
     return state;
-  switch (key) {
+  switch (key) {  // plain keys only: a repeated one ends in the default
     case kOk:
       if (!save_mode && has_current_line())
         selected = Current();
