@@ -483,17 +483,30 @@ std::string read_file(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A scratch directory that is the working directory while it lives.
+struct ScratchWorkingDirectory {
+  ScratchWorkingDirectory()
+      : dir(fs::temp_directory_path() / ("zifora-cwd-" + std::to_string(getpid()))), old(fs::current_path()) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+  }
+  ~ScratchWorkingDirectory() {
+    fs::current_path(old);
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+  fs::path old;
+};
+
 // When VDR cannot make the plugin's configuration directory (a file stands in
 // its place), the list has no file: nothing is read from or written to a
 // "zifora-list" in VDR's working directory.
 TEST(ListFile, NoConfigDirectoryMeansNoListFile) {
   REQUIRE_ZIFORA();
-  const fs::path cwd = fs::temp_directory_path() / ("zifora-cwd-" + std::to_string(getpid()));
-  fs::remove_all(cwd);
-  fs::create_directories(cwd);
+  ScratchWorkingDirectory cwd;  // VDR inherits it
   const std::string stray = P1 + " stray\n";
-  std::ofstream(cwd / LIST, std::ios::binary) << stray;
-  fs::current_path(cwd);  // VDR inherits it
+  std::ofstream(cwd.dir / LIST, std::ios::binary) << stray;
   Screen s(full_grid_options({}, {"plugins/zifora: File exists", "not rewriting"}));
   ASSERT_TRUE(s.vdr.running());
   const fs::path config = fs::path(s.vdr.dir()) / "cfg" / "plugins" / "zifora";
@@ -507,11 +520,10 @@ TEST(ListFile, NoConfigDirectoryMeansNoListFile) {
   s.open_save();
   s.keys_then_title({"2", "Ok", "Ok"}, LIST_TITLE);
   s.keys_then_board({"Back"});
-  EXPECT_EQ(read_file((cwd / LIST).string()), stray);
+  EXPECT_EQ(read_file((cwd.dir / LIST).string()), stray);
   EXPECT_TRUE(fs::is_regular_file(config));
   EXPECT_NE(s.vdr.log().find("not rewriting"), std::string::npos);
   s.vdr.stop();
-  fs::remove_all(cwd);
 }
 
 // The realistic case: VDR runs without the right to read the file (as
