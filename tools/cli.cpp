@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "exact_cover.h"
 #include "generator.h"
 #include "solver.h"
 
@@ -212,6 +213,49 @@ class LineReader {
   unsigned long number = 0;
 };
 
+// Tests allowed to the engine for a search: far more than the hardest known
+// puzzles need (about 500 000), plus some for each solution counted. A few
+// sparse puzzles send its search through a subtree without end in sight.
+constexpr unsigned long ENGINE_TESTS = 10000000;
+constexpr unsigned long TESTS_PER_SOLUTION = 100;
+
+unsigned engine_budget(unsigned long limit) {
+  unsigned long most = 0xFFFFFFFEul;
+  if (limit >= (most - ENGINE_TESTS) / TESTS_PER_SOLUTION) return unsigned(most);
+  return unsigned(ENGINE_TESTS + TESTS_PER_SOLUTION * limit);
+}
+
+struct Answer {
+  unsigned long found = 0;  // solutions, as far as the limit
+  std::string first;        // the first one, 81 digits
+  bool by_engine = true;    // false: the engine's budget ran out
+  unsigned tests = 0;       // counted by the engine
+};
+
+// Counts the solutions of 81 cells with the engine's plain solver, or by
+// exact cover once the engine has used up its budget of tests.
+Answer find_answer(const std::string& cells, unsigned long limit, unsigned budget) {
+  Answer answer;
+  Puzzle puzzle(cells.c_str());
+  // A filled cell already in error makes every search wrong: no solution.
+  for (unsigned p = 0; p < SDIM; ++p)
+    if (puzzle.error(p)) return answer;
+  Solver solver(puzzle, false, budget);
+  while (answer.found < limit) {
+    solver.find_next_solution();
+    if (!solver.solution_is_valid() || !puzzle.solved()) break;
+    if (answer.found++ == 0)
+      for (unsigned p = 0; p < SDIM; ++p) answer.first += char('0' + puzzle.get(p));
+  }
+  answer.tests = solver.iteration_count();
+  if (answer.found < limit && answer.tests > budget) {
+    answer.by_engine = false;
+    answer.first.clear();
+    answer.found = count_by_exact_cover(cells, limit, answer.first);
+  }
+  return answer;
+}
+
 // Solves or counts every puzzle of the input, one output line for each.
 int solve(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   std::ifstream file;
@@ -240,35 +284,19 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
       continue;
     }
     auto start = std::chrono::steady_clock::now();
-    Puzzle puzzle(cells.c_str());
-    bool conflict = false;
-    for (unsigned p = 0; p < SDIM; ++p) conflict = conflict || puzzle.error(p);
-    Solver solver(puzzle, false, 0);
-    if (options.command == "count") {
-      unsigned long found = 0;
-      while (!conflict && found < options.limit) {
-        solver.find_next_solution();
-        if (!solver.solution_is_valid()) break;
-        ++found;
-      }
-      times.push_back(elapsed_ms(start));
-      out << found << "\n";
-      continue;
-    }
-    // A filled cell already in error makes every search wrong: no solution.
-    std::string solution;
-    bool valid = false, more = false;
-    if (!conflict) {
-      solver.find_next_solution();
-      valid = solver.solution_is_valid() && puzzle.solved();
-      for (unsigned p = 0; valid && p < SDIM; ++p) solution += char('0' + puzzle.get(p));
-      if (valid) {
-        solver.find_next_solution();
-        more = solver.solution_is_valid();
-      }
-    }
+    unsigned long limit = options.command == "count" ? options.limit : 2;
+    Answer answer = find_answer(cells, limit, engine_budget(limit));
     times.push_back(elapsed_ms(start));
-    out << (!valid ? "no solution" : more ? "more than one solution" : solution) << "\n";
+    if (!answer.by_engine)
+      err << where << reader.line_number() << ": the engine's search stopped after "
+          << answer.tests << " tests; answered by an exact-cover search\n";
+    if (options.command == "count")
+      out << answer.found << "\n";
+    else
+      out << (answer.found == 0   ? "no solution"
+              : answer.found == 1 ? answer.first
+                                  : "more than one solution")
+          << "\n";
   }
   if (input->bad()) {
     err << "zifora: cannot read " << source << "\n";
