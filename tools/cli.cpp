@@ -309,8 +309,30 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
 
 bool empty_cell(char c) { return c == '.' || c == '0' || c == '_'; }
 
-// A grid of the text form: nine groups of nine cells joined by "+".
-bool parse_grid(const std::string& text, std::string& cells, std::string& error) {
+// A character as a message shows it: quoted when printable, in hex otherwise.
+std::string shown(char c) {
+  char text[8];
+  if (c >= 0x20 && c < 0x7F)
+    std::snprintf(text, sizeof text, "'%c'", c);
+  else
+    std::snprintf(text, sizeof text, "0x%02X", unsigned(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Appends one cell, '0' for empty; false for anything else.
+bool add_cell(char c, std::string& cells) {
+  if (c >= '1' && c <= '9')
+    cells += c;
+  else if (empty_cell(c))
+    cells += '0';
+  else
+    return false;
+  return true;
+}
+
+// A grid of the text form: nine groups of nine cells joined by "+". column
+// is where the grid starts in the line.
+bool parse_grid(const std::string& text, size_t column, std::string& cells, std::string& error) {
   if (text.size() != 89) {
     error = "grid of " + std::to_string(text.size()) +
             " characters, expected 89 (nine groups of nine cells joined by '+')";
@@ -319,17 +341,14 @@ bool parse_grid(const std::string& text, std::string& cells, std::string& error)
   cells.clear();
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
+    std::string at = " at column " + std::to_string(column + i);
     if (i % 10 == 9) {
       if (c != '+') {
-        error = "'+' expected at column " + std::to_string(i + 1) + " of a grid";
+        error = "'+' expected" + at + ", not " + shown(c);
         return false;
       }
-    } else if (c >= '1' && c <= '9') {
-      cells += c;
-    } else if (c == '_') {
-      cells += '0';
-    } else {
-      error = "bad character at column " + std::to_string(i + 1) + " of a grid";
+    } else if (!add_cell(c, cells)) {
+      error = "bad character " + shown(c) + at + " (digits, '_', '.' or '0' expected)";
       return false;
     }
   }
@@ -351,7 +370,7 @@ bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error
   std::string line = raw.substr(begin, end - begin);
   if (line.find(':') != std::string::npos || line.find('+') != std::string::npos) {
     std::string givens = line.substr(0, line.find(':'));
-    if (!parse_grid(givens, cells, error)) return false;
+    if (!parse_grid(givens, begin + 1, cells, error)) return false;
     size_t colons = std::count(line.begin(), line.end(), ':');
     if (colons != 0 && (colons != 2 || line.size() != 269)) {
       error = "puzzle text of " + std::to_string(line.size()) + " characters, expected 89 or 269";
@@ -359,25 +378,16 @@ bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error
     }
     std::string ignored;
     for (size_t at = 90; colons && at < line.size(); at += 90)
-      if (!parse_grid(line.substr(at, 89), ignored, error)) return false;
+      if (!parse_grid(line.substr(at, 89), begin + at + 1, ignored, error)) return false;
     return true;
   }
   cells.clear();
-  for (size_t i = 0; i < line.size(); ++i) {
-    char c = line[i];
-    if (c >= '1' && c <= '9') {
-      cells += c;
-    } else if (empty_cell(c)) {
-      cells += '0';
-    } else {
-      char shown[8];
-      std::snprintf(shown, sizeof shown, c >= 0x20 && c < 0x7F ? "'%c'" : "0x%02X",
-                    c >= 0x20 && c < 0x7F ? c : static_cast<unsigned char>(c));
-      error = "bad character " + std::string(shown) + " at column " +
-              std::to_string(begin + i + 1) + " (digits, '.', '0' or '_' expected)";
+  for (size_t i = 0; i < line.size(); ++i)
+    if (!add_cell(line[i], cells)) {
+      error = "bad character " + shown(line[i]) + " at column " + std::to_string(begin + i + 1) +
+              " (digits, '.', '0' or '_' expected)";
       return false;
     }
-  }
   if (cells.size() != SDIM) {
     error = std::to_string(cells.size()) + (cells.size() == 1 ? " cell" : " cells") +
             ", expected 81";

@@ -70,6 +70,11 @@ std::string text_form() {
   Zifora::Puzzle puzzle(dotted().c_str());
   return puzzle.get_dump();
 }
+std::string dotted_text_form() {
+  std::string text = text_form();
+  std::replace(text.begin(), text.end(), '_', '.');
+  return text;
+}
 std::string touched_form() {
   Zifora::Puzzle puzzle(dotted().c_str());
   puzzle.set(0, 1);
@@ -88,7 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "'x' at column 5"},
                     LineCase{"binary", std::string("12\0" "3", 4), false, "0x00 at column 3"},
                     LineCase{"cut_text_form", text_form().substr(0, 60), false, "expected 89"},
-                    LineCase{"bad_separator", text_form().replace(9, 1, "-"), false, "'+' expected"},
+                    LineCase{"bad_separator", text_form().replace(9, 1, "-"), false,
+                             "'+' expected at column 10, not '-'"},
+                    LineCase{"dots_in_text_form", dotted_text_form(), true, zeroed()},
+                    LineCase{"bad_mark", touched_form().replace(200, 1, "x"), false,
+                             "'x' at column 201"},
                     LineCase{"one_colon", text_form() + ":", false, "expected 89 or 269"},
                     LineCase{"rating_after_blank", dotted() + " 7.5 x", true, zeroed()},
                     LineCase{"solution_after_comma", dotted() + "," + SOLUTION, true, zeroed()},
