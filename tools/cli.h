@@ -11,14 +11,6 @@
 namespace Zifora {
 namespace Tool {
 
-// A blank line or a comment, starting with "#" after any blanks.
-bool skipped_line(const std::string& line);
-
-// Reads one input line: 81 cells (digits; ".", "0" or "_" for empty) or the
-// puzzle text form (its givens), then optionally a blank, tab or comma and any
-// text. False with a message on bad input.
-bool parse_puzzle(const std::string& line, std::string& cells, std::string& error);
-
 // The givens as 81 characters, "." for empty.
 std::string format_line(const Puzzle& puzzle);
 // The givens as a 9 x 9 board with region borders.

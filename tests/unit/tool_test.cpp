@@ -9,6 +9,7 @@
 // The tool's own source, compiled into the tests.
 #include "../../tools/cli.cpp"
 #include "../../tools/exact_cover.cpp"
+#include "../../tools/lines.cpp"
 #include "reference_engine.h"
 
 using Zifora::Tool::parse_puzzle;
