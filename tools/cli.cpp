@@ -167,7 +167,7 @@ int generate(const Options& options, std::ostream& out, std::ostream& err) {
   seed_random(options);
   if (options.givens < MINIMUM_GIVENS)
     err << "zifora: " << options.givens << " givens raised to " << MINIMUM_GIVENS
-        << ", the fewest the generator reaches\n";
+        << "; fewer take the generator minutes or never end\n";
   std::vector<double> times;
   Puzzle puzzle(nullptr);
   for (unsigned long i = 0; i < options.count && out; ++i) {
