@@ -17,8 +17,21 @@ if(ZIFORA_VDR_MISSING)
 endif()
 pkg_get_variable(VDR_APIVERSION vdr apiversion)
 
+# UBSan only: VDR loads libubsan with the plugin. AddressSanitizer would have
+# to be preloaded into VDR, which then hangs at start (libasan initialises
+# inside libgpg-error's bindtextdomain and breaks gettext's lock).
+option(ZIFORA_PLUGIN_SANITIZE "Build the VDR plugin with UndefinedBehaviorSanitizer, stopping at the first report" OFF)
+
 get_filename_component(ZIFORA_PLUGIN_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(ZIFORA_PLUGIN_BUILD_DIR ${CMAKE_BINARY_DIR}/plugin)
+set(ZIFORA_PLUGIN_FLAGS)
+if(ZIFORA_PLUGIN_SANITIZE)
+  # Objects of their own, so switching the option rebuilds everything.
+  set(ZIFORA_PLUGIN_BUILD_DIR ${CMAKE_BINARY_DIR}/plugin-ubsan)
+  set(ZIFORA_PLUGIN_FLAGS
+    "CPPFLAGS=-fsanitize=undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    "LDFLAGS=-fsanitize=undefined")
+endif()
 set(ZIFORA_PLUGIN_DIR ${CMAKE_BINARY_DIR}/vdr/plugins)
 set(ZIFORA_LOCALE_DIR ${CMAKE_BINARY_DIR}/vdr/locale)
 set(ZIFORA_PLUGIN_FILE ${ZIFORA_PLUGIN_DIR}/libvdr-zifora.so.${VDR_APIVERSION})
@@ -29,7 +42,7 @@ cmake_host_system_information(RESULT ZIFORA_JOBS QUERY NUMBER_OF_LOGICAL_CORES)
 set(ZIFORA_PLUGIN_MAKE
   ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS --unset=MAKELEVEL
   ${ZIFORA_MAKE} --no-print-directory -C ${ZIFORA_PLUGIN_SOURCE_DIR} -j${ZIFORA_JOBS}
-  BUILDDIR=${ZIFORA_PLUGIN_BUILD_DIR})
+  BUILDDIR=${ZIFORA_PLUGIN_BUILD_DIR} ${ZIFORA_PLUGIN_FLAGS})
 
 add_custom_target(zifora_plugin ALL
   COMMAND ${ZIFORA_PLUGIN_MAKE} all
