@@ -56,13 +56,20 @@ bool inside_cell(int x, int y) {
   return in(x - BOARD_LEFT) && in(y - BOARD_TOP);
 }
 
-// The cell's colours inside its outermost pixel line (which the cursor frame
-// covers): every pixel either cell or digit colour.
+// A cell without a border of this width: the cursor frame covers one pixel
+// line of its own cell and three of a neighbour.
+std::vector<uint32_t> cell_inside(const Screenshot& shot, int pos, int border = 1) {
+  std::vector<uint32_t> pixels;
+  for (int y = border; y < CELL_SIZE - border; y++)
+    for (int x = border; x < CELL_SIZE - border; x++)
+      pixels.push_back(shot.at(cell_left(pos) + x, cell_top(pos) + y));
+  return pixels;
+}
+
+// The cell's colours inside that line: every pixel either cell or digit colour.
 void expect_cell(const Screenshot& shot, int pos, uint32_t cell, bool digit, uint32_t digit_rgb) {
   SCOPED_TRACE("cell " + std::to_string(pos));
-  std::vector<uint32_t> pixels;
-  for (int y = 1; y < CELL_SIZE - 1; y++)
-    for (int x = 1; x < CELL_SIZE - 1; x++) pixels.push_back(shot.at(cell_left(pos) + x, cell_top(pos) + y));
+  std::vector<uint32_t> pixels = cell_inside(shot, pos);
   EXPECT_EQ(pixels[0], HALF | cell);
   size_t digit_pixels = std::count(pixels.begin(), pixels.end(), HALF | digit_rgb);
   size_t cell_pixels = std::count(pixels.begin(), pixels.end(), HALF | cell);
@@ -270,6 +277,7 @@ struct MoveCase {
   const char* name;
   std::vector<std::string> keys;
   int pos;
+  bool repeated = false;  // the keys carry VDR's repeat flag, as from a held button
 };
 
 class BoardMoves : public ::testing::TestWithParam<MoveCase> {};
@@ -283,9 +291,11 @@ TEST_P(BoardMoves, ArrowsStopAtTheEdges) {
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
   load_first(vdr);
-  std::vector<std::string> keys = c.keys;
-  keys.push_back("Green");
-  vdr.keys(keys);
+  if (c.repeated)
+    vdr.repeat_keys(c.keys);
+  else
+    vdr.keys(c.keys);
+  vdr.keys({"Green"});
   Screenshot shot = wait_screen(vdr, [&](const Screenshot& s) {
     for (int pos = 0; pos < 81; pos++)
       if (s.at(cell_left(pos) + 20, cell_top(pos) + 20) == (HALF | Rgb::MARKED)) return true;
@@ -307,7 +317,64 @@ INSTANTIATE_TEST_SUITE_P(Board, BoardMoves,
                                            MoveCase{"DownDoesNotWrapToRow0", DOWN5, 76},
                                            MoveCase{"LeftStopsInColumn0", LEFT5, 36},
                                            MoveCase{"RightDoesNotWrapToNextRow", RIGHT5, 44},
-                                           MoveCase{"UpAndDownReturn", {"Up", "Down", "Down", "Up"}, 40}),
+                                           MoveCase{"UpAndDownReturn", {"Up", "Down", "Down", "Up"}, 40},
+                                           MoveCase{"RepeatedUpStopsInRow0", UP5, 4, true},
+                                           MoveCase{"RepeatedDownDoesNotWrapToRow0", DOWN5, 76, true},
+                                           MoveCase{"RepeatedLeftStopsInColumn0", LEFT5, 36, true},
+                                           MoveCase{"RepeatedRightDoesNotWrapToNextRow", RIGHT5, 44, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Flush calls on the board's OSD since its area was set.
+unsigned board_flushes(VdrInstance& vdr) {
+  for (const OsdView& osd : vdr.osds())
+    if (!osd.true_color && osd.areas.size() == 1 && osd.areas[0].width == BOARD_SIZE) return osd.flushes;
+  ADD_FAILURE() << "no board OSD";
+  return 0;
+}
+
+struct RepeatCase {
+  const char* name;
+  const char* key;    // sent with VDR's repeat flag
+  unsigned repaints;  // paints it causes
+};
+
+class BoardRepeats : public ::testing::TestWithParam<RepeatCase> {};
+
+// The cursor on cell 0 of the study puzzle, an entered 1 that is not the
+// most constrained free cell: each key the board acts on would change the
+// cell or move the cursor. A plain Right after the key shows it was handled.
+TEST_P(BoardRepeats, OnlyArrowsActAndRepaint) {
+  if (skip()) GTEST_SKIP();
+  const RepeatCase& c = GetParam();
+  VdrInstance vdr(with_list({study_puzzle()}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left"});
+  Screenshot before = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "cursor at 0");
+  const unsigned flushes = board_flushes(vdr);
+  vdr.repeat_keys({c.key});
+  vdr.keys({"Right"});
+  Screenshot after = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 1; }, "cursor at 1");
+  // The last Flush may be counted just after its pixels show.
+  const unsigned expected = flushes + c.repaints + 1;
+  vdr.poll([&] { return board_flushes(vdr) >= expected; });
+  EXPECT_EQ(board_flushes(vdr), expected);
+  for (int pos = 0; pos < 81; pos++)
+    EXPECT_EQ(cell_inside(after, pos, 3), cell_inside(before, pos, 3)) << "cell " << pos;
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardKeys, BoardRepeats,
+                         ::testing::Values(RepeatCase{"UpInRow0Repaints", "Up", 1},
+                                           RepeatCase{"LeftInColumn0Repaints", "Left", 1},
+                                           RepeatCase{"RedIgnored", "Red", 0},
+                                           RepeatCase{"GreenIgnored", "Green", 0},
+                                           RepeatCase{"YellowIgnored", "Yellow", 0},
+                                           RepeatCase{"BlueIgnored", "Blue", 0},
+                                           RepeatCase{"OkIgnored", "Ok", 0},
+                                           RepeatCase{"BackIgnored", "Back", 0},
+                                           RepeatCase{"ZeroIgnored", "0", 0},
+                                           RepeatCase{"FiveIgnored", "5", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Cell 9 of the study puzzle may hold only 4, cell 10 holds 2 or 5.

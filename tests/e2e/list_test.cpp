@@ -364,6 +364,42 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"yellow_on_empty_list_writes_empty_file", "", {"Yellow"}, 1, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A key with VDR's repeat flag is left to VDR's menu: no remap, no edit,
+// load or delete. A plain Down after it shows it was handled.
+struct RepeatedKeyCase {
+  const char* name;
+  const char* key;
+};
+
+class RepeatedKeyTest : public testing::TestWithParam<RepeatedKeyCase> {};
+
+TEST_P(RepeatedKeyTest, ListDoesNotAct) {
+  REQUIRE_ZIFORA();
+  const RepeatedKeyCase& c = GetParam();
+  Screen s(full_grid_options({{LIST, TWO}}));
+  ASSERT_TRUE(s.vdr.running());
+  s.open_board();
+  s.open_load();
+  s.vdr.repeat_keys({c.key});
+  s.vdr.keys({"Down"});
+  MenuView list = s.vdr.wait_menu([](const MenuView& m) { return m.title == LIST_TITLE && m.current == 1; },
+                                  "the list with its second line current");
+  EXPECT_EQ(descriptions(list), (std::vector<std::string>{"first", "second"}));
+  s.keys_then_board({"Back"});
+  EXPECT_EQ(s.cell(3), GIVEN);
+  EXPECT_EQ(s.cell(4), GIVEN);
+  EXPECT_EQ(s.rewrites(), 0);
+  EXPECT_EQ(s.vdr.plugin_file(LIST), TWO);
+}
+
+INSTANTIATE_TEST_SUITE_P(List, RepeatedKeyTest,
+                         testing::Values(RepeatedKeyCase{"red_opens_no_editor", "Red"},
+                                         RepeatedKeyCase{"green_loads_nothing", "Green"},
+                                         RepeatedKeyCase{"yellow_deletes_nothing", "Yellow"},
+                                         RepeatedKeyCase{"blue_keeps_the_list_open", "Blue"},
+                                         RepeatedKeyCase{"ok_chooses_nothing", "Ok"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ListEmpty, YellowCreatesTheFile) {
   REQUIRE_ZIFORA();
   Screen s(full_grid_options());

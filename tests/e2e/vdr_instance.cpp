@@ -216,6 +216,13 @@ void VdrInstance::keys(const std::vector<std::string>& names) {
   }
 }
 
+void VdrInstance::repeat_keys(const std::vector<std::string>& names) {
+  for (const auto& key : names) {
+    Reply reply = command("PLUG testdisplay KEY " + key + " repeat");
+    EXPECT_EQ(reply.code, 900) << key << ": " << reply.text();
+  }
+}
+
 MenuView VdrInstance::menu() { return parse_menu(command("PLUG svdrposd LSTO")); }
 
 MenuView VdrInstance::wait_menu(const std::function<bool(const MenuView&)>& pred, const std::string& what) {

@@ -5,6 +5,7 @@
 //   VdrInstance vdr(options);
 //   ASSERT_TRUE(vdr.running());
 //   vdr.keys({"Menu"});
+//   vdr.repeat_keys({"Up"});               // kUp|k_Repeat
 //   MenuView menu = vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); });
 //   vdr.choose("Zifora");                  // moves the cursor there and presses Ok
 //   OsdView board = vdr.wait_osd([](const OsdView& o) { return o.areas.size() == 1; });
@@ -71,6 +72,9 @@ class VdrInstance {
   Reply command(const std::string& line);
   // HITK with these keys (VDR names: "Menu", "Ok", "Back", "Up", "Red", "5" ...).
   void keys(const std::vector<std::string>& names);
+  // The same keys with VDR's repeat flag (k_Repeat), as a held button sends
+  // them; queued in order with keys() (testdisplay's KEY).
+  void repeat_keys(const std::vector<std::string>& names);
 
   // The menu on the screen now, and the first one matching pred.
   MenuView menu();

@@ -1,7 +1,9 @@
 // testdisplay: a test-only output plugin. It gives VDR a headless primary
 // device whose OSD keeps its pixels, and answers SVDRP commands about them.
 #include <strings.h>
+#include <vdr/keys.h>
 #include <vdr/plugin.h>
+#include <vdr/remote.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +50,9 @@ const char** Plugin::SVDRPHelpPages() {
       "    The open OSDs and their areas, or \"none\".",
       "DEMO on|off\n"
       "    Open or close a 410x410 4-bpp OSD in two colours (for the rig's own tests).",
+      "KEY <name> [repeat|release]\n"
+      "    Put the key (a name as HITK takes it) into VDR's remote queue,\n"
+      "    with VDR's repeat or release flag if asked for.",
       "REFUSE none|area|osd\n"
       "    From now on OSDs accept every area VDR accepts (none), refuse\n"
       "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
@@ -96,12 +101,49 @@ cString refuse(const char* option, int& reply_code) {
   return "expected: REFUSE none|area|osd";
 }
 
+// HITK cannot send flagged keys. cRemote::Put locks the queue, so this
+// thread may call it as HITK does.
+cString key(const char* option, int& reply_code) {
+  static const struct {
+    const char* name;
+    int flag;
+  } flags[] = {{"", 0}, {"repeat", k_Repeat}, {"release", k_Release}};
+  char name[32];
+  char flag_name[16] = "";
+  char rest;
+  const int fields = option ? sscanf(option, "%31s %15s %c", name, flag_name, &rest) : 0;
+  if (fields < 1 || fields > 2) {
+    reply_code = 501;
+    return "expected: KEY <name> [repeat|release]";
+  }
+  const eKeys plain = cKey::FromString(name);
+  if (plain == kNone) {
+    reply_code = 504;
+    return cString::sprintf("unknown key: \"%s\"", name);
+  }
+  for (const auto& flag : flags)
+    if (strcasecmp(flag_name, flag.name) == 0) {
+      if (!cRemote::Enabled()) {
+        reply_code = 550;
+        return "remote control disabled";
+      }
+      if (!cRemote::Put(eKeys(plain | flag.flag))) {
+        reply_code = 451;
+        return "key queue full";
+      }
+      return cString::sprintf("key %s%s%s queued", name, *flag.name ? " " : "", flag.name);
+    }
+  reply_code = 501;
+  return cString::sprintf("unknown flag: \"%s\", expected repeat or release", flag_name);
+}
+
 }  // namespace
 
 cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply_code) {
   if (strcasecmp(command, "PIXL") == 0) return pixel(option, reply_code);
   if (strcasecmp(command, "SNAP") == 0) return snapshot(option, reply_code);
   if (strcasecmp(command, "OSDS") == 0) return Screen::instance().describe().c_str();
+  if (strcasecmp(command, "KEY") == 0) return key(option, reply_code);
   if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
   if (strcasecmp(command, "DEMO") == 0) {
     bool open = option && strcasecmp(option, "on") == 0;
