@@ -17,45 +17,24 @@
 #include <string>
 #include <vector>
 
+#include "board_view.h"
 #include "vdr_instance.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using ZiforaPlugin::E2E::MenuView;
-using ZiforaPlugin::E2E::OsdView;
-using ZiforaPlugin::E2E::VdrInstance;
-using ZiforaPlugin::E2E::VdrOptions;
+using namespace ZiforaPlugin::E2E;
 using Keys = std::vector<std::string>;
 
 const std::string LIST = "zifora-list";
 const std::string LIST_TITLE = "Zifora list";
 const std::string EDIT_TITLE = "Edit zifora list";
 
-// A valid full grid.
-int solution(int p) {
-  const int r = p / 9;
-  const int c = p % 9;
-  return (r * 3 + r / 3 + c) % 9 + 1;
-}
-
-// The numbers text form of a grid given cell by cell (0 = empty).
-std::string grid(const std::function<int(int)>& number) {
-  std::string s;
-  for (int p = 0; p < 81; ++p) {
-    if (p && p % 9 == 0) s += '+';
-    s += number(p) ? char('0' + number(p)) : '_';
-  }
-  return s;
-}
-
 // The full grid without the given cells.
 std::string with_holes(const std::vector<int>& holes) {
-  return grid([&](int p) {
-    for (int h : holes)
-      if (h == p) return 0;
-    return solution(p);
-  });
+  Grid numbers = solution_grid();
+  for (int h : holes) numbers[h] = 0;
+  return numbers_text(numbers);
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -79,12 +58,9 @@ std::vector<std::string> descriptions(const MenuView& menu) {
   return result;
 }
 
-int cell_offset(int index) { return 5 + 44 * index + 3 * (index / 3); }
-
-constexpr uint32_t GIVEN = 0x00FCFC;
-constexpr uint32_t EMPTY = 0x000000;
-constexpr uint32_t MARKED = 0x006400;
-constexpr uint32_t CURSOR = 0x0000FC;
+constexpr uint32_t GIVEN = Rgb::GIVEN;
+constexpr uint32_t EMPTY = Rgb::BLACK;
+constexpr uint32_t CURSOR = Rgb::CURSOR;
 
 // Drives one VDR with Zifora's board.
 class Screen {
@@ -141,15 +117,9 @@ class Screen {
     for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
     return n;
   }
-  int board_x() const { return board.left + (board.areas.empty() ? 0 : board.areas[0].x); }
-  int board_y() const { return board.top + (board.areas.empty() ? 0 : board.areas[0].y); }
-  uint32_t cell(int p) {
-    return vdr.pixel(board_x() + cell_offset(p % 9) + 8, board_y() + cell_offset(p / 9) + 8) & 0xFFFFFF;
-  }
+  uint32_t cell(int p) { return vdr.pixel(cell_left(p) + 8, cell_top(p) + 8) & 0xFFFFFF; }
   // A pixel of the cursor frame around cell p.
-  uint32_t frame(int p) {
-    return vdr.pixel(board_x() + cell_offset(p % 9) - 3, board_y() + cell_offset(p / 9) - 3) & 0xFFFFFF;
-  }
+  uint32_t frame(int p) { return vdr.pixel(cell_left(p) - 3, cell_top(p) - 3) & 0xFFFFFF; }
 
   VdrInstance vdr;
   OsdView board{};
@@ -236,7 +206,7 @@ TEST_P(SaveTest, SavedLineLoadsBackToTheSamePuzzle) {
 const std::string HOLES = with_holes({0, 40, 80});
 
 std::string touched_with_mark() {
-  const std::string current = grid([](int p) { return p == 0 || p == 80 ? 0 : solution(p); });
+  const std::string current = with_holes({0, 80});
   std::string marks(89, '_');
   for (int i = 9; i < 89; i += 10) marks[i] = '+';
   marks[4 * 10 + 4] = '1';
