@@ -1,0 +1,61 @@
+// The grid's fixed structure as tables: for every cell its row, column and
+// region, the 27 units (rows 0-8, columns 9-17, regions 18-26) with their
+// cells, and the 20 peers of every cell. Built at compile time.
+#ifndef ZIFORA_UNITS_H
+#define ZIFORA_UNITS_H
+
+#include <array>
+#include <cstdint>
+
+namespace Zifora {
+
+constexpr int CELLS = 81;
+constexpr int UNITS = 27;
+constexpr int PEERS = 20;
+
+// A set of digits 1..9 as bits 1..9, or of unit positions 0..8 as bits 0..8.
+using Mask = uint16_t;
+constexpr Mask ALL_DIGITS = 0x3FE;
+
+constexpr int row_of(int cell) { return cell / 9; }
+constexpr int col_of(int cell) { return cell % 9; }
+constexpr int region_of(int cell) { return (cell / 27) * 3 + (cell % 9) / 3; }
+
+struct UnitTables {
+  // unit_cells[u][i]: the i-th cell of unit u, in reading order.
+  std::array<std::array<uint8_t, 9>, UNITS> unit_cells{};
+  // cell_units[c]: row, column and region unit of cell c.
+  std::array<std::array<uint8_t, 3>, CELLS> cell_units{};
+  // peers[c]: the 20 other cells that share a unit with c, ascending.
+  std::array<std::array<uint8_t, PEERS>, CELLS> peers{};
+};
+
+constexpr UnitTables make_unit_tables() {
+  UnitTables t{};
+  for (int c = 0; c < CELLS; ++c) {
+    const int r = row_of(c), k = col_of(c), g = region_of(c);
+    t.unit_cells[r][k] = uint8_t(c);
+    t.unit_cells[9 + k][r] = uint8_t(c);
+    t.unit_cells[18 + g][(r % 3) * 3 + k % 3] = uint8_t(c);
+    t.cell_units[c] = {uint8_t(r), uint8_t(9 + k), uint8_t(18 + g)};
+  }
+  for (int c = 0; c < CELLS; ++c) {
+    int n = 0;
+    for (int o = 0; o < CELLS; ++o) {
+      if (o == c) continue;
+      if (row_of(o) == row_of(c) || col_of(o) == col_of(c) || region_of(o) == region_of(c))
+        t.peers[c][n++] = uint8_t(o);
+    }
+  }
+  return t;
+}
+
+inline constexpr UnitTables UNIT_TABLES = make_unit_tables();
+
+constexpr int popcount(unsigned m) { return __builtin_popcount(m); }
+// The lowest digit or position in a non-empty mask.
+constexpr int lowest(unsigned m) { return __builtin_ctz(m); }
+
+}  // namespace Zifora
+
+#endif
