@@ -74,6 +74,14 @@ inline constexpr Phrase Phrases[] = {
            "Complimenti!\nPremi OK per iniziare una nuova partita",
            "Onnittelut!\nValitse 'OK' aloittaaksesi uuden ristikon",
            "¡Enhorabuena!\nPulse OK para iniciar un nuevo rompecabezas"),
+    PHRASE("Difficulty", "Schwierigkeit", "Difficoltà", "Vaikeustaso", "Dificultad"),
+    PHRASE("any", "beliebig", "qualsiasi", "mikä tahansa", "cualquiera"),
+    PHRASE("easy", "leicht", "facile", "helppo", "fácil"),
+    PHRASE("medium", "mittel", "medio", "keskitaso", "medio"),
+    PHRASE("hard", "schwer", "difficile", "vaikea", "difícil"),
+    PHRASE("expert", "Experte", "esperto", "asiantuntija", "experto"),
+    PHRASE("extreme", "extrem", "estremo", "äärimmäinen", "extremo"),
+    PHRASE("Generating…", "Wird erzeugt…", "Generazione in corso…", "Luodaan…", "Generando…"),
 };
 
 #undef PHRASE

@@ -2,16 +2,25 @@
 
 namespace ZiforaPlugin {
 
+namespace {
+const char* const DIFFICULTY_NAMES[] = {"any", "easy", "medium", "hard", "expert", "extreme"};
+static_assert(sizeof(DIFFICULTY_NAMES) / sizeof(DIFFICULTY_NAMES[0]) == DIFFICULTY_MAX - DIFFICULTY_MIN + 1);
+}  // namespace
+
 SetupPage::SetupPage(SetupData& setup) : setup(setup), data(setup) {
   // The page shows the values in force, which are the clamped ones.
   data.givens_count = static_cast<int32_t>(data.used_givens_count());
   data.transparency = data.used_transparency();
+  data.difficulty = data.used_difficulty();
   // Any non-zero value means yes; VDR's yes/no item would show a negative one as no.
   for (int32_t* flag : {&data.symmetric, &data.mark_errors, &data.mark_ambiguous,
                         &data.show_possibles_pattern, &data.clear_marks})
     *flag = *flag != 0;
   Add(new cMenuEditIntItem(translate("Givens count"), &data.givens_count, GIVENS_MIN, GIVENS_MAX));
   Add(new cMenuEditBoolItem(translate("Symmetric givens"), &data.symmetric));
+  for (int i = 0; i <= DIFFICULTY_MAX - DIFFICULTY_MIN; ++i) difficulties[i] = translate(DIFFICULTY_NAMES[i]);
+  Add(new cMenuEditStraItem(translate("Difficulty"), &data.difficulty, DIFFICULTY_MAX - DIFFICULTY_MIN + 1,
+                            difficulties));
   Add(new cMenuEditBoolItem(translate("Mark errors"), &data.mark_errors));
   Add(new cMenuEditBoolItem(translate("Mark ambiguous numbers"), &data.mark_ambiguous));
   Add(new cMenuEditBoolItem(translate("Show possible numbers as pattern"), &data.show_possibles_pattern));

@@ -1,4 +1,4 @@
-// The setup page: seven items on a copy of the settings, all eight stored on OK.
+// The setup page: its items on a copy of the settings, every key stored on OK.
 #ifndef ZIFORA_SETUP_H
 #define ZIFORA_SETUP_H
 
@@ -18,6 +18,8 @@ class SetupPage : public cMenuSetupPage {
  private:
   SetupData& setup;
   SetupData data;
+  // The difficulty item's texts, translated.
+  const char* difficulties[DIFFICULTY_MAX - DIFFICULTY_MIN + 1];
 };
 
 }  // namespace ZiforaPlugin

@@ -36,6 +36,7 @@ const SetupKey SETUP_KEYS[SETUP_KEY_COUNT] = {
     {"ShowPossiblesDigits", &SetupData::show_possibles_digits},
     {"ClearMarks", &SetupData::clear_marks},
     {"Transparency", &SetupData::transparency},
+    {"Difficulty", &SetupData::difficulty},
 };
 
 bool SetupData::parse(const char* name, const char* value) {
@@ -57,5 +58,7 @@ unsigned SetupData::used_givens_count() const {
 int SetupData::used_transparency() const {
   return clamp(transparency, TRANSPARENCY_MIN, TRANSPARENCY_MAX);
 }
+
+int SetupData::used_difficulty() const { return clamp(difficulty, DIFFICULTY_MIN, DIFFICULTY_MAX); }
 
 }  // namespace ZiforaPlugin
