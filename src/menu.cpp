@@ -2,6 +2,7 @@
 
 #include "bitmap.h"
 #include "commands.h"
+#include "generation.h"
 #include "list.h"
 
 namespace ZiforaPlugin {
@@ -18,10 +19,12 @@ cString list_file_path(cPlugin* plugin) {
 }
 }  // namespace
 
-Menu::Menu(cPlugin* plugin, const SetupData& setup, Zifora::Puzzle& puzzle, Zifora::Pos& curr)
+Menu::Menu(cPlugin* plugin, const SetupData& setup, PuzzleSource& source, Zifora::Puzzle& puzzle,
+           Zifora::Pos& curr)
     : cOsdObject(true),
       plugin(plugin),
       setup(setup),
+      source(source),
       puzzle(puzzle),
       curr(curr),
       x_pos(155),
@@ -44,6 +47,7 @@ Menu::~Menu() {
 }
 
 void Menu::Show() {
+  source.update(puzzle);
   osd = open_osd(0, 0);
   if (!osd) return;
   tArea area = {x_pos, y_pos, x_pos + AREA_SIZE - 1, y_pos + AREA_SIZE - 1, AREA_BPP};
@@ -64,6 +68,9 @@ void Menu::close_osd() {
 }
 
 eOSState Menu::ProcessKey(eKeys key) {
+  // A puzzle made in the background arrives between keys; the board shows it
+  // when it is open (no child).
+  if (source.update(puzzle)) paint();
   if (command_menu) return command_key(key);
   if (list_menu) return list_key(key);
   if (setup_page) return setup_key(key);
@@ -93,7 +100,10 @@ eOSState Menu::list_key(eKeys key) {
   eOSState state = list_menu->ProcessKey(key);
   if (state != osBack) return state;
   const char* zifora = list_menu->get_selected_zifora();
-  if (zifora) puzzle = Zifora::Puzzle(zifora);
+  if (zifora) {
+    puzzle = Zifora::Puzzle(zifora);
+    source.forget();
+  }
   delete list_menu;
   list_menu = NULL;
   Show();
@@ -120,6 +130,8 @@ eOSState Menu::board_key(eKeys key) {
     command_menu->Display();
     return osContinue;
   }
+  // No board to play on until the new puzzle has been made.
+  if (source.waiting()) return osContinue;
   if (puzzle_solved) {
     if (key == kOk) generate();
   } else {
@@ -170,7 +182,7 @@ eOSState Menu::board_key(eKeys key) {
 }
 
 eOSState Menu::generate() {
-  puzzle.generate(setup.used_givens_count(), setup.symmetric != 0);
+  source.generate(puzzle);
   return osContinue;
 }
 

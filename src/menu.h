@@ -9,12 +9,14 @@
 namespace ZiforaPlugin {
 
 class Bitmap;
+class PuzzleSource;
 class CommandMenu;
 class ListMenu;
 
 class Menu : public cOsdObject {
  public:
-  Menu(cPlugin* plugin, const SetupData& setup, Zifora::Puzzle& puzzle, Zifora::Pos& curr);
+  Menu(cPlugin* plugin, const SetupData& setup, PuzzleSource& source, Zifora::Puzzle& puzzle,
+       Zifora::Pos& curr);
   ~Menu() override;
   void Show() override;
   eOSState ProcessKey(eKeys key) override;
@@ -38,6 +40,7 @@ class Menu : public cOsdObject {
 
   cPlugin* plugin;
   const SetupData& setup;
+  PuzzleSource& source;
   Zifora::Puzzle& puzzle;
   Zifora::Pos& curr;
   int x_pos;

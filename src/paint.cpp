@@ -1,5 +1,6 @@
 // Painting the board into the game screen's OSD.
 #include "bitmap.h"
+#include "generation.h"
 #include "menu.h"
 
 namespace ZiforaPlugin {
@@ -88,6 +89,10 @@ void Menu::paint() {
     message_box->text(message, true);
     osd->DrawBitmap(x_pos + 10, y_pos + 10, *message_box, 0, 0, false, false);
     message = NULL;
+  } else if (source.waiting()) {
+    if (!message_box) message_box = new Bitmap(390, 90);
+    message_box->text(translate("Generating…"), true);
+    osd->DrawBitmap(x_pos + 10, y_pos + 10, *message_box, 0, 0, false, false);
   } else {
     puzzle_solved = false;
   }

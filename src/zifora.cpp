@@ -6,6 +6,8 @@
 
 #include "zifora.h"
 
+#include <cstring>
+
 #include "menu.h"
 #include "setup.h"
 
@@ -17,7 +19,11 @@ static const char *MAINMENUENTRY = "Zifora";
 
 constexpr unsigned START_POS = 40;  // the centre cell
 
-Plugin::Plugin() : puzzle(nullptr), curr(0) {}
+namespace {
+const char HOLD_OPTION[] = "--hold-generation=";
+}  // namespace
+
+Plugin::Plugin() : source(setup), puzzle(nullptr), curr(0) {}
 
 Plugin::~Plugin() = default;
 
@@ -25,16 +31,31 @@ const char* Plugin::Version() { return VERSION; }
 
 const char* Plugin::Description() { return translate(DESCRIPTION); }
 
+const char* Plugin::CommandLineHelp() {
+  return "  --hold-generation=FILE  for tests: while FILE exists, a puzzle of a chosen\n"
+         "                          difficulty is never ready\n";
+}
+
+bool Plugin::ProcessArgs(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], HOLD_OPTION, sizeof HOLD_OPTION - 1) != 0) return false;
+    source.hold_while_present(argv[i] + sizeof HOLD_OPTION - 1);
+  }
+  return true;
+}
+
 bool Plugin::Start() {
-  // Hand-edited settings may lie outside the page's bounds: use them clamped.
-  puzzle.generate(setup.used_givens_count(), setup.symmetric != 0);
+  // Hand-edited settings may lie outside the page's bounds: they are used clamped.
+  source.generate(puzzle);
   curr = START_POS;
   return true;
 }
 
+void Plugin::Stop() { source.stop(); }
+
 const char* Plugin::MainMenuEntry() { return translate(MAINMENUENTRY); }
 
-cOsdObject* Plugin::MainMenuAction() { return new Menu(this, setup, puzzle, curr); }
+cOsdObject* Plugin::MainMenuAction() { return new Menu(this, setup, source, puzzle, curr); }
 
 cMenuSetupPage* Plugin::SetupMenu() { return new SetupPage(setup); }
 

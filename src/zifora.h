@@ -3,6 +3,7 @@
 #ifndef ZIFORA_ZIFORA_H
 #define ZIFORA_ZIFORA_H
 
+#include "generation.h"
 #include "host.h"
 #include "puzzle.h"
 #include "setupdata.h"
@@ -15,7 +16,10 @@ class Plugin : public cPlugin {
   ~Plugin() override;
   const char* Version() override;
   const char* Description() override;
+  const char* CommandLineHelp() override;
+  bool ProcessArgs(int argc, char* argv[]) override;
   bool Start() override;
+  void Stop() override;
   const char* MainMenuEntry() override;
   cOsdObject* MainMenuAction() override;
   cMenuSetupPage* SetupMenu() override;
@@ -23,6 +27,7 @@ class Plugin : public cPlugin {
 
  private:
   SetupData setup;
+  PuzzleSource source;
   Zifora::Puzzle puzzle;
   Zifora::Pos curr;
 };
