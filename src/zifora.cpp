@@ -23,7 +23,7 @@ namespace {
 const char HOLD_OPTION[] = "--hold-generation=";
 }  // namespace
 
-Plugin::Plugin() : source(setup), puzzle(nullptr), curr(0) {}
+Plugin::Plugin() : source(setup) {}
 
 Plugin::~Plugin() = default;
 
@@ -46,8 +46,8 @@ bool Plugin::ProcessArgs(int argc, char* argv[]) {
 
 bool Plugin::Start() {
   // Hand-edited settings may lie outside the page's bounds: they are used clamped.
-  source.generate(puzzle);
-  curr = START_POS;
+  source.generate(session.puzzle);
+  session.curr = START_POS;
   return true;
 }
 
@@ -55,7 +55,7 @@ void Plugin::Stop() { source.stop(); }
 
 const char* Plugin::MainMenuEntry() { return translate(MAINMENUENTRY); }
 
-cOsdObject* Plugin::MainMenuAction() { return new Menu(this, setup, source, puzzle, curr); }
+cOsdObject* Plugin::MainMenuAction() { return new Menu(this, setup, session, source); }
 
 cMenuSetupPage* Plugin::SetupMenu() { return new SetupPage(setup); }
 

@@ -1,11 +1,11 @@
-// The plugin object: owns the settings, the current puzzle and the cursor for
-// as long as VDR runs; every game screen works on these.
+// The plugin object: owns the settings and the session (the current puzzle
+// and the cursor) for as long as VDR runs; every game screen works on these.
 #ifndef ZIFORA_ZIFORA_H
 #define ZIFORA_ZIFORA_H
 
 #include "generation.h"
 #include "host.h"
-#include "puzzle.h"
+#include "session.h"
 #include "setupdata.h"
 
 namespace ZiforaPlugin {
@@ -27,9 +27,8 @@ class Plugin : public cPlugin {
 
  private:
   SetupData setup;
+  Session session;
   PuzzleSource source;
-  Zifora::Puzzle puzzle;
-  Zifora::Pos curr;
 };
 
 }  // namespace ZiforaPlugin
