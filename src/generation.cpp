@@ -72,6 +72,7 @@ bool PuzzleSource::generate(const GenerationRequest& request, const std::atomic<
       continue;
     }
     copy_givens(puzzle, givens);
+    dsyslog("zifora: a puzzle of difficulty %d is ready", request.difficulty);
     return true;
   }
   return false;

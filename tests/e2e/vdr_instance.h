@@ -50,6 +50,8 @@ struct VdrOptions {
   std::vector<std::string> setup;
   // Files seeded into cfg/plugins/zifora/: name, content.
   std::vector<std::pair<std::string, std::string>> plugin_files;
+  // Command line arguments for zifora; "{dir}" in them becomes the instance's directory.
+  std::vector<std::string> zifora_args;
   // Substrings of expected log lines with "ERROR".
   std::vector<std::string> allowed_errors;
   std::chrono::milliseconds timeout{15000};
