@@ -3,6 +3,7 @@
 #ifndef ZIFORA_BOARDSTATE_H
 #define ZIFORA_BOARDSTATE_H
 
+#include <bitset>
 #include <string>
 
 #include "puzzle.h"
@@ -10,13 +11,14 @@
 namespace ZiforaPlugin {
 
 // How a cell is coloured, in the order the states win over each other.
-enum CellState { CELL_PLAIN, CELL_GIVEN, CELL_MARKED, CELL_ERROR, CELL_AMBIGUOUS, CELL_STATES };
+enum CellState { CELL_PLAIN, CELL_GIVEN, CELL_MARKED, CELL_ERROR, CELL_AMBIGUOUS, CELL_HINT, CELL_STATES };
 
 struct BoardState {
   const Zifora::Puzzle* puzzle = nullptr;
   Zifora::Pos cursor = 0;
   const char* message = nullptr;  // the message box's text; null: no box
   std::string status;             // the status line's text (shown where the style has one)
+  std::bitset<Zifora::SDIM> hinted;  // the cells a hint shows
   // The settings that change what is drawn.
   bool mark_errors = true;
   bool mark_ambiguous = true;
@@ -24,7 +26,11 @@ struct BoardState {
   int transparency = 50;  // percent, 0..100
 };
 
-// Given, else marked, else a rule broken (when marked), else ambiguous (when marked).
+// Adds a part to the status line, after those it holds.
+void add_status(BoardState& state, const std::string& part);
+
+// Shown by a hint, else given, else marked, else a rule broken (when
+// marked), else ambiguous (when marked).
 CellState cell_state(const BoardState& state, Zifora::Pos pos);
 
 }  // namespace ZiforaPlugin

@@ -26,6 +26,7 @@ const Entry ENTRIES[] = {
     {"Load a puzzle", Command::LOAD},
     {"Save the puzzle", Command::SAVE},
     {"Reset the puzzle", Command::RESET},
+    {"Hint", Command::HINT},
     {"Open setup menu", Command::SETUP},
     {"Exit", Command::EXIT},
 };

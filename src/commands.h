@@ -1,4 +1,4 @@
-// The command menu of the game screen: six entries, each naming a command.
+// The command menu of the game screen: one entry for each command.
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H
 
@@ -7,7 +7,7 @@
 namespace ZiforaPlugin {
 
 // The commands, in the menu's order; NONE when the menu was left otherwise.
-enum class Command { NONE, GENERATE, LOAD, SAVE, RESET, SETUP, EXIT };
+enum class Command { NONE, GENERATE, LOAD, SAVE, RESET, HINT, SETUP, EXIT };
 
 class CommandItem : public cOsdItem {
  public:

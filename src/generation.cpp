@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <random>
+
+#include "difficulty.h"
+
 namespace ZiforaPlugin {
 
 namespace {
@@ -9,10 +13,6 @@ namespace {
 // well within this.
 const int STOP_WAIT_SECONDS = 5;
 const int HOLD_POLL_MS = 10;
-
-void copy_givens(const Zifora::Puzzle& puzzle, Zifora::Numbers& givens) {
-  for (unsigned p = 0; p < Zifora::SDIM; ++p) givens.set(p, puzzle.given(p) ? puzzle.get(p) : 0);
-}
 }  // namespace
 
 GenerationThread::GenerationThread(GenerationWorker::Generate generate)
@@ -46,6 +46,7 @@ void GenerationThread::Action() {
 
 PuzzleSource::PuzzleSource(const SetupData& setup)
     : setup(setup),
+      next_seed(std::random_device()()),
       thread([this](const GenerationRequest& request, const std::atomic<bool>& abandon,
                     Zifora::Numbers& givens) { return generate(request, abandon, givens); }),
       awaited(false) {}
@@ -55,23 +56,21 @@ void PuzzleSource::hold_while_present(const char* file) { hold_file = file ? fil
 GenerationRequest PuzzleSource::request() const {
   GenerationRequest r;
   r.difficulty = setup.used_difficulty();
-  r.givens_count = setup.used_givens_count();
+  // A difficulty picks its own count of givens.
+  r.givens_count = r.difficulty == 0 ? setup.used_givens_count() : 0;
   r.symmetric = setup.symmetric != 0;
   return r;
 }
 
-// Runs on the generation thread: one attempt after the other until one
-// gives a puzzle of the difficulty asked for.
+// Runs on the generation thread; while the hold file exists, every puzzle
+// made is thrown away.
 bool PuzzleSource::generate(const GenerationRequest& request, const std::atomic<bool>& abandon,
-                            Zifora::Numbers& givens) const {
-  Zifora::Puzzle puzzle(nullptr);
-  while (!abandon) {
-    puzzle.generate(request.givens_count, request.symmetric);
+                            Zifora::Numbers& givens) {
+  while (generate_of_difficulty(request.difficulty, request.symmetric, next_seed++, abandon, givens)) {
     if (!hold_file.empty() && access(hold_file.c_str(), F_OK) == 0) {
       cCondWait::SleepMs(HOLD_POLL_MS);
       continue;
     }
-    copy_givens(puzzle, givens);
     dsyslog("zifora: a puzzle of difficulty %d is ready", request.difficulty);
     return true;
   }

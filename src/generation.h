@@ -56,11 +56,12 @@ class PuzzleSource {
 
  private:
   GenerationRequest request() const;
-  bool generate(const GenerationRequest& request, const std::atomic<bool>& abandon,
-                Zifora::Numbers& givens) const;
+  bool generate(const GenerationRequest& request, const std::atomic<bool>& abandon, Zifora::Numbers& givens);
 
   const SetupData& setup;
   std::string hold_file;
+  // The generation thread's alone.
+  uint64_t next_seed;
   GenerationThread thread;
   bool awaited;
 };

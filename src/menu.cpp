@@ -24,6 +24,7 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
       session_version(session.version),
       message(NULL),
       puzzle_solved(false),
+      rated(0),
       child_kind(Child::NONE),
       child(NULL),
       list_file(list_file_path(plugin)) {
@@ -37,7 +38,38 @@ Menu::~Menu() {
 
 const Style& Menu::style() const { return style_of(LOOK_CLASSIC); }
 
-// The status line says nothing yet; later features put their state here.
+int Menu::puzzle_difficulty() const {
+  std::string givens(Zifora::SDIM, '0');
+  for (unsigned p = 0; p < Zifora::SDIM; ++p)
+    if (session.puzzle.given(p)) givens[p] = char('0' + session.puzzle.get(p));
+  if (givens != rated_givens) {
+    rated_givens = givens;
+    rated = rated_difficulty(session.puzzle);
+  }
+  return rated;
+}
+
+bool Menu::hint_shown() const { return hint.kind != BoardHint::NONE && hint_board == session.puzzle.get_dump(); }
+
+void Menu::hint_key() {
+  Zifora::Puzzle& puzzle = session.puzzle;
+  if (hint_shown() && hint.kind == BoardHint::STEP) {
+    apply_board_hint(hint, puzzle, nullptr);
+    hint = BoardHint();
+    return;
+  }
+  hint = find_board_hint(puzzle, nullptr);
+  hint_board = puzzle.get_dump();
+  if (hint.kind == BoardHint::WRONG_NUMBER) session.curr = hint.wrong_cell;
+}
+
+void Menu::check_solved() {
+  if (!session.puzzle.solved()) return;
+  puzzle_solved = true;
+  message = translate("Congratulations!\nPress OK to start a new puzzle");
+}
+
+// The status line: the puzzle's difficulty, then what a hint says.
 BoardState Menu::board_state() const {
   BoardState state;
   state.puzzle = &session.puzzle;
@@ -48,6 +80,12 @@ BoardState Menu::board_state() const {
   state.mark_ambiguous = setup.mark_ambiguous != 0;
   state.show_possibles_pattern = setup.show_possibles_pattern != 0;
   state.transparency = setup.used_transparency();
+  if (const int difficulty = puzzle_difficulty())
+    add_status(state, std::string(translate("Difficulty")) + ": " + translate(DIFFICULTY_NAMES[difficulty]));
+  if (hint_shown()) {
+    state.hinted = hint.cells;
+    if (hint.phrase) add_status(state, *cString::sprintf(translate(hint.phrase), hint.first, hint.second));
+  }
   return state;
 }
 
@@ -163,6 +201,11 @@ eOSState Menu::run(Command command) {
     case Command::RESET:
       session.puzzle.reset(setup.clear_marks != 0);
       return osContinue;
+    case Command::HINT:
+      if (source.waiting()) return osContinue;
+      hint_key();
+      check_solved();
+      return osContinue;
     case Command::SETUP: {
       close_osd();
       cMenuSetupPage* page = plugin->SetupMenu();
@@ -239,6 +282,9 @@ eOSState Menu::board_key(eKeys key) {
         if (next <= Zifora::Pos::last()) curr = next;
         break;
       }
+      case kNext:
+        hint_key();
+        break;
       case k0: case k1: case k2: case k3: case k4:
       case k5: case k6: case k7: case k8: case k9:
         puzzle.set(curr, key - k0);
@@ -247,10 +293,7 @@ eOSState Menu::board_key(eKeys key) {
         return osContinue;
     }
   }
-  if (puzzle.solved()) {
-    puzzle_solved = true;
-    message = translate("Congratulations!\nPress OK to start a new puzzle");
-  }
+  check_solved();
   paint();
   return osContinue;
 }

@@ -5,6 +5,7 @@
 
 #include "boardstate.h"
 #include "commands.h"
+#include "difficulty.h"
 #include "generation.h"
 #include "host.h"
 #include "layout.h"
@@ -28,6 +29,13 @@ class Menu : public cOsdObject {
   const Style& style() const;
   void open_board();
   BoardState board_state() const;
+  // The difficulty of the puzzle's givens, rated once for each new puzzle.
+  int puzzle_difficulty() const;
+  // Whether the hint found last still fits the board.
+  bool hint_shown() const;
+  // First press: find and show the next step; second: apply it.
+  void hint_key();
+  void check_solved();
   void paint();
   void close_osd();
   void open_child(Child kind, cOsdMenu* menu);
@@ -51,6 +59,10 @@ class Menu : public cOsdObject {
   unsigned session_version;
   const char* message;
   bool puzzle_solved;
+  BoardHint hint;
+  std::string hint_board;  // the puzzle's text form when the hint was found
+  mutable std::string rated_givens;
+  mutable int rated;
   Child child_kind;
   cOsdMenu* child;
   cString list_file;

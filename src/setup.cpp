@@ -1,11 +1,10 @@
 #include "setup.h"
 
+#include "difficulty.h"
+
 namespace ZiforaPlugin {
 
-namespace {
-const char* const DIFFICULTY_NAMES[] = {"any", "easy", "medium", "hard", "expert", "extreme"};
-static_assert(sizeof(DIFFICULTY_NAMES) / sizeof(DIFFICULTY_NAMES[0]) == DIFFICULTY_MAX - DIFFICULTY_MIN + 1);
-}  // namespace
+static_assert(DIFFICULTIES == DIFFICULTY_MAX - DIFFICULTY_MIN + 1);
 
 SetupPage::SetupPage(SetupData& setup) : setup(setup), data(setup) {
   // The page shows the values in force, which are the clamped ones.

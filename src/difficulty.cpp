@@ -1,0 +1,188 @@
+#include "difficulty.h"
+
+#if __has_include("rating.h")
+#include "banded.h"
+#include "rating.h"
+#define ZIFORA_RATING 1
+#endif
+
+namespace ZiforaPlugin {
+
+const char* const DIFFICULTY_NAMES[DIFFICULTIES] = {"any", "easy", "medium", "hard", "expert", "extreme"};
+
+namespace {
+
+void no_step(BoardHint& hint) {
+  hint.kind = BoardHint::NO_STEP;
+  hint.phrase = "No logical step found";
+}
+
+}  // namespace
+
+#ifdef ZIFORA_RATING
+
+namespace {
+
+using Zifora::Technique;
+
+void read_board(const Zifora::Puzzle& puzzle, uint8_t* givens, uint8_t* cells) {
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) {
+    cells[p] = uint8_t(puzzle.get(p));
+    givens[p] = puzzle.given(p) ? cells[p] : 0;
+  }
+}
+
+// The techniques' names by the ladder; the singles say where they are.
+const char* const TECHNIQUE_PHRASES[Zifora::TECHNIQUES] = {
+    "Hidden single in box %d",
+    nullptr,
+    "Naked single in row %d, column %d",
+    "Pointing",
+    "Claiming",
+    "Naked pair",
+    "X-Wing",
+    "Hidden pair",
+    "Naked triple",
+    "Swordfish",
+    "Hidden triple",
+    "XY-Wing",
+    "XYZ-Wing",
+    "Naked quad",
+    "Jellyfish",
+    "Hidden quad",
+    "X-Chain",
+    "Alternating inference chain",
+    "Forcing chain",
+    "No logical step found",
+};
+
+void name_step(const Zifora::Step& step, BoardHint& hint) {
+  hint.phrase = TECHNIQUE_PHRASES[int(step.technique)];
+  switch (step.technique) {
+    case Technique::hidden_single_region:
+      hint.first = step.unit - 18 + 1;
+      break;
+    case Technique::hidden_single_line:
+      hint.phrase = step.unit < 9 ? "Hidden single in row %d" : "Hidden single in column %d";
+      hint.first = step.unit % 9 + 1;
+      break;
+    case Technique::naked_single:
+      hint.first = step.actions[0].cell / 9 + 1;
+      hint.second = step.actions[0].cell % 9 + 1;
+      break;
+    default:
+      break;
+  }
+}
+
+bool places(const Zifora::Step& step) {
+  for (int i = 0; i < step.action_count; ++i)
+    if (step.actions[i].place) return true;
+  return false;
+}
+
+void take_cells(const Zifora::Step& step, BoardHint& hint) {
+  for (int i = 0; i < step.cell_count; ++i) hint.cells.set(step.cells[i]);
+}
+
+}  // namespace
+
+bool generate_of_difficulty(int difficulty, bool symmetric, uint64_t seed, const std::atomic<bool>& abandon,
+                            Zifora::Numbers& givens) {
+  return Zifora::generate_in_band(Zifora::Band(difficulty - 1), 0, symmetric, seed, &abandon, givens);
+}
+
+int rated_difficulty(const Zifora::Puzzle& puzzle) {
+  uint8_t givens[Zifora::SDIM], cells[Zifora::SDIM];
+  read_board(puzzle, givens, cells);
+  const Zifora::Rating rating = Zifora::rate(givens);
+  return rating.verdict == Zifora::Verdict::one ? int(rating.band) + 1 : 0;
+}
+
+BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const uint16_t* notes) {
+  BoardHint hint;
+  uint8_t givens[Zifora::SDIM], cells[Zifora::SDIM];
+  read_board(puzzle, givens, cells);
+  Zifora::Hint found = Zifora::find_hint(givens, cells, notes);
+  switch (found.result) {
+    case Zifora::HintResult::solved:
+      return hint;
+    case Zifora::HintResult::no_solution:
+      no_step(hint);
+      return hint;
+    case Zifora::HintResult::wrong_number:
+      hint.kind = BoardHint::WRONG_NUMBER;
+      hint.phrase = "Wrong number in row %d, column %d";
+      hint.wrong_cell = found.wrong_cell;
+      hint.first = found.wrong_cell / 9 + 1;
+      hint.second = found.wrong_cell % 9 + 1;
+      hint.cells.set(found.wrong_cell);
+      return hint;
+    case Zifora::HintResult::step:
+      break;
+  }
+  hint.kind = BoardHint::STEP;
+  take_cells(found.step, hint);
+  Technique hardest = found.step.technique;
+  if (!notes) {
+    // Removals would not show without notes: they are made here, on a copy,
+    // up to the step that places a number.
+    Zifora::Candidates board;
+    board.load(cells);
+    // Each step removes a candidate: at most one round for each.
+    for (int round = 0; !places(found.step); ++round) {
+      Zifora::apply_step(board, found.step);
+      found = Zifora::find_hint(givens, cells, board.mask);
+      if (found.result != Zifora::HintResult::step || round == int(Zifora::SDIM * Zifora::DIM)) {
+        no_step(hint);
+        return hint;
+      }
+      take_cells(found.step, hint);
+      if (found.step.technique > hardest) hardest = found.step.technique;
+    }
+  }
+  if (hardest == found.step.technique)
+    name_step(found.step, hint);
+  else
+    hint.phrase = TECHNIQUE_PHRASES[int(hardest)];
+  for (int i = 0; i < found.step.action_count; ++i) {
+    const Zifora::Action& a = found.step.actions[i];
+    hint.actions[hint.action_count++] = {a.cell, a.digit, a.place};
+  }
+  return hint;
+}
+
+#else
+
+// Without the rating engine: a puzzle by the default count of givens, no
+// difficulty and no hint.
+bool generate_of_difficulty(int, bool symmetric, uint64_t, const std::atomic<bool>& abandon,
+                            Zifora::Numbers& givens) {
+  if (abandon) return false;
+  Zifora::Puzzle puzzle(nullptr);
+  puzzle.generate(36, symmetric);
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) givens.set(p, puzzle.given(p) ? puzzle.get(p) : 0);
+  return true;
+}
+
+int rated_difficulty(const Zifora::Puzzle&) { return 0; }
+
+BoardHint find_board_hint(const Zifora::Puzzle&, const uint16_t*) {
+  BoardHint hint;
+  no_step(hint);
+  return hint;
+}
+
+#endif
+
+void apply_board_hint(const BoardHint& hint, Zifora::Puzzle& puzzle, uint16_t* notes) {
+  for (int i = 0; i < hint.action_count; ++i) {
+    const HintAction& a = hint.actions[i];
+    if (a.place)
+      puzzle.set(a.cell, a.digit);
+    else if (notes)
+      notes[a.cell] &= uint16_t(~(1u << a.digit));
+  }
+}
+
+}  // namespace ZiforaPlugin
