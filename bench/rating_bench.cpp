@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "banded.h"
 #include "rating.h"
 
 namespace {
@@ -133,8 +135,40 @@ void summary(const char* name, const Result& r) {
 
 }  // namespace
 
+// Generation by band at the count it picks: times and a check of each band.
+void generation(int runs, bool symmetric) {
+  for (int b = 0; b < Zifora::BANDS; ++b) {
+    Zifora::Band band = Zifora::Band(b);
+    std::vector<double> t;
+    unsigned wrong = 0, failed = 0;
+    for (int i = 0; i < runs; ++i) {
+      Zifora::Numbers out;
+      auto start = Clock::now();
+      bool ok = Zifora::generate_in_band(band, 0, symmetric, uint64_t(i + 1), nullptr, out, 10);
+      t.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      if (!ok) {
+        ++failed;
+        continue;
+      }
+      uint8_t cells[81];
+      for (unsigned c = 0; c < 81; ++c) cells[c] = uint8_t(out.get(c));
+      if (Zifora::rate(cells).band != band) ++wrong;
+    }
+    std::sort(t.begin(), t.end());
+    double sum = 0;
+    for (double x : t) sum += x;
+    std::printf("generate %-8s %-13s givens %2u  %d runs  mean %.2f ms  median %.2f ms  p99 %.2f ms  worst %.2f ms  out of band %u  failed %u\n",
+                Zifora::band_name(band), symmetric ? "symmetric" : "not symmetric",
+                Zifora::band_givens(band, symmetric), runs, sum / runs, t[t.size() / 2],
+                t[(99 * t.size() + 99) / 100 - 1], t.back(), wrong, failed);
+  }
+}
+
 int main(int argc, char** argv) {
   std::string dir = argc > 1 ? argv[1] : ZIFORA_SHARED_DATA;
+  int runs = argc > 2 ? std::atoi(argv[2]) : 200;
+  generation(runs, true);
+  generation(runs, false);
   auto rated = read_csv(dir + "/kaggle_rated_2500.csv");
   if (!rated.empty()) {
     Result r = run(rated);
