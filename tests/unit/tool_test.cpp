@@ -10,6 +10,7 @@
 #include "../../tools/cli.cpp"
 #include "../../tools/exact_cover.cpp"
 #include "../../tools/lines.cpp"
+#include "../../tools/rated.cpp"
 #include "reference_engine.h"
 
 using Zifora::Tool::parse_puzzle;
