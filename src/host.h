@@ -10,6 +10,7 @@
 #include <vdr/osd.h>
 #include <vdr/osdbase.h>
 #include <vdr/plugin.h>
+#include <vdr/skins.h>
 #include <vdr/tools.h>
 
 namespace ZiforaPlugin {
