@@ -22,6 +22,27 @@ const std::string SOURCE_DIR = ZIFORA_SOURCE_DIR;
 // The keys the plugin looks up without a row: VDR's own catalogue has them.
 const std::set<std::string> VDR_PHRASES = {"Commands", "Button$Edit", "Button$Delete"};
 
+// The languages of VDR's own catalogues (Debian's vdr): each has po/<locale>.po.
+const std::vector<std::string> VDR_LANGUAGES = {
+    "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE", "el_GR", "es_ES", "et_EE", "fi_FI", "fr_FR",
+    "hr_HR", "hu_HU", "it_IT", "lt_LT", "mk_MK", "nl_NL", "nn_NO", "pl_PL", "pt_PT", "ro_RO",
+    "ru_RU", "sk_SK", "sl_SI", "sr_RS", "sv_SE", "tr_TR", "uk_UA", "zh_CN"};
+
+// Phrases translated ahead of their rows in the table. The translator-kept
+// catalogues hold them as obsolete entries, which msgmerge (make) revives
+// once the row exists; take a phrase off this list when its row is in.
+const std::set<std::string> PENDING_PHRASES = {
+    "Look", "classic", "modern", "Next number", "Mark", "Jump",
+    "Notes", "Remove notes automatically", "Highlight same numbers", "Undo", "Redo",
+    "Fill in all notes", "Clear all notes", "Notes mode on", "Notes mode off", "Solved in %s",
+    "Difficulty", "any", "easy", "medium", "hard", "expert", "extreme", "Generating\u2026", "Hint",
+    "Hidden single in row %d", "Hidden single in column %d", "Hidden single in box %d",
+    "Naked single in row %d, column %d", "Pointing", "Claiming", "Naked pair", "X-Wing",
+    "Hidden pair", "Naked triple", "Swordfish", "Hidden triple", "XY-Wing", "XYZ-Wing",
+    "Naked quad", "Jellyfish", "Hidden quad", "X-Chain", "Alternating inference chain",
+    "Forcing chain", "No logical step found", "Wrong number in row %d, column %d",
+    "Cannot save the list of puzzles", "The list of puzzles is too large"};
+
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -49,39 +70,49 @@ struct Entry {
 
 struct Catalogue {
   std::string header;
-  std::map<std::string, Entry> entries;  // live entries by msgid
+  std::map<std::string, Entry> entries;           // live entries by msgid
+  std::map<std::string, std::string> obsoletes;   // "#~" entries: msgid to msgstr
   int obsolete = 0;
 };
 
-// A small po reader: comments, flags, msgid/msgstr with continuation lines.
+// A small po reader: comments, flags, msgid/msgstr with continuation lines,
+// live or obsolete ("#~ ").
 Catalogue read_po(const std::string& path) {
   Catalogue cat;
   std::istringstream in(read_file(path));
   std::string line, msgid, msgstr, *target = nullptr;
-  bool fuzzy = false, have_entry = false;
+  bool fuzzy = false, have_entry = false, obsolete = false;
   auto finish = [&] {
     if (!have_entry)
       return;
-    if (msgid.empty())
+    if (obsolete) {
+      ++cat.obsolete;
+      cat.obsoletes[msgid] = msgstr;
+    } else if (msgid.empty()) {
       cat.header = msgstr;
-    else
+    } else {
       cat.entries[msgid] = {msgstr, fuzzy};
+    }
     msgid.clear();
     msgstr.clear();
     target = nullptr;
-    fuzzy = have_entry = false;
+    fuzzy = have_entry = obsolete = false;
   };
   while (std::getline(in, line)) {
+    const bool obsolete_line = line.rfind("#~ ", 0) == 0;
+    if (obsolete_line)
+      line = line.substr(3);
     if (line.rfind("msgid ", 0) == 0) {
       finish();
       have_entry = true;
+      obsolete = obsolete_line;
       target = &msgid;
       line = line.substr(6);
     } else if (line.rfind("msgstr ", 0) == 0) {
       target = &msgstr;
       line = line.substr(7);
     } else if (line.rfind("#~", 0) == 0) {
-      ++cat.obsolete;
+      ADD_FAILURE() << path << ": unexpected obsolete line: " << line;
       continue;
     } else if (line.rfind("#,", 0) == 0) {
       finish();
