@@ -1,10 +1,7 @@
 #include "difficulty.h"
 
-#if __has_include("rating.h")
 #include "banded.h"
 #include "rating.h"
-#define ZIFORA_RATING 1
-#endif
 
 namespace ZiforaPlugin {
 
@@ -18,8 +15,6 @@ void no_step(BoardHint& hint) {
 }
 
 }  // namespace
-
-#ifdef ZIFORA_RATING
 
 namespace {
 
@@ -152,28 +147,6 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const uint16_t* notes) {
   return hint;
 }
 
-#else
-
-// Without the rating engine: a puzzle by the default count of givens, no
-// difficulty and no hint.
-bool generate_of_difficulty(int, bool symmetric, uint64_t, const std::atomic<bool>& abandon,
-                            Zifora::Numbers& givens) {
-  if (abandon) return false;
-  Zifora::Puzzle puzzle(nullptr);
-  puzzle.generate(36, symmetric);
-  for (unsigned p = 0; p < Zifora::SDIM; ++p) givens.set(p, puzzle.given(p) ? puzzle.get(p) : 0);
-  return true;
-}
-
-int rated_difficulty(const Zifora::Puzzle&) { return 0; }
-
-BoardHint find_board_hint(const Zifora::Puzzle&, const uint16_t*) {
-  BoardHint hint;
-  no_step(hint);
-  return hint;
-}
-
-#endif
 
 void apply_board_hint(const BoardHint& hint, Zifora::Puzzle& puzzle, uint16_t* notes) {
   for (int i = 0; i < hint.action_count; ++i) {
