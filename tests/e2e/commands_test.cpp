@@ -49,7 +49,7 @@ Screenshot wait_board(VdrInstance& vdr, int cursor = 40) {
 
 MenuView open_commands(VdrInstance& vdr) {
   vdr.keys({"Blue"});
-  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 6; }, "command menu");
+  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 7; }, "command menu");
 }
 
 // ---- the menu ----
@@ -63,7 +63,7 @@ struct LanguageCase {
 
 class CommandMenuText : public ::testing::TestWithParam<LanguageCase> {};
 
-TEST_P(CommandMenuText, SixNumberedEntries) {
+TEST_P(CommandMenuText, NumberedEntries) {
   if (skip()) GTEST_SKIP();
   const LanguageCase& c = GetParam();
   VdrInstance vdr(options_with(c.setup));
@@ -85,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageCase{"English", {}, "Commands",
                      {"Generate a new puzzle", "Load a puzzle", "Save the puzzle", "Reset the puzzle",
-                      "Open setup menu", "Exit"}},
+                      "Hint", "Open setup menu", "Exit"}},
         LanguageCase{"German", {"OSDLanguage = de_DE"}, "Befehle",
                      {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern", "Puzzle zurücksetzen",
-                      "Einstellungsmenü öffnen", "Beenden"}}),
+                      "Tipp", "Einstellungsmenü öffnen", "Beenden"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, BackReturnsToTheUnchangedBoard) {

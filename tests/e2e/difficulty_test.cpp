@@ -1,8 +1,9 @@
 // Puzzles of a chosen difficulty in a real VDR: made in the background while
 // the game screen keeps answering, one kept ready ahead, and a clean stop in
-// the middle of a generation.
+// the middle of a generation; hints on the player's board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -130,6 +131,90 @@ TEST_P(StopInTheMiddle, OfAGeneration) {
 INSTANTIATE_TEST_SUITE_P(Generation, StopInTheMiddle,
                          ::testing::Values(StopCase{"BoardOpen", true}, StopCase{"BoardClosed", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- hints ----
+
+VdrOptions with_list(const std::vector<std::string>& puzzles) {
+  VdrOptions options;
+  options.plugin_files = {{"zifora-list", list_file(puzzles)}};
+  return options;
+}
+
+// The known solution with these cells open.
+Grid open_cells(const std::vector<int>& open) {
+  Grid givens = solution_grid();
+  for (int pos : open) givens[pos] = 0;
+  return givens;
+}
+
+size_t digit_pixels(const Screenshot& s, int pos, uint32_t digit_rgb) {
+  std::vector<uint32_t> cell = s.cell(pos);
+  return std::count(cell.begin(), cell.end(), HALF | digit_rgb);
+}
+
+bool hinted(const Screenshot& s, int pos) { return cell_colour(s, pos) == (HALF | Rgb::HINT); }
+
+// The cells showing the hint colour.
+std::vector<int> hinted_cells(const Screenshot& s) {
+  std::vector<int> cells;
+  for (int pos = 0; pos < 81; pos++)
+    if (hinted(s, pos)) cells.push_back(pos);
+  return cells;
+}
+
+// Next shows a step, the next Next places its number: two hints each for
+// the two open cells solve the puzzle, so both numbers were the solution's.
+TEST(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({numbers_text(open_cells({0, 40}))}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot loaded = load_first(vdr);
+  EXPECT_TRUE(hinted_cells(loaded).empty());
+  vdr.keys({"Next"});
+  Screenshot shown = wait_screen(vdr, [](const Screenshot& s) { return hinted(s, 0); }, "cell 0 shown");
+  vdr.snapshot("hint-shown");
+  EXPECT_EQ(hinted_cells(shown), std::vector<int>{0});
+  EXPECT_EQ(digit_pixels(shown, 0, Rgb::BLACK), 0u) << "nothing placed yet";
+  EXPECT_EQ(cursor_pos(shown), 40);
+  vdr.keys({"Next"});
+  Screenshot placed = wait_screen(vdr, [](const Screenshot& s) { return cell_colour(s, 0) == (HALF | Rgb::BLACK); },
+                                  "cell 0 placed");
+  EXPECT_GT(digit_pixels(placed, 0, Rgb::DIGIT), 20u);
+  EXPECT_TRUE(hinted_cells(placed).empty());
+  EXPECT_FALSE(box_shown(placed));
+  vdr.keys({"Next"});
+  wait_screen(vdr, [](const Screenshot& s) { return hinted(s, 40); }, "cell 40 shown");
+  vdr.keys({"Next"});
+  wait_screen(vdr, box_shown, "the puzzle solved");
+}
+
+// A number that breaks no rule but is not the solution's: the hint moves
+// the cursor onto it and shows it, from the command menu as from Next.
+TEST(Hint, AWrongNumberIsPointedAt) {
+  if (skip()) GTEST_SKIP();
+  std::vector<int> open;
+  for (int i = 0; i < 9; i++) open.insert(open.end(), {i, 9 * i});
+  Grid givens = open_cells(open);
+  Grid current = givens;
+  current[0] = 7;  // the solution has 1; row 0 and column 0 are open and box 0 lacks a 7
+  ASSERT_NE(solution(0), 7);
+  VdrInstance vdr(with_list({puzzle_text(givens, current, Grid{})}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot loaded = load_first(vdr);
+  EXPECT_NE(cell_colour(loaded, 0), HALF | Rgb::ERROR) << "no rule broken";
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Hint"); }, "the command menu");
+  vdr.choose("Hint");
+  Screenshot pointed =
+      wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "the cursor on the wrong number");
+  vdr.snapshot("wrong-number");
+  EXPECT_EQ(hinted_cells(pointed), std::vector<int>{0});
+  EXPECT_GT(digit_pixels(pointed, 0, Rgb::BLACK), 20u) << "the number stays";
+  vdr.keys({"Right", "Next"});
+  wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0 && hinted(s, 0); }, "pointed at again");
+}
 
 }  // namespace
 }  // namespace ZiforaPlugin::E2E
