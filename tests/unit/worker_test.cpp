@@ -1,4 +1,5 @@
-// The generation worker with a fake generator on a real thread; built with
+// The generation worker with a fake generator on a real thread, and with
+// the band generator while the main thread rates and hints; built with
 // ThreadSanitizer too (ZIFORA_TSAN), which then checks every hand-over.
 #include "worker.h"
 
@@ -9,6 +10,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "difficulty.h"
 
 using ZiforaPlugin::GenerationRequest;
 using ZiforaPlugin::GenerationWorker;
@@ -231,6 +234,33 @@ TEST(GenerationWorker, StopBeforeAnyRequestEndsTheWaitingThread) {
   Running thread(worker);
   thread.join();
   EXPECT_EQ(fake.started, 0);
+}
+
+// The engine on both threads at once: the band generator on the worker's,
+// rating and hints on the main thread's.
+TEST(GenerationWorker, RealPuzzlesWhileTheMainThreadRatesAndHints) {
+  GenerationWorker worker([seed = uint64_t(1)](const GenerationRequest& request, const std::atomic<bool>& abandon,
+                                               Zifora::Numbers& givens) mutable {
+    return ZiforaPlugin::generate_of_difficulty(request.difficulty, request.symmetric, seed++, abandon, givens);
+  });
+  Running thread(worker);
+  const GenerationRequest expert{4, 0, true};
+  worker.prepare(expert);
+  Zifora::Puzzle board("");  // an empty board: rated and hinted while the worker runs
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  Zifora::Numbers givens;
+  int rounds = 0;
+  while (!worker.take(expert, givens) && std::chrono::steady_clock::now() < deadline) {
+    EXPECT_EQ(ZiforaPlugin::rated_difficulty(board), 0);
+    EXPECT_EQ(ZiforaPlugin::find_board_hint(board, nullptr).kind, ZiforaPlugin::BoardHint::NO_STEP);
+    ++rounds;
+  }
+  const Zifora::Puzzle made(givens.get_dump());
+  EXPECT_EQ(ZiforaPlugin::rated_difficulty(made), 4) << "after " << rounds << " rounds";
+  // The next one is under way: stopping abandons it.
+  worker.prepare(GenerationRequest{5, 0, true});
+  thread.join();
+  EXPECT_FALSE(worker.busy());
 }
 
 }  // namespace
