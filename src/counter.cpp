@@ -84,6 +84,7 @@ struct Count {
   unsigned long limit;
   unsigned long found;
   uint8_t* first;
+  uint8_t* last;
 };
 
 // Columns (bits 0..8) where a band mask has any cell.
@@ -200,12 +201,16 @@ bool propagate(State& s) {
   }
 }
 
-void record(const State& s, Count& count) {
-  if (count.found++ != 0 || !count.first) return;
+void write(const State& s, uint8_t* cells) {
   for (int band = 0; band < 3; ++band)
     for (int d = 0; d < DIGITS; ++d)
       for (uint32_t m = s.candidates[band][d]; m; m &= m - 1)
-        count.first[band * 27 + __builtin_ctz(m)] = uint8_t(d + 1);
+        cells[band * 27 + __builtin_ctz(m)] = uint8_t(d + 1);
+}
+
+void record(const State& s, Count& count) {
+  if (count.found++ == 0 && count.first) write(s, count.first);
+  if (count.last) write(s, count.last);
 }
 
 inline int bits(uint32_t m) {
@@ -295,20 +300,34 @@ void search(State& s, Count& count) {
 }  // namespace
 
 unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first) {
+  return count_solutions(cells, limit, first, nullptr);
+}
+
+unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
+                              uint8_t* last) {
   if (limit == 0) limit = 1;
   State s;
-  for (auto& band : s.candidates)
-    for (uint32_t& m : band) m = BAND;
-  for (uint32_t& u : s.unsolved) u = BAND;
-  s.dirty = ALL;
+  uint32_t givens[3][DIGITS] = {};
   for (int c = 0; c < CELLS; ++c) {
     const int v = cells[c];
     if (v == 0) continue;
-    const int band = c / 27, x = c % 27;
-    if (v > DIGITS || !(s.candidates[band][(v - 1)] >> x & 1)) return 0;
-    assign(s, band, x, v - 1);
+    if (v > DIGITS) return 0;
+    givens[c / 27][v - 1] |= uint32_t(1) << (c % 27);
   }
-  Count count{limit, 0, first};
+  for (int band = 0; band < 3; ++band) {
+    uint32_t taken = 0;
+    for (int d = 0; d < DIGITS; ++d) taken |= givens[band][d];
+    s.unsolved[band] = BAND & ~taken;
+    for (int d = 0; d < DIGITS; ++d) {
+      uint32_t m = s.unsolved[band] | givens[band][d];
+      for (uint32_t g = givens[band][d]; g; g &= g - 1) m &= TABLES.keep[__builtin_ctz(g)];
+      // A given that another of its number's row or box took breaks a rule.
+      if (givens[band][d] & ~m) return 0;
+      s.candidates[band][d] = m;
+    }
+  }
+  s.dirty = ALL;
+  Count count{limit, 0, first, last};
   follow(s, count);
   return count.found;
 }
