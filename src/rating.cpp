@@ -25,10 +25,14 @@ void make_guess(const Candidates& board, const uint8_t* solution, Step& step) {
   step.add_action(c, solution[c], true);
 }
 
-// Steps beyond singles each add this much, up to the ceiling below the next
-// score of the ladder.
-constexpr double PER_HARD_STEP = 0.01;
+// The finer score: this much for all candidates of an empty grid.
 constexpr double MOST_ADDED = 0.09;
+
+unsigned candidate_count(const Candidates& board) {
+  unsigned n = 0;
+  for (int c = 0; c < CELLS; ++c) n += unsigned(bits(board.mask[c]));
+  return n;
+}
 
 // The path from board to the solution, or until a step needs more than
 // ceiling; true when solved.
@@ -39,9 +43,10 @@ bool follow(Candidates& board, const uint8_t* solution, Technique ceiling, StepS
     if (!find_step(board, step)) make_guess(board, solution, step);
     if (step.technique > rating.hardest) rating.hardest = step.technique;
     if (step.technique > ceiling) return false;
+    if (step.technique > Technique::naked_single && !rating.hard_steps++)
+      rating.stall_candidates = candidate_count(board);
     apply_step(board, step);
     ++rating.steps;
-    if (step.technique > Technique::naked_single) ++rating.hard_steps;
     if (sink) sink->step(step);
   }
   return true;
@@ -49,8 +54,7 @@ bool follow(Candidates& board, const uint8_t* solution, Technique ceiling, StepS
 
 void finish(Rating& rating) {
   rating.band = technique_band(rating.hardest);
-  double added = PER_HARD_STEP * rating.hard_steps;
-  rating.score = technique_score(rating.hardest) + (added < MOST_ADDED ? added : MOST_ADDED);
+  rating.score = technique_score(rating.hardest) + MOST_ADDED * rating.stall_candidates / (9.0 * CELLS);
 }
 
 }  // namespace
