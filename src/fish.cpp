@@ -22,8 +22,9 @@ constexpr Technique FISH[5] = {Technique::guess, Technique::guess, Technique::x_
 
 }  // namespace
 
-bool find_fish(const Candidates& board, int size, Step& step) {
+bool find_fish(const Candidates& board, int size, Step& step, Mask digits) {
   for (int d = 1; d <= 9; ++d) {
+    if (!(digits >> d & 1)) continue;
     // Rows as base lines (covers are columns), then columns.
     for (int base = 0; base < 2; ++base) {
       Mask items[9];

@@ -36,6 +36,24 @@ class StepSink {
 // none makes progress (then only a guess does).
 bool find_step(const Candidates& board, Step& step);
 
+// find_step along a path: remembers the candidates each technique of units
+// or digits last found nothing in, and looks again only where they changed.
+class Ladder {
+ public:
+  bool find(const Candidates& board, Step& step);
+
+ private:
+  struct Seen {
+    bool known = false;
+    CellSet with[10];
+  };
+  // Where board differs from what technique t last saw: digits and units.
+  void changes(const Candidates& board, int t, Mask& digits, uint32_t& units) const;
+  bool failed(const Candidates& board, int t);
+
+  Seen seen[TECHNIQUES];
+};
+
 // Places the numbers and removes the candidates of the step.
 void apply_step(Candidates& board, const Step& step);
 

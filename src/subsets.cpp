@@ -27,8 +27,9 @@ constexpr Technique HIDDEN[5] = {Technique::guess, Technique::guess, Technique::
 
 }  // namespace
 
-bool find_naked_subset(const Candidates& board, int size, Step& step) {
+bool find_naked_subset(const Candidates& board, int size, Step& step, uint32_t units) {
   for (int u = 0; u < UNITS; ++u) {
+    if (!(units >> u & 1)) continue;
     const auto& cells = UNIT_TABLES.unit_cells[u];
     Mask items[9];
     int where[9], count = 0, empty = 0;
@@ -67,8 +68,9 @@ bool find_naked_subset(const Candidates& board, int size, Step& step) {
   return false;
 }
 
-bool find_hidden_subset(const Candidates& board, int size, Step& step) {
+bool find_hidden_subset(const Candidates& board, int size, Step& step, uint32_t units) {
   for (int u = 0; u < UNITS; ++u) {
+    if (!(units >> u & 1)) continue;
     const auto& cells = UNIT_TABLES.unit_cells[u];
     Mask items[9];
     int digit_of[9], count = 0, open = 0;

@@ -1,6 +1,7 @@
 // The techniques of the ladder. Each finds the first instance that makes
 // progress on the board and describes it in step (without applying it);
-// false when the technique finds nothing.
+// false when the technique finds nothing. Those given units (bit u for unit
+// u) or digits (bit d) look only there: the rest is known to hold nothing.
 #ifndef ZIFORA_TECHNIQUES_H
 #define ZIFORA_TECHNIQUES_H
 
@@ -16,23 +17,24 @@ bool find_naked_single(const Candidates& board, Step& step);
 
 // A digit of a region confined to one line (pointing), or of a line to one
 // region (claiming).
-bool find_pointing(const Candidates& board, Step& step);
-bool find_claiming(const Candidates& board, Step& step);
+bool find_pointing(const Candidates& board, Step& step, Mask digits = ALL_DIGITS);
+bool find_claiming(const Candidates& board, Step& step, Mask digits = ALL_DIGITS);
 
 // n cells of a unit holding n digits between them (naked), or n digits of a
 // unit with only n places (hidden); n 2..4.
-bool find_naked_subset(const Candidates& board, int size, Step& step);
-bool find_hidden_subset(const Candidates& board, int size, Step& step);
+constexpr uint32_t ALL_UNITS = (1u << UNITS) - 1;
+bool find_naked_subset(const Candidates& board, int size, Step& step, uint32_t units = ALL_UNITS);
+bool find_hidden_subset(const Candidates& board, int size, Step& step, uint32_t units = ALL_UNITS);
 
 // X-wing (2), swordfish (3), jellyfish (4): a digit in n lines confined to n
 // cross lines.
-bool find_fish(const Candidates& board, int size, Step& step);
+bool find_fish(const Candidates& board, int size, Step& step, Mask digits = ALL_DIGITS);
 
 bool find_xy_wing(const Candidates& board, Step& step);
 bool find_xyz_wing(const Candidates& board, Step& step);
 
 // Chains of one digit (x-chains, the chains of simple colouring).
-bool find_x_chain(const Candidates& board, Step& step);
+bool find_x_chain(const Candidates& board, Step& step, Mask digits = ALL_DIGITS);
 // Alternating inference chains over candidates of any digit and cell.
 bool find_aic(const Candidates& board, Step& step);
 // A candidate whose placement leads by singles to a contradiction.
