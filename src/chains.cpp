@@ -28,9 +28,9 @@ void strong_links(CellSet with, CellSet* partners, CellSet& linked) {
 
 // Starting from "start is false", the cells of layer on[k] are true and those
 // of off[k] false; a cell seeing both start and a true cell loses the digit.
-bool find_x_chain(const Candidates& board, Step& step, Mask digits) {
+bool find_x_chain(const Candidates& board, Step& step, const Changes& fresh) {
   for (int d = 1; d <= 9; ++d) {
-    if (!(digits >> d & 1)) continue;
+    if (!fresh.digit(d)) continue;
     CellSet with = board.cells_with(d);
     CellSet partners[CELLS], linked;
     strong_links(with, partners, linked);

@@ -60,24 +60,13 @@ void finish(Rating& rating) {
 
 }  // namespace
 
-void Ladder::changes(const Candidates& board, int t, Mask& digits, uint32_t& units) const {
-  if (!seen[t].known) {
-    digits = ALL_DIGITS;
-    units = ALL_UNITS;
-    return;
-  }
-  CellSet cells;
-  digits = 0;
+void Ladder::changes(const Candidates& board, int t, Changes& fresh) const {
+  fresh.all = !seen[t].known;
+  if (fresh.all) return;
+  fresh.cells = {};
   for (int d = 1; d <= 9; ++d) {
-    CellSet now = board.cells_with(d), then = seen[t].with[d];
-    if (now == then) continue;
-    digits |= Mask(1u << d);
-    cells |= now.without(then) | then.without(now);
-  }
-  units = 0;
-  while (!cells.empty()) {
-    const auto& u = UNIT_TABLES.cell_units[cells.pop_first()];
-    units |= 1u << u[0] | 1u << u[1] | 1u << u[2];
+    fresh.lost[d] = seen[t].with[d].without(board.cells_with(d));
+    fresh.cells |= fresh.lost[d];
   }
 }
 
@@ -90,30 +79,27 @@ bool Ladder::failed(const Candidates& board, int t) {
 bool Ladder::find(const Candidates& b, Step& s) {
   if (find_hidden_single(b, true, s) || find_hidden_single(b, false, s) || find_naked_single(b, s))
     return true;
-  Mask digits;
-  uint32_t units;
-  // Each technique of its digits or units, in the order of the ladder.
-  auto by_digits = [&](Technique t, auto&& finder) {
-    changes(b, int(t), digits, units);
-    return (digits && finder(digits)) || failed(b, int(t));
+  Changes fresh;
+  // Each technique given what changed since it last found nothing, in the
+  // order of the ladder.
+  auto look = [&](Technique t, auto&& finder) {
+    changes(b, int(t), fresh);
+    return (fresh.all || !fresh.cells.empty()) && finder() ? true : failed(b, int(t));
   };
-  auto by_units = [&](Technique t, auto&& finder) {
-    changes(b, int(t), digits, units);
-    return (units && finder(units)) || failed(b, int(t));
-  };
-  return by_digits(Technique::pointing, [&](Mask m) { return find_pointing(b, s, m); }) ||
-         by_digits(Technique::claiming, [&](Mask m) { return find_claiming(b, s, m); }) ||
-         by_units(Technique::naked_pair, [&](uint32_t u) { return find_naked_subset(b, 2, s, u); }) ||
-         by_digits(Technique::x_wing, [&](Mask m) { return find_fish(b, 2, s, m); }) ||
-         by_units(Technique::hidden_pair, [&](uint32_t u) { return find_hidden_subset(b, 2, s, u); }) ||
-         by_units(Technique::naked_triple, [&](uint32_t u) { return find_naked_subset(b, 3, s, u); }) ||
-         by_digits(Technique::swordfish, [&](Mask m) { return find_fish(b, 3, s, m); }) ||
-         by_units(Technique::hidden_triple, [&](uint32_t u) { return find_hidden_subset(b, 3, s, u); }) ||
-         find_xy_wing(b, s) || find_xyz_wing(b, s) ||
-         by_units(Technique::naked_quad, [&](uint32_t u) { return find_naked_subset(b, 4, s, u); }) ||
-         by_digits(Technique::jellyfish, [&](Mask m) { return find_fish(b, 4, s, m); }) ||
-         by_units(Technique::hidden_quad, [&](uint32_t u) { return find_hidden_subset(b, 4, s, u); }) ||
-         by_digits(Technique::x_chain, [&](Mask m) { return find_x_chain(b, s, m); }) ||
+  return look(Technique::pointing, [&] { return find_pointing(b, s, fresh); }) ||
+         look(Technique::claiming, [&] { return find_claiming(b, s, fresh); }) ||
+         look(Technique::naked_pair, [&] { return find_naked_subset(b, 2, s, fresh); }) ||
+         look(Technique::x_wing, [&] { return find_fish(b, 2, s, fresh); }) ||
+         look(Technique::hidden_pair, [&] { return find_hidden_subset(b, 2, s, fresh); }) ||
+         look(Technique::naked_triple, [&] { return find_naked_subset(b, 3, s, fresh); }) ||
+         look(Technique::swordfish, [&] { return find_fish(b, 3, s, fresh); }) ||
+         look(Technique::hidden_triple, [&] { return find_hidden_subset(b, 3, s, fresh); }) ||
+         look(Technique::xy_wing, [&] { return find_xy_wing(b, s, fresh); }) ||
+         look(Technique::xyz_wing, [&] { return find_xyz_wing(b, s, fresh); }) ||
+         look(Technique::naked_quad, [&] { return find_naked_subset(b, 4, s, fresh); }) ||
+         look(Technique::jellyfish, [&] { return find_fish(b, 4, s, fresh); }) ||
+         look(Technique::hidden_quad, [&] { return find_hidden_subset(b, 4, s, fresh); }) ||
+         look(Technique::x_chain, [&] { return find_x_chain(b, s, fresh); }) ||
          find_aic(b, s) || find_forcing_chain(b, s);
 }
 

@@ -8,6 +8,7 @@
 #include "candidates.h"
 #include "counter.h"
 #include "step.h"
+#include "techniques.h"
 
 namespace Zifora {
 
@@ -36,8 +37,8 @@ class StepSink {
 // none makes progress (then only a guess does).
 bool find_step(const Candidates& board, Step& step);
 
-// find_step along a path: remembers the candidates each technique of units
-// or digits last found nothing in, and looks again only where they changed.
+// find_step along a path: remembers the candidates each technique last
+// found nothing in, and looks again only at what involves a change.
 class Ladder {
  public:
   bool find(const Candidates& board, Step& step);
@@ -47,8 +48,8 @@ class Ladder {
     bool known = false;
     CellSet with[10];
   };
-  // Where board differs from what technique t last saw: digits and units.
-  void changes(const Candidates& board, int t, Mask& digits, uint32_t& units) const;
+  // What board lost since technique t last found nothing.
+  void changes(const Candidates& board, int t, Changes& fresh) const;
   bool failed(const Candidates& board, int t);
 
   Seen seen[TECHNIQUES];
