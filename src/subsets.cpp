@@ -10,6 +10,13 @@ constexpr Technique NAKED[5] = {Technique::guess, Technique::guess, Technique::n
 constexpr Technique HIDDEN[5] = {Technique::guess, Technique::guess, Technique::hidden_pair,
                                  Technique::hidden_triple, Technique::hidden_quad};
 
+// A subset of n of a unit's k empty cells goes with one of the other k - n
+// cells (naked with hidden, hidden with naked) that removes the same. On
+// the ladder the smaller ones come first, so a unit needs this many empty
+// cells for a subset of the size that is not one of them.
+constexpr int NAKED_NEEDS[5] = {0, 0, 4, 6, 8};
+constexpr int HIDDEN_NEEDS[5] = {0, 0, 5, 7, 9};
+
 }  // namespace
 
 // A new naked subset has a cell whose candidates changed.
@@ -30,7 +37,7 @@ bool find_naked_subset(const Candidates& board, int size, Step& step, const Chan
         where[count++] = cells[i];
       }
     }
-    if (count < size || empty <= size || !changed) continue;
+    if (count < size || empty < NAKED_NEEDS[size] || !changed) continue;
     int chosen[4];
     auto member = [&](int c) {
       for (int k = 0; k < size; ++k)
@@ -73,7 +80,7 @@ bool find_hidden_subset(const Candidates& board, int size, Step& step, const Cha
         digit_of[count++] = d;
       }
     }
-    if (count < size || open <= size || !changed) continue;
+    if (count < size || open < HIDDEN_NEEDS[size] || !changed) continue;
     int chosen[4];
     auto found = [&](Mask positions) {
       Mask digits = 0;

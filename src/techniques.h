@@ -38,7 +38,9 @@ bool find_pointing(const Candidates& board, Step& step, const Changes& fresh = E
 bool find_claiming(const Candidates& board, Step& step, const Changes& fresh = EVERYTHING);
 
 // n cells of a unit holding n digits between them (naked), or n digits of a
-// unit with only n places (hidden); n 2..4.
+// unit with only n places (hidden); n 2..4. Each leaves out what a subset
+// earlier on the ladder does: a unit of k open cells holds a naked subset
+// of n cells exactly when it holds a hidden one of the other k - n.
 bool find_naked_subset(const Candidates& board, int size, Step& step, const Changes& fresh = EVERYTHING);
 bool find_hidden_subset(const Candidates& board, int size, Step& step, const Changes& fresh = EVERYTHING);
 
