@@ -8,6 +8,12 @@ namespace {
 constexpr Technique FISH[5] = {Technique::guess, Technique::guess, Technique::x_wing,
                                Technique::swordfish, Technique::jellyfish};
 
+// A fish of n of the digit's m open rows goes with one of m - n columns that
+// removes the same (and the other way round). On the ladder the smaller ones
+// come first (size 1 being a hidden single), so the digit needs this many
+// open lines for a fish of the size that is not one of them.
+constexpr int FISH_NEEDS[5] = {0, 0, 4, 6, 8};
+
 }  // namespace
 
 // A new fish has a base line whose places of the digit changed.
@@ -17,17 +23,18 @@ bool find_fish(const Candidates& board, int size, Step& step, const Changes& fre
     // Rows as base lines (covers are columns), then columns.
     for (int base = 0; base < 2; ++base) {
       Mask items[9];
-      int line_of[9], count = 0;
+      int line_of[9], count = 0, open = 0;
       unsigned changed = 0;
       for (int i = 0; i < 9; ++i) {
         Mask places = board.places(base * 9 + i, d);
+        open += places != 0;
         if (bits(places) >= 2 && bits(places) <= size) {
           if (fresh.digit_in(d, base * 9 + i)) changed |= 1u << count;
           items[count] = places;
           line_of[count++] = i;
         }
       }
-      if (count < size || !changed) continue;
+      if (count < size || open < FISH_NEEDS[size] || !changed) continue;
       int chosen[4];
       auto found = [&](Mask covers) {
         Mask lines = 0;

@@ -24,20 +24,21 @@ bool find_naked_subset(const Candidates& board, int size, Step& step, const Chan
   for (int u = 0; u < UNITS; ++u) {
     if (!fresh.unit(u)) continue;
     const auto& cells = UNIT_TABLES.unit_cells[u];
+    int empty = 0;
+    for (int c : cells) empty += board.mask[c] != 0;
+    if (empty < NAKED_NEEDS[size]) continue;
     Mask items[9];
-    int where[9], count = 0, empty = 0;
+    int where[9], count = 0;
     unsigned changed = 0;
     for (int i = 0; i < 9; ++i) {
       Mask m = board.mask[cells[i]];
-      if (!m) continue;
-      ++empty;
-      if (bits(m) <= size) {
+      if (m && bits(m) <= size) {
         if (fresh.cell(cells[i])) changed |= 1u << count;
         items[count] = m;
         where[count++] = cells[i];
       }
     }
-    if (count < size || empty < NAKED_NEEDS[size] || !changed) continue;
+    if (count < size || !changed) continue;
     int chosen[4];
     auto member = [&](int c) {
       for (int k = 0; k < size; ++k)
@@ -67,20 +68,27 @@ bool find_hidden_subset(const Candidates& board, int size, Step& step, const Cha
   for (int u = 0; u < UNITS; ++u) {
     if (!fresh.unit(u)) continue;
     const auto& cells = UNIT_TABLES.unit_cells[u];
+    // The places of each digit in the unit; open digits as many as empty cells.
+    Mask places_of[10] = {};
+    int open = 0;
+    for (int i = 0; i < 9; ++i) {
+      Mask m = board.mask[cells[i]];
+      open += m != 0;
+      for (; m; m &= Mask(m - 1)) places_of[lowest(m)] |= Mask(1u << i);
+    }
+    if (open < HIDDEN_NEEDS[size]) continue;
     Mask items[9];
-    int digit_of[9], count = 0, open = 0;
+    int digit_of[9], count = 0;
     unsigned changed = 0;
     for (int d = 1; d <= 9; ++d) {
-      Mask places = board.places(u, d);
-      if (!places) continue;
-      ++open;
-      if (bits(places) <= size) {
+      Mask places = places_of[d];
+      if (places && bits(places) <= size) {
         if (fresh.digit_in(d, u)) changed |= 1u << count;
         items[count] = places;
         digit_of[count++] = d;
       }
     }
-    if (count < size || open < HIDDEN_NEEDS[size] || !changed) continue;
+    if (count < size || !changed) continue;
     int chosen[4];
     auto found = [&](Mask positions) {
       Mask digits = 0;
