@@ -2,6 +2,7 @@
 // compiled into the tests by tool_test.cpp).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +115,27 @@ TEST(ToolRating, GenerateByDifficulty) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("unknown difficulty 'nightmare'"), std::string::npos);
   EXPECT_EQ(tool({"rate", "--difficulty", "easy"}).status, 2);
+}
+
+// The hardest known puzzles need guessing: a guess places a number and the
+// branch goes on to the solution.
+TEST(ToolRating, StepsWithAGuess) {
+  std::ifstream file(std::string(ZIFORA_SHARED_DATA) + "/hardest_1106.txt");
+  std::string puzzle;
+  if (!std::getline(file, puzzle)) GTEST_SKIP() << "no shared data";
+  Result r = tool({"steps"}, puzzle + "\n");
+  EXPECT_EQ(r.status, 0);
+  std::string solution = lines(tool({"solve"}, puzzle).out)[0];
+  unsigned guesses = 0;
+  for (const std::string& line : lines(r.out)) {
+    if (line.compare(0, 7, "guess: ") != 0) continue;
+    ++guesses;
+    ASSERT_EQ(line.size(), 13u) << line;
+    EXPECT_EQ(line[11], '=');
+    EXPECT_EQ(line[12], solution[(line[8] - '1') * 9 + (line[10] - '1')]) << line;
+  }
+  EXPECT_GT(guesses, 0u);
+  EXPECT_EQ(lines(tool({"rate"}, puzzle).out)[0].substr(0, 11), "extreme 10.");
 }
 
 }  // namespace
