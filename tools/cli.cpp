@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "banded.h"
-#include "exact_cover.h"
+#include "counter.h"
 #include "generator.h"
 #include "lines.h"
 #include "rated.h"
@@ -242,46 +242,19 @@ int generate(const Options& options, std::ostream& out, std::ostream& err) {
   return written(out, err) ? 0 : 1;
 }
 
-// Tests allowed to the engine for a search: far more than the hardest known
-// puzzles need (about 500 000), plus some for each solution counted. A few
-// sparse puzzles send its search through a subtree without end in sight.
-constexpr unsigned long ENGINE_TESTS = 10000000;
-constexpr unsigned long TESTS_PER_SOLUTION = 100;
-
-unsigned engine_budget(unsigned long limit) {
-  unsigned long most = 0xFFFFFFFEul;
-  if (limit >= (most - ENGINE_TESTS) / TESTS_PER_SOLUTION) return unsigned(most);
-  return unsigned(ENGINE_TESTS + TESTS_PER_SOLUTION * limit);
-}
-
 struct Answer {
   unsigned long found = 0;  // solutions, as far as the limit
   std::string first;        // the first one, 81 digits
-  bool by_engine = true;    // false: the engine's budget ran out
-  unsigned tests = 0;       // counted by the engine
 };
 
-// Counts the solutions of 81 cells with the engine's plain solver, or by
-// exact cover once the engine has used up its budget of tests.
-Answer find_answer(const std::string& cells, unsigned long limit, unsigned budget) {
+// Counts the solutions of 81 cells ('1'..'9', '0' empty) as far as limit.
+Answer find_answer(const std::string& cells, unsigned long limit) {
   Answer answer;
-  Puzzle puzzle(cells.c_str());
-  // A filled cell already in error makes every search wrong: no solution.
-  for (unsigned p = 0; p < SDIM; ++p)
-    if (puzzle.error(p)) return answer;
-  Solver solver(puzzle, false, budget);
-  while (answer.found < limit) {
-    solver.find_next_solution();
-    if (!solver.solution_is_valid() || !puzzle.solved()) break;
-    if (answer.found++ == 0)
-      for (unsigned p = 0; p < SDIM; ++p) answer.first += char('0' + puzzle.get(p));
-  }
-  answer.tests = solver.iteration_count();
-  if (answer.found < limit && answer.tests > budget) {
-    answer.by_engine = false;
-    answer.first.clear();
-    answer.found = count_by_exact_cover(cells, limit, answer.first);
-  }
+  uint8_t grid[SDIM], first[SDIM];
+  for (unsigned p = 0; p < SDIM; ++p) grid[p] = uint8_t(cells[p] - '0');
+  answer.found = count_solutions(grid, limit, first);
+  if (answer.found)
+    for (unsigned p = 0; p < SDIM; ++p) answer.first += char('0' + first[p]);
   return answer;
 }
 
@@ -346,11 +319,8 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
       continue;
     }
     unsigned long limit = options.command == "count" ? options.limit : 2;
-    Answer answer = find_answer(cells, limit, engine_budget(limit));
+    Answer answer = find_answer(cells, limit);
     times.push_back(elapsed_ms(start));
-    if (!answer.by_engine)
-      err << where << reader.line_number() << ": the engine's search stopped after "
-          << answer.tests << " tests; answered by an exact-cover search\n";
     if (options.command == "count")
       out << answer.found << "\n";
     else
