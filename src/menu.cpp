@@ -174,8 +174,8 @@ eOSState Menu::run(Command command) {
 
 // Nothing is drawn unless the screen or the session changed since the last paint.
 eOSState Menu::idle() {
-  const bool resized = cOsdProvider::OsdSizeChanged(osd_size_state) || screen_geometry() != screen;
-  if (resized && osd) {
+  // VDR tells once it has the new screen size and OSD area both.
+  if (cOsdProvider::OsdSizeChanged(osd_size_state) && osd) {
     close_osd();
     open_board();
   } else if (session.version != session_version) {

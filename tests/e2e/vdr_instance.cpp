@@ -132,6 +132,7 @@ void VdrInstance::spawn() {
                                    E2E_TESTDISPLAY_DIR,
                                    "-P",
                                    "testdisplay"};
+  for (const auto& arg : options.display_args) args.back() += " " + arg;
   if (options.load_zifora) {
     if (!zifora_available()) ADD_FAILURE() << "the zifora plugin is not built";
     args.insert(args.end(), {"-L", E2E_ZIFORA_PLUGIN_DIR, "-P", "zifora"});
