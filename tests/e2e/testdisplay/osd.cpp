@@ -3,6 +3,7 @@
 #include <atomic>
 #include <vector>
 
+#include "key_sync.h"
 #include "screen.h"
 
 namespace ZiforaPlugin::TestDisplay {
@@ -64,6 +65,7 @@ void Osd::Flush() {
   else
     flush_bitmaps();
   Screen::instance().flushed(this);
+  KeySync::instance().flushed();
 }
 
 void Osd::flush_pixmaps() {
