@@ -55,18 +55,21 @@ void Menu::Show() {
 }
 
 void Menu::open_board() {
-  screen = screen_geometry();
   const Style& look = style();
-  layout = make_layout(screen, look.extras);
-  osd = open_osd(0, 0);
+  const Layout on_screen = make_layout(screen_geometry(), look.extras);
+  // The OSD starts where the board and its lines do; a true-colour area is
+  // drawn into relative to its own corner, a palette area relative to the OSD's.
+  const Rect whole = on_screen.whole();
+  layout = on_screen.moved(-whole.x, -whole.y);
+  osd = open_osd(whole.x, whole.y);
   if (!osd) return;
   tArea areas[3];
   int count = Painter::areas(layout, look, false, areas);
   if (look.true_colour && cOsdProvider::SupportsTrueColor()) {
-    tArea whole[1];
-    const int n = Painter::areas(layout, look, true, whole);
-    if (osd->CanHandleAreas(whole, n) == oeOk) {
-      areas[0] = whole[0];
+    tArea one[1];
+    const int n = Painter::areas(layout, look, true, one);
+    if (osd->CanHandleAreas(one, n) == oeOk) {
+      areas[0] = one[0];
       count = n;
     }
   }

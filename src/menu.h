@@ -43,8 +43,7 @@ class Menu : public cOsdObject {
   Session& session;
   cOsd* osd;
   Painter painter;
-  Layout layout;
-  ScreenGeometry screen;
+  Layout layout;  // relative to the OSD's corner
   int osd_size_state;
   unsigned session_version;
   const char* message;
