@@ -34,7 +34,7 @@ Menu::~Menu() {
   delete osd;
 }
 
-const Style& Menu::style() const { return style_of(LOOK_CLASSIC); }
+const Style& Menu::style() const { return style_of(setup.look); }
 
 // The status line says nothing yet; later features put their state here.
 BoardState Menu::board_state() const {

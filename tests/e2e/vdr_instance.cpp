@@ -89,6 +89,9 @@ void VdrInstance::prepare() {
   write_file(r / "cfg" / "channels.conf", "");
   write_file(r / "cfg" / "sources.conf", "");
   std::string setup = "ChannelInfoTime = 1\n";
+  bool look_set = false;
+  for (const auto& line : options.setup) look_set = look_set || line.rfind("zifora.Look", 0) == 0;
+  if (!look_set) setup += "zifora.Look = 0\n";
   for (const auto& line : options.setup) setup += line + "\n";
   write_file(r / "cfg" / "setup.conf", setup);
   if (!options.plugin_files.empty()) {

@@ -46,7 +46,8 @@ namespace ZiforaPlugin::E2E {
 
 struct VdrOptions {
   bool load_zifora = true;
-  // Extra lines for cfg/setup.conf after "ChannelInfoTime = 1".
+  // Extra lines for cfg/setup.conf after "ChannelInfoTime = 1" (and
+  // "zifora.Look = 0", the classic look, unless a line sets zifora.Look).
   std::vector<std::string> setup;
   // testdisplay's arguments, e.g. "--size=1920x1080", "--truecolor=off".
   std::vector<std::string> display_args;
