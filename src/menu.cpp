@@ -111,6 +111,8 @@ void Menu::close_child() {
   child_kind = Child::NONE;
 }
 
+bool Menu::NeedsFastResponse() { return child ? child->NeedsFastResponse() : cOsdObject::NeedsFastResponse(); }
+
 eOSState Menu::ProcessKey(eKeys key) {
   cMutexLock lock(&session.mutex);
   if (child) return child_key(key);
