@@ -89,6 +89,9 @@ void VdrInstance::prepare() {
   write_file(r / "cfg" / "channels.conf", "");
   write_file(r / "cfg" / "sources.conf", "");
   std::string setup = "ChannelInfoTime = 1\n";
+  bool look_set = false;
+  for (const auto& line : options.setup) look_set = look_set || line.rfind("zifora.Look", 0) == 0;
+  if (!look_set) setup += "zifora.Look = 0\n";
   for (const auto& line : options.setup) setup += line + "\n";
   write_file(r / "cfg" / "setup.conf", setup);
   if (!options.plugin_files.empty()) {
@@ -132,6 +135,7 @@ void VdrInstance::spawn() {
                                    E2E_TESTDISPLAY_DIR,
                                    "-P",
                                    "testdisplay"};
+  for (const auto& arg : options.display_args) args.back() += " " + arg;
   if (options.load_zifora) {
     if (!zifora_available()) ADD_FAILURE() << "the zifora plugin is not built";
     args.insert(args.end(), {"-L", E2E_ZIFORA_PLUGIN_DIR, "-P", "zifora"});

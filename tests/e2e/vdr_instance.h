@@ -46,8 +46,11 @@ namespace ZiforaPlugin::E2E {
 
 struct VdrOptions {
   bool load_zifora = true;
-  // Extra lines for cfg/setup.conf after "ChannelInfoTime = 1".
+  // Extra lines for cfg/setup.conf after "ChannelInfoTime = 1" (and
+  // "zifora.Look = 0", the classic look, unless a line sets zifora.Look).
   std::vector<std::string> setup;
+  // testdisplay's arguments, e.g. "--size=1920x1080", "--truecolor=off".
+  std::vector<std::string> display_args;
   // Files seeded into cfg/plugins/zifora/: name, content.
   std::vector<std::pair<std::string, std::string>> plugin_files;
   // Substrings of expected log lines with "ERROR".
@@ -92,7 +95,8 @@ class VdrInstance {
   OsdView wait_osd(const std::function<bool(const OsdView&)>& pred, const std::string& what = "OSD");
   // Waits until no OSD is open.
   void wait_no_osd();
-  // One pixel of the composed 720x576 screen, 0xAARRGGBB; 0 where nothing is.
+  // One pixel of the composed screen (720x576 unless testdisplay is told
+  // otherwise), 0xAARRGGBB; 0 where nothing is.
   uint32_t pixel(int x, int y);
   // Writes the screen to <build>/e2e-png/<Suite>.<Test>-<name>.png (what no
   // OSD covers is transparent black) and returns the path.

@@ -10,7 +10,11 @@ namespace ZiforaPlugin::TestDisplay {
 
 namespace {
 std::atomic<Refusal> current_refusal{Refusal::NONE};
+std::atomic<bool> offers_true_colour{true};
 }  // namespace
+
+void set_true_colour(bool on) { offers_true_colour = on; }
+bool true_colour() { return offers_true_colour; }
 
 void set_refusal(Refusal refusal) { current_refusal = refusal; }
 Refusal refusal() { return current_refusal; }
