@@ -223,7 +223,8 @@ void VdrInstance::repeat_keys(const std::vector<std::string>& names) {
   }
 }
 
-MenuView VdrInstance::menu() { return parse_menu(command("PLUG svdrposd LSTO")); }
+// Through testdisplay: never a menu VDR is still building.
+MenuView VdrInstance::menu() { return parse_menu(command("PLUG testdisplay LSTO")); }
 
 MenuView VdrInstance::wait_menu(const std::function<bool(const MenuView&)>& pred, const std::string& what) {
   MenuView last;
@@ -272,8 +273,10 @@ OsdView VdrInstance::wait_osd(const std::function<bool(const OsdView&)>& pred, c
   return found;
 }
 
+// VDR may close a menu's OSD before it tells svdrposd: wait for both.
 void VdrInstance::wait_no_osd() {
-  if (!poll([&] { return !running() || osds().empty(); })) ADD_FAILURE() << "an OSD is still open";
+  if (!poll([&] { return !running() || (osds().empty() && !menu().open); }))
+    ADD_FAILURE() << "an OSD is still open";
 }
 
 uint32_t VdrInstance::pixel(int x, int y) {

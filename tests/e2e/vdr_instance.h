@@ -76,7 +76,8 @@ class VdrInstance {
   // them; queued in order with keys() (testdisplay's KEY).
   void repeat_keys(const std::vector<std::string>& names);
 
-  // The menu on the screen now, and the first one matching pred.
+  // The menu on the screen now (never one VDR is still building: title,
+  // colour keys and items belong together), and the first one matching pred.
   MenuView menu();
   MenuView wait_menu(const std::function<bool(const MenuView&)>& pred, const std::string& what = "menu");
   // Waits for a menu with this title (substring) and returns it.
@@ -90,7 +91,7 @@ class VdrInstance {
   // The OSDs open now (opening order), and the first active, flushed one matching pred.
   std::vector<OsdView> osds();
   OsdView wait_osd(const std::function<bool(const OsdView&)>& pred, const std::string& what = "OSD");
-  // Waits until no OSD is open.
+  // Waits until no OSD is open and svdrposd reports no menu.
   void wait_no_osd();
   // One pixel of the composed 720x576 screen, 0xAARRGGBB; 0 where nothing is.
   uint32_t pixel(int x, int y);

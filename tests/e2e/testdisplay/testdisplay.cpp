@@ -12,6 +12,7 @@
 #include "demo.h"
 #include "device.h"
 #include "key_sync.h"
+#include "menu_sync.h"
 #include "osd.h"
 #include "png_writer.h"
 #include "screen.h"
@@ -30,12 +31,16 @@ class Plugin : public cPlugin {
   void MainThreadHook() override {
     demo.main_thread_hook();
     KeySync::instance().main_thread_hook();
+    MenuSync::settle();
   }
   const char** SVDRPHelpPages() override;
   cString SVDRPCommand(const char* command, const char* option, int& reply_code) override;
 
  private:
+  cString menu(int& reply_code);
+
   Demo demo;
+  MenuSync menu_sync;
 };
 
 bool Plugin::Initialize() {
@@ -60,6 +65,9 @@ const char** Plugin::SVDRPHelpPages() {
       "PRESS <name>\n"
       "    Put the key (a name as HITK takes it) into VDR's remote queue and\n"
       "    answer once VDR has handled it and flushed what it drew.",
+      "LSTO\n"
+      "    svdrposd's LSTO, read while VDR is not halfway through building\n"
+      "    a menu (5 s at most), so title, colour keys and items belong together.",
       "REFUSE none|area|osd\n"
       "    From now on OSDs accept every area VDR accepts (none), refuse\n"
       "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
@@ -177,12 +185,29 @@ cString press(const char* option, int& reply_code) {
 
 }  // namespace
 
+cString Plugin::menu(int& reply_code) {
+  cPlugin* svdrposd = cPluginManager::GetPlugin("svdrposd");
+  if (!svdrposd) {
+    reply_code = 550;
+    return "svdrposd is not loaded";
+  }
+  cString text;
+  menu_sync.read_whole(
+      [&] {
+        reply_code = 900;
+        text = svdrposd->SVDRPCommand("LSTO", "", reply_code);
+      },
+      std::chrono::seconds(5));
+  return text;
+}
+
 cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply_code) {
   if (strcasecmp(command, "PIXL") == 0) return pixel(option, reply_code);
   if (strcasecmp(command, "SNAP") == 0) return snapshot(option, reply_code);
   if (strcasecmp(command, "OSDS") == 0) return Screen::instance().describe().c_str();
   if (strcasecmp(command, "KEY") == 0) return key(option, reply_code);
   if (strcasecmp(command, "PRESS") == 0) return press(option, reply_code);
+  if (strcasecmp(command, "LSTO") == 0) return menu(reply_code);
   if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
   if (strcasecmp(command, "DEMO") == 0) {
     bool open = option && strcasecmp(option, "on") == 0;
