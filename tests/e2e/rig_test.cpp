@@ -124,7 +124,7 @@ TEST(Rig, MenuReadsNeverCatchAMenuHalfBuilt) {
   ASSERT_GT(whole.items.size(), 3u);
   int open = 0;
   for (int round = 0; round < 30; round++) {
-    vdr.keys({"Back", "Menu"});
+    ASSERT_EQ(vdr.command("HITK Back Menu").code, 250);  // queued: read while VDR handles them
     for (int i = 0; i < 8; i++) {
       const MenuView m = vdr.menu();
       if (!m.open) continue;

@@ -70,7 +70,8 @@ class VdrInstance {
 
   // One SVDRP command; code 0 when VDR does not answer.
   Reply command(const std::string& line);
-  // HITK with these keys (VDR names: "Menu", "Ok", "Back", "Up", "Red", "5" ...).
+  // These keys (VDR names: "Menu", "Ok", "Back", "Up", "Red", "5" ...), one
+  // by one; each returns once VDR has handled it and flushed what it drew.
   void keys(const std::vector<std::string>& names);
   // The same keys with VDR's repeat flag (k_Repeat), as a held button sends
   // them; queued in order with keys() (testdisplay's KEY).

@@ -64,7 +64,8 @@ const char** Plugin::SVDRPHelpPages() {
       "    with VDR's repeat or release flag if asked for.",
       "PRESS <name>\n"
       "    Put the key (a name as HITK takes it) into VDR's remote queue and\n"
-      "    answer once VDR has handled it and flushed what it drew.",
+      "    answer once VDR has handled it and flushed what it drew (554 when\n"
+      "    VDR has not taken it within 3 s; it then stays queued).",
       "LSTO\n"
       "    svdrposd's LSTO, read while VDR is not halfway through building\n"
       "    a menu (5 s at most), so title, colour keys and items belong together.",
@@ -169,7 +170,7 @@ cString press(const char* option, int& reply_code) {
     reply_code = 550;
     return "remote control disabled";
   }
-  switch (KeySync::instance().press(key, std::chrono::seconds(10),
+  switch (KeySync::instance().press(key, std::chrono::seconds(3),
                                     [] { return Screen::instance().describe() != "none"; })) {
     case KeySync::Result::HANDLED:
       return cString::sprintf("key %s handled", name);
@@ -180,7 +181,7 @@ cString press(const char* option, int& reply_code) {
       break;
   }
   reply_code = 554;
-  return cString::sprintf("key %s not handled within 10 s", name);
+  return cString::sprintf("key %s queued, not handled within 3 s", name);
 }
 
 }  // namespace
