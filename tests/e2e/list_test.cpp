@@ -190,8 +190,10 @@ TEST_P(SaveTest, SavedLineLoadsBackToTheSamePuzzle) {
   MenuView editor = s.open_save();
   EXPECT_EQ(editor.value("Description").value_or("?"), "[ ]");  // edit mode at once
   s.vdr.keys(c.typed);
-  s.keys_then_title({"Ok", "Ok"}, LIST_TITLE);
-  MenuView list = s.wait_title(LIST_TITLE);
+  s.vdr.keys({"Ok", "Ok"});
+  MenuView list = s.vdr.wait_menu(
+      [&](const MenuView& m) { return m.title == LIST_TITLE && description_of(m.current_item()) == c.described; },
+      "the list with the saved line current");
   EXPECT_EQ(list.green, "");
   EXPECT_EQ(list.red, "Edit");
   EXPECT_EQ(list.yellow, "Delete");
