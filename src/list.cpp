@@ -41,17 +41,6 @@ ListLine* ListLine::unreadable(const std::string& raw) {
   return line;
 }
 
-bool ListLine::Parse(const char* s) {
-  std::string z;
-  std::string d;
-  const bool ok = parse_list_line(s, z, d);
-  zifora = z.c_str();
-  description = d.c_str();
-  assert((const char*)zifora != __null);
-  assert((const char*)description != __null);
-  return ok;
-}
-
 bool ListLine::Save(FILE* f) const {
   return is_readable() ? write_list_line(f, zifora, description) : write_kept_line(f, kept);
 }
