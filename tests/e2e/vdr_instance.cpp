@@ -122,7 +122,6 @@ void VdrInstance::prepare() {
   if (!options.user.empty()) hand_over(r, options.user);
 }
 
-
 void VdrInstance::spawn() {
   svdrp_port = free_port();
   if (!svdrp_port) {
