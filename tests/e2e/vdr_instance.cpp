@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -65,6 +66,19 @@ std::string instance_name() {
   return name;
 }
 
+// Everything below the instance's root belongs to the user VDR runs as.
+void hand_over(const fs::path& dir, const std::string& user) {
+  const passwd* pw = getpwnam(user.c_str());
+  if (!pw) {
+    ADD_FAILURE() << "no user " << user;
+    return;
+  }
+  if (lchown(dir.c_str(), pw->pw_uid, pw->pw_gid) != 0) ADD_FAILURE() << "chown " << dir << ": " << strerror(errno);
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (lchown(entry.path().c_str(), pw->pw_uid, pw->pw_gid) != 0)
+      ADD_FAILURE() << "chown " << entry.path() << ": " << strerror(errno);
+}
+
 }  // namespace
 
 bool VdrInstance::zifora_available() {
@@ -107,6 +121,7 @@ void VdrInstance::prepare() {
     fs::path own_mo = fs::path(E2E_ZIFORA_LOCALE_DIR) / lang / "LC_MESSAGES" / "vdr-zifora.mo";
     if (*E2E_ZIFORA_LOCALE_DIR && fs::exists(own_mo)) fs::create_symlink(own_mo, messages / "vdr-zifora.mo");
   }
+  if (!options.user.empty()) hand_over(r, options.user);
 }
 
 void VdrInstance::spawn() {
@@ -140,6 +155,7 @@ void VdrInstance::spawn() {
     args.insert(args.end(), {"-L", E2E_ZIFORA_PLUGIN_DIR, "-P", "zifora"});
   }
   args.insert(args.end(), {"-L", E2E_VDR_PLUGIN_DIR, "-P", "svdrposd"});
+  if (!options.user.empty()) args.insert(args.end(), {"-u", options.user});
   std::string log_path = root + "/vdr.log";
   std::string preload = std::string("LD_PRELOAD=") + E2E_SYSLOG_SHIM;
 

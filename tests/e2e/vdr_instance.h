@@ -53,6 +53,9 @@ struct VdrOptions {
   std::vector<std::string> display_args;
   // Files seeded into cfg/plugins/zifora/: name, content.
   std::vector<std::pair<std::string, std::string>> plugin_files;
+  // Run VDR as this user (VDR's -u) instead of root; the instance's
+  // directory is handed to the user before VDR starts.
+  std::string user;
   // Substrings of expected log lines with "ERROR".
   std::vector<std::string> allowed_errors;
   std::chrono::milliseconds timeout{15000};
