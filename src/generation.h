@@ -1,7 +1,7 @@
 // Where new puzzles come from. With no difficulty chosen, a puzzle is made at
 // once by its count of givens, as ever; with one, a thread of its own makes
 // them and keeps the next one ready, and the game screen waits for it when
-// it is not ready yet. Only the main thread calls PuzzleSource.
+// it is not ready yet. Its callers hold the session's lock.
 #ifndef ZIFORA_GENERATION_H
 #define ZIFORA_GENERATION_H
 

@@ -18,6 +18,7 @@ class SetupPage : public cMenuSetupPage {
  private:
   SetupData& setup;
   SetupData data;
+  const char* looks[2];
   // The difficulty item's texts, translated.
   const char* difficulties[DIFFICULTY_MAX - DIFFICULTY_MIN + 1];
 };

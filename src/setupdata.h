@@ -25,6 +25,7 @@ struct SetupData {
   int32_t show_possibles_digits = 0;
   int32_t clear_marks = 0;
   int32_t transparency = 50;
+  int32_t look = 1;  // 0 classic, 1 modern (see style.h)
   int32_t difficulty = 0;
 
   // Reads one stored setting; the key is matched ignoring case, the value
@@ -42,7 +43,7 @@ struct SetupKey {
   const char* name;
   int32_t SetupData::*field;
 };
-constexpr int SETUP_KEY_COUNT = 9;
+constexpr int SETUP_KEY_COUNT = 10;
 extern const SetupKey SETUP_KEYS[SETUP_KEY_COUNT];
 
 }  // namespace ZiforaPlugin

@@ -39,7 +39,9 @@ MenuView open_setup_page(VdrInstance& vdr) {
   vdr.choose(plugins);
   vdr.choose("zifora (");
   return vdr.wait_menu(
-      [](const MenuView& m) { return m.title.find("'zifora'") != std::string::npos && m.items.size() == 8; },
+      [](const MenuView& m) {
+        return m.title.find("'zifora'") != std::string::npos && m.items.size() == 9 && m.current >= 0;
+      },
       "the zifora setup page");
 }
 
@@ -121,40 +123,44 @@ TEST_P(StoredSettings, PageShowsTheValuesInForce) {
   EXPECT_EQ(labels(page),
             (std::vector<std::string>{"Givens count", "Symmetric givens", "Difficulty", "Mark errors",
                                       "Mark ambiguous numbers", "Show possible numbers as pattern",
-                                      "Clear marks on reset", "Transparency (%)"}));
+                                      "Clear marks on reset", "Transparency (%)", "Look"}));
   EXPECT_EQ(values(page), GetParam().shown);
   EXPECT_EQ(page.current, 0);
 }
 
 const StoredCase STORED_CASES[] = {
-    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "any", "yes", "yes", "no", "no", "50"}},
-    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "any", "yes", "yes", "no", "no", "50"}},
-    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "any", "yes", "yes", "no", "no", "50"}},
+    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "any", "yes", "yes", "no", "no", "50", "classic"}},
+    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "any", "yes", "yes", "no", "no", "50", "classic"}},
+    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "any", "yes", "yes", "no", "no", "50", "classic"}},
     {"EveryKeyInMixedCase",
      {"zifora.gIvEnScOuNt = 44", "zifora.symmetric = 0", "zifora.MARKERRORS = 0", "zifora.markAmbiguous = 0",
       "zifora.showpossiblespattern = 1", "zifora.ShowPossiblesDigits = 1", "zifora.CLEARMARKS = 1",
       "zifora.transparency = 20"},
-     {"44", "no", "any", "no", "no", "yes", "yes", "20"}},
+     {"44", "no", "any", "no", "no", "yes", "yes", "20", "classic"}},
     {"NonZeroCountsAsYes",
      {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
-     {"36", "yes", "any", "yes", "yes", "yes", "yes", "50"}},
-    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "any", "yes", "yes", "no", "yes", "50"}},
+     {"36", "yes", "any", "yes", "yes", "yes", "yes", "50", "classic"}},
+    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "any", "yes", "yes", "no", "yes", "50", "classic"}},
     {"TrailingTextIsIgnored",
      {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
-     {"40", "yes", "any", "yes", "yes", "no", "no", "10"}},
-    {"DifficultyByItsBand", {"zifora.Difficulty = 3"}, {"36", "yes", "hard", "yes", "yes", "no", "no", "50"}},
+     {"40", "yes", "any", "yes", "yes", "no", "no", "10", "classic"}},
+    {"LookModern", {"zifora.Look = 1"}, {"36", "yes", "any", "yes", "yes", "no", "no", "50", "modern"}},
+    {"LookBeyondTheValues", {"zifora.Look = 7"}, {"36", "yes", "any", "yes", "yes", "no", "no", "50", "modern"}},
+    {"DifficultyByItsBand", {"zifora.Difficulty = 3"}, {"36", "yes", "hard", "yes", "yes", "no", "no", "50", "classic"}},
 };
 
 // Beyond the page's bounds: read, then clamped where used (and shown clamped).
 const StoredCase OUT_OF_RANGE_CASES[] = {
-    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "any", "yes", "yes", "no", "no", "50"}},
-    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "any", "yes", "yes", "no", "no", "50"}},
-    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "any", "yes", "yes", "no", "no", "50"}},
+    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "any", "yes", "yes", "no", "no", "50", "classic"}},
+    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "any", "yes", "yes", "no", "no", "50", "classic"}},
+    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "any", "yes", "yes", "no", "no", "50", "classic"}},
     {"TransparencyAboveTheBounds",
      {"zifora.Transparency = 150"},
-     {"36", "yes", "any", "yes", "yes", "no", "no", "100"}},
-    {"DifficultyAboveTheBounds", {"zifora.Difficulty = 9"}, {"36", "yes", "extreme", "yes", "yes", "no", "no", "50"}},
-    {"DifficultyNegative", {"zifora.Difficulty = -2"}, {"36", "yes", "any", "yes", "yes", "no", "no", "50"}},
+     {"36", "yes", "any", "yes", "yes", "no", "no", "100", "classic"}},
+    {"DifficultyAboveTheBounds",
+     {"zifora.Difficulty = 9"},
+     {"36", "yes", "extreme", "yes", "yes", "no", "no", "50", "classic"}},
+    {"DifficultyNegative", {"zifora.Difficulty = -2"}, {"36", "yes", "any", "yes", "yes", "no", "no", "50", "classic"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, StoredSettings, ::testing::ValuesIn(STORED_CASES),
@@ -235,7 +241,7 @@ TEST_P(OkOnThePage, StoresEveryKey) {
       << vdr.setup_conf();
   // The new values are in force at once.
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 8; }, "the page again");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 9; }, "the page again");
   EXPECT_EQ(page.value("Givens count"),
             std::to_string(std::stoi(before.value("Givens count").value_or("0")) + 1));
   EXPECT_EQ(page.value("Symmetric givens"), "no");
@@ -248,12 +254,12 @@ const StoreCase STORE_CASES[] = {
      {},
      {"zifora.GivensCount = 37", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 0", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 50", "zifora.Difficulty = 0"}},
+      "zifora.Transparency = 50", "zifora.Look = 0", "zifora.Difficulty = 0"}},
     {"SeededKeysInOtherCases",
      SEEDED,
      {"zifora.GivensCount = 31", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 1", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 70", "zifora.Difficulty = 0"}},
+      "zifora.Transparency = 70", "zifora.Look = 0", "zifora.Difficulty = 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, OkOnThePage, ::testing::ValuesIn(STORE_CASES),
@@ -268,11 +274,13 @@ TEST_F(PluginTest, BackOnThePageStoresNothing) {
   vdr.keys({"Back"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 8; }, "the page again");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 9; }, "the page again");
   EXPECT_EQ(page.value("Givens count"), "30");
   EXPECT_EQ(page.value("Symmetric givens"), "yes");
   vdr.stop();
-  EXPECT_EQ(zifora_lines(vdr.setup_conf()), std::set<std::string>(SEEDED.begin(), SEEDED.end()));
+  std::set<std::string> seeded(SEEDED.begin(), SEEDED.end());
+  seeded.insert("zifora.Look = 0");  // the rig's classic look
+  EXPECT_EQ(zifora_lines(vdr.setup_conf()), seeded);
 }
 
 // Every phrase reachable from VDR's menus, per OSD language.
@@ -316,30 +324,30 @@ const LanguageCase LANGUAGE_CASES[] = {
      nullptr,
      DESCRIPTION,
      {"Givens count", "Symmetric givens", "Difficulty", "Mark errors", "Mark ambiguous numbers",
-      "Show possible numbers as pattern", "Clear marks on reset", "Transparency (%)"}},
+      "Show possible numbers as pattern", "Clear marks on reset", "Transparency (%)", "Look"}},
     {"German",
      "de_DE",
      "Zifora - Erzeugen und Lösen von Zahlenpuzzles",
      {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Schwierigkeit", "Fehler markieren",
       "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen", "Markierungen löschen beim Reset",
-      "Transparenz (%)"}},
+      "Transparenz (%)", "Aussehen"}},
     {"Italian",
      "it_IT",
      "Zifora - Genera e risolvi il rompicapo dei numeri",
      {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Difficoltà", "Segna errori", "Segna numeri ambigui",
-      "Mostra num. possibili in valori", "Pulisci segni al riavvio", "Trasparenza (%)"}},
+      "Mostra num. possibili in valori", "Pulisci segni al riavvio", "Trasparenza (%)", "Aspetto"}},
     {"Finnish",
      "fi_FI",
      "Zifora-numeroristikot",
      {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Vaikeustaso", "Merkitse virheet",
       "Merkitse epävarmat", "Näytä mahdolliset kuviona", "Poista merkinnät aloitettaessa",
-      "Läpinäkyvyys (%)"}},
+      "Läpinäkyvyys (%)", "Ulkoasu"}},
     // Spanish has no text for the pattern item, and VDR has none either: English.
     {"Spanish",
      "es_ES",
      "Solucionar rompecabezas numérico",
      {"Celdas rellenadas", "Números simétricos rellenados", "Dificultad", "Marcar errores", "Marcar números ambiguos",
-      "Show possible numbers as pattern", "Quitar marcas al reiniciar", "Transparencia (%)"}},
+      "Show possible numbers as pattern", "Quitar marcas al reiniciar", "Transparencia (%)", "Aspecto"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, Phrases, ::testing::ValuesIn(LANGUAGE_CASES),
