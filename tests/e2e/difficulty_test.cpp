@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "board_view.h"
+#include "layout.h"
+#include "style.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {
@@ -214,6 +216,94 @@ TEST(Hint, AWrongNumberIsPointedAt) {
   EXPECT_GT(digit_pixels(pointed, 0, Rgb::BLACK), 20u) << "the number stays";
   vdr.keys({"Right", "Next"});
   wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0 && hinted(s, 0); }, "pointed at again");
+}
+
+// ---- the status line of the modern look ----
+
+const Layout MODERN_LAYOUT = make_layout({720, 576, {720 * 8 / 100, 576 * 8 / 100, 720 * 87 / 100, 576 * 84 / 100}}, true);
+
+std::vector<uint32_t> status_line(const Screenshot& s) {
+  const Rect& r = MODERN_LAYOUT.status;
+  std::vector<uint32_t> pixels;
+  for (int y = r.y; y <= r.bottom(); y++)
+    for (int x = r.x; x <= r.right(); x++) pixels.push_back(s.at(x, y));
+  return pixels;
+}
+
+bool says_something(const Screenshot& s) {
+  const std::vector<uint32_t> line = status_line(s);
+  return std::count(line.begin(), line.end(), 0xFF000000 | MODERN_STYLE.status_text) > 20;
+}
+
+// A cell's colour where neither its digit nor the cursor frame is.
+uint32_t modern_cell(const Screenshot& s, int pos) {
+  const Rect& c = MODERN_LAYOUT.cells[pos];
+  return s.at(c.x + c.width / 6, c.y + c.height * 5 / 6);
+}
+
+int modern_givens(const Screenshot& s) {
+  int count = 0;
+  for (int pos = 0; pos < 81; pos++) count += modern_cell(s, pos) == (HALF | MODERN_STYLE.cell[CELL_GIVEN]);
+  return count;
+}
+
+bool modern_hinted(const Screenshot& s, int pos) {
+  return modern_cell(s, pos) == (HALF | MODERN_STYLE.cell[CELL_HINT]);
+}
+
+// Blue > "Load a puzzle" > the list's line at index, in the modern look.
+Screenshot load_line(VdrInstance& vdr, int index, const std::function<bool(const Screenshot&)>& loaded) {
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Load a puzzle"); }, "command menu");
+  vdr.choose("Load a puzzle");
+  vdr.wait_menu([](const MenuView& m) { return m.title.find("Zifora list") != std::string::npos; }, "list menu");
+  vdr.choose(index);
+  return wait_screen(vdr, loaded, "the loaded puzzle");
+}
+
+// The text of the status line compared as pixels: the same for two puzzles
+// of one difficulty, generated or loaded, different for another difficulty
+// and for a hint, nothing for a puzzle without a single solution.
+TEST(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
+  if (skip()) GTEST_SKIP();
+  Grid two_solutions = solution_grid();
+  for (int pos = 0; pos < 18; pos++) two_solutions[pos] = 0;  // rows 0 and 1 may swap
+  VdrOptions options = with_list({numbers_text(open_cells({0, 40})), numbers_text(open_cells({1, 41})),
+                                  numbers_text(two_solutions)});
+  options.setup = {"zifora.Look = 1", "zifora.Difficulty = 1"};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  vdr.command("PLUG zifora MAIN");
+  const Screenshot generated =
+      wait_screen(vdr, [](const Screenshot& s) { return modern_givens(s) > 0 && says_something(s); },
+                  "an easy puzzle made in the background");
+  vdr.snapshot("easy-generated");
+  const Screenshot easy = load_line(vdr, 0, [](const Screenshot& s) { return modern_givens(s) == 79; });
+  EXPECT_EQ(status_line(easy), status_line(generated)) << "both easy";
+  const Screenshot other = load_line(vdr, 1, [&](const Screenshot& s) { return s.board() != easy.board(); });
+  EXPECT_EQ(status_line(other), status_line(easy));
+
+  vdr.keys({"Next"});
+  const Screenshot hint = wait_screen(vdr, [](const Screenshot& s) { return modern_hinted(s, 1); }, "the hint");
+  vdr.snapshot("hint");
+  EXPECT_NE(status_line(hint), status_line(easy));
+  vdr.keys({"Next"});
+  const Screenshot applied = wait_screen(vdr, [](const Screenshot& s) { return !modern_hinted(s, 1); }, "applied");
+  EXPECT_EQ(status_line(applied), status_line(easy)) << "the hint's text is gone";
+
+  const Screenshot open = load_line(vdr, 2, [](const Screenshot& s) { return modern_givens(s) == 63; });
+  EXPECT_FALSE(says_something(open));
+  vdr.stop();
+
+  VdrOptions hard_options;
+  hard_options.setup = {"zifora.Look = 1", "zifora.Difficulty = 3"};
+  VdrInstance hard_vdr(hard_options);
+  ASSERT_TRUE(hard_vdr.running());
+  hard_vdr.command("PLUG zifora MAIN");
+  const Screenshot hard =
+      wait_screen(hard_vdr, [](const Screenshot& s) { return modern_givens(s) > 0 && says_something(s); },
+                  "a hard puzzle made in the background");
+  EXPECT_NE(status_line(hard), status_line(easy));
 }
 
 }  // namespace
