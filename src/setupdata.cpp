@@ -36,6 +36,8 @@ const SetupKey SETUP_KEYS[SETUP_KEY_COUNT] = {
     {"ShowPossiblesDigits", &SetupData::show_possibles_digits},
     {"ClearMarks", &SetupData::clear_marks},
     {"Transparency", &SetupData::transparency},
+    {"RemoveNotes", &SetupData::remove_notes},
+    {"Highlight", &SetupData::highlight},
 };
 
 bool SetupData::parse(const char* name, const char* value) {
