@@ -17,7 +17,7 @@ static const char *MAINMENUENTRY = "Zifora";
 
 constexpr unsigned START_POS = 40;  // the centre cell
 
-Plugin::Plugin() : puzzle(nullptr), curr(0) {}
+Plugin::Plugin() = default;
 
 Plugin::~Plugin() = default;
 
@@ -27,14 +27,14 @@ const char* Plugin::Description() { return translate(DESCRIPTION); }
 
 bool Plugin::Start() {
   // Hand-edited settings may lie outside the page's bounds: use them clamped.
-  puzzle.generate(setup.used_givens_count(), setup.symmetric != 0);
-  curr = START_POS;
+  session.puzzle.generate(setup.used_givens_count(), setup.symmetric != 0);
+  session.curr = START_POS;
   return true;
 }
 
 const char* Plugin::MainMenuEntry() { return translate(MAINMENUENTRY); }
 
-cOsdObject* Plugin::MainMenuAction() { return new Menu(this, setup, puzzle, curr); }
+cOsdObject* Plugin::MainMenuAction() { return new Menu(this, setup, session); }
 
 cMenuSetupPage* Plugin::SetupMenu() { return new SetupPage(setup); }
 

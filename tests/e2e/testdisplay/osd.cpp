@@ -3,6 +3,7 @@
 #include <atomic>
 #include <vector>
 
+#include "key_sync.h"
 #include "screen.h"
 
 namespace ZiforaPlugin::TestDisplay {
@@ -60,6 +61,7 @@ void Osd::Flush() {
   else
     flush_bitmaps();
   Screen::instance().flushed(this);
+  KeySync::instance().flushed();
 }
 
 void Osd::flush_pixmaps() {

@@ -11,6 +11,7 @@
 
 #include "demo.h"
 #include "device.h"
+#include "key_sync.h"
 #include "osd.h"
 #include "png_writer.h"
 #include "screen.h"
@@ -26,7 +27,10 @@ class Plugin : public cPlugin {
     demo.request(false);
     demo.main_thread_hook();
   }
-  void MainThreadHook() override { demo.main_thread_hook(); }
+  void MainThreadHook() override {
+    demo.main_thread_hook();
+    KeySync::instance().main_thread_hook();
+  }
   const char** SVDRPHelpPages() override;
   cString SVDRPCommand(const char* command, const char* option, int& reply_code) override;
 
@@ -53,6 +57,9 @@ const char** Plugin::SVDRPHelpPages() {
       "KEY <name> [repeat|release]\n"
       "    Put the key (a name as HITK takes it) into VDR's remote queue,\n"
       "    with VDR's repeat or release flag if asked for.",
+      "PRESS <name>\n"
+      "    Put the key (a name as HITK takes it) into VDR's remote queue and\n"
+      "    answer once VDR has handled it and flushed what it drew.",
       "REFUSE none|area|osd\n"
       "    From now on OSDs accept every area VDR accepts (none), refuse\n"
       "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
@@ -137,6 +144,37 @@ cString key(const char* option, int& reply_code) {
   return cString::sprintf("unknown flag: \"%s\", expected repeat or release", flag_name);
 }
 
+// KEY's plain form that waits until the key has been handled.
+cString press(const char* option, int& reply_code) {
+  char name[32];
+  char rest;
+  if (!option || sscanf(option, "%31s %c", name, &rest) != 1) {
+    reply_code = 501;
+    return "expected: PRESS <name>";
+  }
+  const eKeys key = cKey::FromString(name);
+  if (key == kNone) {
+    reply_code = 504;
+    return cString::sprintf("unknown key: \"%s\"", name);
+  }
+  if (!cRemote::Enabled()) {
+    reply_code = 550;
+    return "remote control disabled";
+  }
+  switch (KeySync::instance().press(key, std::chrono::seconds(10),
+                                    [] { return Screen::instance().describe() != "none"; })) {
+    case KeySync::Result::HANDLED:
+      return cString::sprintf("key %s handled", name);
+    case KeySync::Result::QUEUE_FULL:
+      reply_code = 451;
+      return "key queue full";
+    case KeySync::Result::TIMEOUT:
+      break;
+  }
+  reply_code = 554;
+  return cString::sprintf("key %s not handled within 10 s", name);
+}
+
 }  // namespace
 
 cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply_code) {
@@ -144,6 +182,7 @@ cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply
   if (strcasecmp(command, "SNAP") == 0) return snapshot(option, reply_code);
   if (strcasecmp(command, "OSDS") == 0) return Screen::instance().describe().c_str();
   if (strcasecmp(command, "KEY") == 0) return key(option, reply_code);
+  if (strcasecmp(command, "PRESS") == 0) return press(option, reply_code);
   if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
   if (strcasecmp(command, "DEMO") == 0) {
     bool open = option && strcasecmp(option, "on") == 0;

@@ -1,0 +1,29 @@
+// Counts the solutions of a grid: none, exactly one (with it) or more than
+// one. Candidates are bit masks per digit and band, narrowed by singles and
+// by the digit's placements within each band; a cell with the fewest
+// candidates is guessed when that is not enough.
+#ifndef ZIFORA_COUNTER_H
+#define ZIFORA_COUNTER_H
+
+#include <cstdint>
+
+namespace Zifora {
+
+enum class Verdict { none, one, many };
+
+struct SolutionCount {
+  Verdict verdict;
+  uint8_t solution[81];  // valid when verdict == one
+};
+
+// cells: 81 numbers 0..9 (0 = empty), row by row. Givens that break a rule
+// (or a number above 9) give none.
+SolutionCount count_solutions(const uint8_t* cells);
+
+// The number of solutions as far as limit (at least 1); the first one found
+// goes into first (81 numbers) when first is not null and one exists.
+unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first);
+
+}  // namespace Zifora
+
+#endif
