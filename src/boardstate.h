@@ -5,12 +5,15 @@
 
 #include <string>
 
+#include "notes.h"
 #include "puzzle.h"
 
 namespace ZiforaPlugin {
 
-// How a cell is coloured, in the order the states win over each other.
-enum CellState { CELL_PLAIN, CELL_GIVEN, CELL_MARKED, CELL_ERROR, CELL_AMBIGUOUS, CELL_STATES };
+// How a cell is coloured. The Part's states win over each other in the
+// order given, marked, error, ambiguous; a highlighted number only colours a
+// cell that would be plain or given.
+enum CellState { CELL_PLAIN, CELL_GIVEN, CELL_MARKED, CELL_ERROR, CELL_AMBIGUOUS, CELL_HIGHLIGHT, CELL_STATES };
 
 struct BoardState {
   const Zifora::Puzzle* puzzle = nullptr;
@@ -21,11 +24,20 @@ struct BoardState {
   bool mark_errors = true;
   bool mark_ambiguous = true;
   bool show_possibles_pattern = false;
+  bool show_possibles_digits = false;  // wins over the pattern
+  // The player's notes, drawn as small digits instead of the possible numbers.
+  const Zifora::Notes* notes = nullptr;
+  // The cursor cell's number, highlighted in the other cells and in notes; 0: none.
+  unsigned highlight = 0;
+  bool notes_mode = false;  // the cursor frame in its notes-mode colour
   int transparency = 50;  // percent, 0..100
 };
 
 // Given, else marked, else a rule broken (when marked), else ambiguous (when marked).
+// Highlighted: a cell other than the cursor's holding the highlighted number.
 CellState cell_state(const BoardState& state, Zifora::Pos pos);
+// Whether a small digit of this number is drawn highlighted.
+bool note_highlighted(const BoardState& state, unsigned number);
 
 }  // namespace ZiforaPlugin
 

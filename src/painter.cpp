@@ -39,10 +39,17 @@ void clear_area(cOsd* osd, int index, const Rect& r, tColor colour) {
 }  // namespace
 
 Painter::Painter()
-    : cell_font(NULL), cell_font_height(0), help_font(NULL), help_font_height(0), message_box(NULL) {}
+    : cell_font(NULL),
+      cell_font_height(0),
+      help_font(NULL),
+      help_font_height(0),
+      note_font(NULL),
+      note_font_height(0),
+      message_box(NULL) {}
 
 Painter::~Painter() {
   delete message_box;
+  delete note_font;
   delete help_font;
   delete cell_font;
 }
@@ -108,6 +115,12 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
       osd->DrawText(c.x, c.y, text, front | style.digit[cell_state_now], cell, font, c.width, c.height, taCenter);
       continue;
     }
+    // The player's notes win over the possible numbers, digits over the pattern.
+    const bool notes = state.notes && state.notes->any(pos);
+    if (notes || state.show_possibles_digits) {
+      draw_small_digits(osd, layout, style, state, p, front, cell);
+      continue;
+    }
     if (!state.show_possibles_pattern) continue;
     for (unsigned n = 1; n <= 9; ++n) {
       if (!puzzle.possible_number(pos, n)) continue;
@@ -115,7 +128,8 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
     }
   }
 
-  for (const Rect& bar : layout.cursor_bars(state.cursor)) fill(osd, bar, front | style.cursor);
+  const uint32_t cursor = state.notes_mode ? style.notes_cursor : style.cursor;
+  for (const Rect& bar : layout.cursor_bars(state.cursor)) fill(osd, bar, front | cursor);
 
   if (state.message) {
     const Rect& m = layout.message;
@@ -130,6 +144,31 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
   if (style.extras) draw_lines(osd, layout, style, state);
   osd->Flush();
   return true;
+}
+
+void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state,
+                                unsigned pos, tColor front, tColor cell) {
+  const bool notes = state.notes && state.notes->any(pos);
+  const cFont* font = small_font(layout);
+  for (unsigned n = 1; n <= 9; ++n) {
+    if (notes ? !state.notes->has(pos, n) : !state.puzzle->possible_number(pos, n)) continue;
+    const uint32_t colour = note_highlighted(state, n) ? style.highlight_digit
+                            : notes                    ? style.note_digit
+                                                       : style.possible_digit;
+    const Rect r = layout.small_digit(pos, n);
+    const char text[2] = {char('0' + n), 0};
+    osd->DrawText(r.x, r.y, text, front | colour, cell, font, r.width, r.height, taCenter);
+  }
+}
+
+const cFont* Painter::small_font(const Layout& layout) {
+  const int height = layout.small_digit(0, 1).height;
+  if (!note_font || height != note_font_height) {
+    delete note_font;
+    note_font = cFont::CreateFont(Setup.FontFix, height);
+    note_font_height = height;
+  }
+  return note_font;
 }
 
 void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state) {

@@ -32,12 +32,18 @@ class Painter {
  private:
   const cFont* digit_font(const Layout& layout, const Style& style);
   const cFont* line_font(const Layout& layout, const Style& style);
+  // Small digits for the player's notes or the possible numbers: one font for every cell.
+  const cFont* small_font(const Layout& layout);
+  void draw_small_digits(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state,
+                         unsigned pos, tColor front, tColor cell);
   void draw_lines(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state);
 
   cFont* cell_font;
   int cell_font_height;
   cFont* help_font;
   int help_font_height;
+  cFont* note_font;
+  int note_font_height;
   Bitmap* message_box;
 };
 

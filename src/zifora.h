@@ -16,10 +16,13 @@ class Plugin : public cPlugin {
   const char* Version() override;
   const char* Description() override;
   bool Start() override;
+  void Stop() override;
   const char* MainMenuEntry() override;
   cOsdObject* MainMenuAction() override;
   cMenuSetupPage* SetupMenu() override;
   bool SetupParse(const char* Name, const char* Value) override;
+  const char** SVDRPHelpPages() override;
+  cString SVDRPCommand(const char* Command, const char* Option, int& ReplyCode) override;
 
  private:
   SetupData setup;

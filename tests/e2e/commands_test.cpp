@@ -49,7 +49,7 @@ Screenshot wait_board(VdrInstance& vdr, int cursor = 40) {
 
 MenuView open_commands(VdrInstance& vdr) {
   vdr.keys({"Blue"});
-  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 6; }, "command menu");
+  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 11; }, "command menu");
 }
 
 // ---- the menu ----
@@ -212,7 +212,7 @@ TEST_P(CommandsSetup, PageSavesSetupConfOnlyOnOk) {
   vdr.choose("Open setup menu");
   MenuView page = vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("30"); },
                                 "setup page");
-  EXPECT_EQ(page.items.size(), 7u);
+  EXPECT_EQ(page.items.size(), 10u);
   vdr.keys({"Right"});
   vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("31"); }, "31 givens");
   vdr.keys({c.leave});

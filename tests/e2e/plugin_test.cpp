@@ -25,6 +25,9 @@ VdrOptions with_setup(std::vector<std::string> lines) {
   return options;
 }
 
+// The setup page's items.
+constexpr size_t PAGE_ITEMS = 10;
+
 // Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
 MenuView open_setup_page(VdrInstance& vdr) {
   vdr.keys({"Menu"});
@@ -39,7 +42,7 @@ MenuView open_setup_page(VdrInstance& vdr) {
   vdr.choose(plugins);
   vdr.choose("zifora (");
   return vdr.wait_menu(
-      [](const MenuView& m) { return m.title.find("'zifora'") != std::string::npos && m.items.size() == 7; },
+      [](const MenuView& m) { return m.title.find("'zifora'") != std::string::npos && m.items.size() == PAGE_ITEMS; },
       "the zifora setup page");
 }
 
@@ -103,11 +106,11 @@ TEST_F(PluginTest, SvdrpReportsVersionAndDescription) {
       << list.text();
 }
 
-// Stored settings, as the page shows them: the seven items in order.
+// Stored settings, as the page shows them: every item in order.
 struct StoredCase {
   const char* name;
   std::vector<std::string> stored;
-  std::vector<std::string> shown;  // page values, items 1..7
+  std::vector<std::string> shown;  // page values, items 1..PAGE_ITEMS
 };
 
 void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
@@ -121,37 +124,38 @@ TEST_P(StoredSettings, PageShowsTheValuesInForce) {
   EXPECT_EQ(labels(page),
             (std::vector<std::string>{"Givens count", "Symmetric givens", "Mark errors",
                                       "Mark ambiguous numbers", "Show possible numbers as pattern",
-                                      "Clear marks on reset", "Transparency (%)"}));
+                                      "Show possible numbers as digits", "Clear marks on reset", "Transparency (%)",
+                                      "Remove notes automatically", "Highlight same numbers"}));
   EXPECT_EQ(values(page), GetParam().shown);
   EXPECT_EQ(page.current, 0);
 }
 
 const StoredCase STORED_CASES[] = {
-    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "yes", "yes", "no", "no", "50"}},
-    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "yes", "yes", "no", "no", "50"}},
-    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "yes", "yes", "no", "no", "50"}},
+    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
+    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
+    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
     {"EveryKeyInMixedCase",
      {"zifora.gIvEnScOuNt = 44", "zifora.symmetric = 0", "zifora.MARKERRORS = 0", "zifora.markAmbiguous = 0",
       "zifora.showpossiblespattern = 1", "zifora.ShowPossiblesDigits = 1", "zifora.CLEARMARKS = 1",
       "zifora.transparency = 20"},
-     {"44", "no", "no", "no", "yes", "yes", "20"}},
+     {"44", "no", "no", "no", "yes", "yes", "yes", "20", "yes", "no"}},
     {"NonZeroCountsAsYes",
      {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
-     {"36", "yes", "yes", "yes", "yes", "yes", "50"}},
-    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "yes", "yes", "no", "yes", "50"}},
+     {"36", "yes", "yes", "yes", "yes", "no", "yes", "50", "yes", "no"}},
+    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "yes", "yes", "no", "no", "yes", "50", "yes", "no"}},
     {"TrailingTextIsIgnored",
      {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
-     {"40", "yes", "yes", "yes", "no", "no", "10"}},
+     {"40", "yes", "yes", "yes", "no", "no", "no", "10", "yes", "no"}},
 };
 
 // Beyond the page's bounds: read, then clamped where used (and shown clamped).
 const StoredCase OUT_OF_RANGE_CASES[] = {
-    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "yes", "yes", "no", "no", "50"}},
-    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "yes", "yes", "no", "no", "50"}},
-    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "yes", "yes", "no", "no", "50"}},
+    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
+    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
+    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
     {"TransparencyAboveTheBounds",
      {"zifora.Transparency = 150"},
-     {"36", "yes", "yes", "yes", "no", "no", "100"}},
+     {"36", "yes", "yes", "yes", "no", "no", "no", "100", "yes", "no"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, StoredSettings, ::testing::ValuesIn(STORED_CASES),
@@ -205,10 +209,13 @@ std::set<std::string> zifora_lines(const std::string& setup_conf) {
 }
 
 // Keys in other cases than Store writes them, so a stored key is told from a seeded one.
+// The rig's own line: the same-number highlight off.
+const char* const RIG_HIGHLIGHT = "zifora.Highlight = 0";
+
 const std::vector<std::string> SEEDED = {"zifora.givenscount = 30", "zifora.showpossiblesdigits = 1",
                                          "zifora.TRANSPARENCY = 70"};
 
-// OK on the page: all eight keys in setup.conf, in their own case, at once.
+// OK on the page: every key in setup.conf, in their own case, at once.
 struct StoreCase {
   const char* name;
   std::vector<std::string> seeded;
@@ -232,7 +239,7 @@ TEST_P(OkOnThePage, StoresAllEightKeys) {
       << vdr.setup_conf();
   // The new values are in force at once.
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 7; }, "the page again");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == PAGE_ITEMS; }, "the page again");
   EXPECT_EQ(page.value("Givens count"),
             std::to_string(std::stoi(before.value("Givens count").value_or("0")) + 1));
   EXPECT_EQ(page.value("Symmetric givens"), "no");
@@ -245,12 +252,12 @@ const StoreCase STORE_CASES[] = {
      {},
      {"zifora.GivensCount = 37", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 0", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 50"}},
+      "zifora.Transparency = 50", "zifora.RemoveNotes = 1", "zifora.Highlight = 0"}},
     {"SeededKeysInOtherCases",
      SEEDED,
      {"zifora.GivensCount = 31", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 1", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 70"}},
+      "zifora.Transparency = 70", "zifora.RemoveNotes = 1", "zifora.Highlight = 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, OkOnThePage, ::testing::ValuesIn(STORE_CASES),
@@ -265,11 +272,13 @@ TEST_F(PluginTest, BackOnThePageStoresNothing) {
   vdr.keys({"Back"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 7; }, "the page again");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == PAGE_ITEMS; }, "the page again");
   EXPECT_EQ(page.value("Givens count"), "30");
   EXPECT_EQ(page.value("Symmetric givens"), "yes");
   vdr.stop();
-  EXPECT_EQ(zifora_lines(vdr.setup_conf()), std::set<std::string>(SEEDED.begin(), SEEDED.end()));
+  std::set<std::string> kept(SEEDED.begin(), SEEDED.end());
+  kept.insert(RIG_HIGHLIGHT);
+  EXPECT_EQ(zifora_lines(vdr.setup_conf()), kept);
 }
 
 // Every phrase reachable from VDR's menus, per OSD language.
@@ -313,30 +322,35 @@ const LanguageCase LANGUAGE_CASES[] = {
      nullptr,
      DESCRIPTION,
      {"Givens count", "Symmetric givens", "Mark errors", "Mark ambiguous numbers",
-      "Show possible numbers as pattern", "Clear marks on reset", "Transparency (%)"}},
+      "Show possible numbers as pattern", "Show possible numbers as digits", "Clear marks on reset",
+      "Transparency (%)", "Remove notes automatically", "Highlight same numbers"}},
     {"German",
      "de_DE",
      "Zifora - Erzeugen und Lösen von Zahlenpuzzles",
      {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Fehler markieren",
-      "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen", "Markierungen löschen beim Reset",
-      "Transparenz (%)"}},
+      "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen",
+      "Mögliche Zahlen als Ziffern anzeigen", "Markierungen löschen beim Reset", "Transparenz (%)",
+      "Notizen automatisch entfernen", "Gleiche Zahlen hervorheben"}},
     {"Italian",
      "it_IT",
      "Zifora - Genera e risolvi il rompicapo dei numeri",
      {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Segna errori", "Segna numeri ambigui",
-      "Mostra num. possibili in valori", "Pulisci segni al riavvio", "Trasparenza (%)"}},
+      "Mostra num. possibili in valori", "Mostra num. possibili in cifre", "Pulisci segni al riavvio",
+      "Trasparenza (%)", "Rimuovi note automaticamente", "Evidenzia numeri uguali"}},
     {"Finnish",
      "fi_FI",
      "Zifora-numeroristikot",
      {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Merkitse virheet",
-      "Merkitse epävarmat", "Näytä mahdolliset kuviona", "Poista merkinnät aloitettaessa",
-      "Läpinäkyvyys (%)"}},
-    // Spanish has no text for the pattern item, and VDR has none either: English.
+      "Merkitse epävarmat", "Näytä mahdolliset kuviona", "Näytä mahdolliset numeroina",
+      "Poista merkinnät aloitettaessa", "Läpinäkyvyys (%)", "Poista muistiinpanot automaattisesti",
+      "Korosta samat numerot"}},
+    // Spanish has no text for the possible numbers' items, and VDR has none either: English.
     {"Spanish",
      "es_ES",
      "Solucionar rompecabezas numérico",
      {"Celdas rellenadas", "Números simétricos rellenados", "Marcar errores", "Marcar números ambiguos",
-      "Show possible numbers as pattern", "Quitar marcas al reiniciar", "Transparencia (%)"}},
+      "Show possible numbers as pattern", "Show possible numbers as digits", "Quitar marcas al reiniciar",
+      "Transparencia (%)", "Quitar notas automáticamente", "Resaltar números iguales"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, Phrases, ::testing::ValuesIn(LANGUAGE_CASES),

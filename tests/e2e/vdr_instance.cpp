@@ -88,7 +88,9 @@ void VdrInstance::prepare() {
   write_file(r / "cfg" / "svdrphosts.conf", "127.0.0.1\n");
   write_file(r / "cfg" / "channels.conf", "");
   write_file(r / "cfg" / "sources.conf", "");
-  std::string setup = "ChannelInfoTime = 1\n";
+  // The same-number highlight would recolour the Part's scenarios; those
+  // that show it switch it on.
+  std::string setup = "ChannelInfoTime = 1\nzifora.Highlight = 0\n";
   for (const auto& line : options.setup) setup += line + "\n";
   write_file(r / "cfg" / "setup.conf", setup);
   if (!options.plugin_files.empty()) {
@@ -108,6 +110,7 @@ void VdrInstance::prepare() {
 }
 
 void VdrInstance::spawn() {
+  ++starts;
   svdrp_port = free_port();
   if (!svdrp_port) {
     ADD_FAILURE() << "no free SVDRP port";
@@ -143,7 +146,7 @@ void VdrInstance::spawn() {
   pid = fork();
   if (pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive the driver
-    FILE* log = freopen(log_path.c_str(), "w", stdout);
+    FILE* log = freopen(log_path.c_str(), starts > 1 ? "a" : "w", stdout);
     if (log) dup2(fileno(stdout), STDERR_FILENO);
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
@@ -176,6 +179,12 @@ void VdrInstance::close_start_display() {
     std::this_thread::sleep_for(POLL_INTERVAL);
   keys({"Back"});
   wait_no_osd();
+}
+
+void VdrInstance::restart() {
+  stop();
+  stopped = false;
+  spawn();
 }
 
 bool VdrInstance::exited() {
