@@ -9,6 +9,9 @@ cString game_file_path() {
   return dir ? AddDirectory(dir, "zifora-game") : cString();
 }
 
+// Logged at VDR's error level, without the word ERROR that VDR gives its own
+// faults: a damaged or unwritable game file is the machine's trouble, not the
+// plugin's, and play goes on.
 bool load_game(const char* path, Session& session) {
   if (!path || !*path) return false;
   Zifora::SavedGame saved;
@@ -28,9 +31,9 @@ bool load_game(const char* path, Session& session) {
   }
   std::string aside, aside_error;
   if (Zifora::keep_aside(path, aside, aside_error))
-    esyslog("ERROR: zifora: game file %s; kept as %s, a new puzzle starts", error.c_str(), aside.c_str());
+    esyslog("zifora: game file %s; kept as %s, a new puzzle starts", error.c_str(), aside.c_str());
   else
-    esyslog("ERROR: zifora: game file %s; %s; a new puzzle starts", error.c_str(), aside_error.c_str());
+    esyslog("zifora: game file %s; %s; a new puzzle starts", error.c_str(), aside_error.c_str());
   return false;
 }
 
@@ -40,7 +43,7 @@ bool save_game(const char* path, const Session& session) {
                                                    session.time.seconds(cTimeMs::Now()));
   std::string error;
   if (Zifora::write_game_file(path, text, error)) return true;
-  esyslog("ERROR: zifora: game not saved: %s", error.c_str());
+  esyslog("zifora: game not saved: %s", error.c_str());
   return false;
 }
 

@@ -106,6 +106,14 @@ std::string game_line(const std::string& file, const std::string& key) {
 
 Screenshot board_now(VdrInstance& vdr) { return grab(vdr); }
 
+void choose_command(VdrInstance& vdr, const std::string& entry) {
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& m) { return m.items.size() == 11; }, "the command menu");
+  vdr.choose(entry);
+  wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0 || cursor_pos(s, NOTES_CURSOR) >= 0; },
+              "the board after " + entry);
+}
+
 // ---- notes ----
 
 TEST(Notes, InfoTogglesNotesModeAndDigitsToggleNotesInTheirPlaces) {
@@ -135,6 +143,29 @@ TEST(Notes, InfoTogglesNotesModeAndDigitsToggleNotesInTheirPlaces) {
   press(vdr, "7");  // a number again
   const std::vector<uint32_t> cell = board_now(vdr).cell(0);
   EXPECT_GT(std::count(cell.begin(), cell.end(), HALF | Rgb::DIGIT), 20);
+}
+
+// The command menu's last entry says the way it switches.
+TEST(Notes, CommandMenuSwitchesNotesMode) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 0)));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  choose_command(vdr, "Notes mode on");
+  EXPECT_EQ(cursor_pos(board_now(vdr), NOTES_CURSOR), 0);
+  press(vdr, "4");
+  EXPECT_EQ(note_field(notes_reply(vdr), 0), "4");
+  vdr.keys({"Blue"});
+  MenuView menu = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 11; }, "the command menu");
+  EXPECT_NE(menu.items.back().find("Notes mode off"), std::string::npos) << menu.items.back();
+  vdr.choose("Notes mode off");
+  wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "the board in number mode");
+  press(vdr, "4");
+  EXPECT_EQ(note_field(notes_reply(vdr), 0), "4");  // a number now: notes stay under it
+  Screenshot shot = board_now(vdr);
+  const std::vector<uint32_t> cell = shot.cell(0);
+  EXPECT_GT(std::count(cell.begin(), cell.end(), NOTE), 20);  // the number, in the digits' white
+  EXPECT_EQ(small_digit_pixels(shot, 0, 4, NOTE), 0);         // and not the note
 }
 
 struct RemovalCase {
@@ -173,13 +204,6 @@ std::string possibles(int pos) {
   return std::to_string(std::min(a, b)) + std::to_string(std::max(a, b));
 }
 
-void choose_command(VdrInstance& vdr, const std::string& entry) {
-  vdr.keys({"Blue"});
-  vdr.wait_menu([](const MenuView& m) { return m.items.size() == 11; }, "the command menu");
-  vdr.choose(entry);
-  wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0 || cursor_pos(s, NOTES_CURSOR) >= 0; },
-              "the board after " + entry);
-}
 
 TEST(Notes, FillInAllAndClearAllFromTheCommandMenu) {
   if (skip()) GTEST_SKIP();
@@ -188,6 +212,7 @@ TEST(Notes, FillInAllAndClearAllFromTheCommandMenu) {
   open_board(vdr);
   choose_command(vdr, "Fill in all notes");
   const std::string filled = notes_reply(vdr);
+  vdr.snapshot("filled");
   Screenshot shot = board_now(vdr);
   for (int pos = 0; pos < 81; pos++) {
     SCOPED_TRACE(pos);
@@ -415,7 +440,6 @@ class DamagedGameFile : public ::testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedGameFile, KeptAsideLoggedAndANewPuzzleStarts) {
   if (skip()) GTEST_SKIP();
   VdrOptions options = seeded(GetParam().text, {"zifora.GivensCount = 30"});
-  options.allowed_errors = {"zifora: game file"};
   VdrInstance vdr(options);
   ASSERT_TRUE(vdr.running());
   EXPECT_EQ(vdr.plugin_file("zifora-game.damaged"), GetParam().text);
@@ -448,7 +472,6 @@ TEST(GameFile, FullDiskKeepsThePreviousGameFile) {
   ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
   const std::string old = game_text(open_rows(), Grid{}, {{3, "48"}}, 3, 77);
   VdrOptions options = seeded(old);
-  options.allowed_errors = {"zifora: game not saved"};
   VdrInstance vdr(options);
   ASSERT_TRUE(vdr.running());
   const fs::path dir = fs::path(vdr.dir()) / "cfg" / "plugins" / "zifora";
