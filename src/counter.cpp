@@ -1,5 +1,7 @@
 #include "counter.h"
 
+#include "units.h"
+
 namespace Zifora {
 
 namespace {
@@ -11,14 +13,33 @@ constexpr uint32_t ROW = 0x1FF;
 // Times a set of columns (bits 0..8): those columns in all three rows.
 constexpr uint32_t COLUMN_SPREAD = 0x40201;
 constexpr int DIGITS = 9;
+constexpr unsigned ALL = (1u << DIGITS) - 1;
+
+// A digit sits once in each row and box of a band, and once in each column
+// and band of a stack: in both, three lines meet three boxes in a 3 x 3
+// pattern (bit 3 * line + box) of which a placement uses one bit per line
+// and per box.
+constexpr unsigned placements_of(unsigned pattern) {
+  constexpr int PERMUTATIONS[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                      {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  unsigned all = 0;
+  for (const auto& p : PERMUTATIONS) {
+    unsigned one = 0;
+    for (int line = 0; line < 3; ++line) one |= 1u << (3 * line + p[line]);
+    if ((one & pattern) == one) all |= one;
+  }
+  return all;
+}
 
 struct Tables {
   // A row's cells -> the boxes (bits 0..2) that hold any of them.
   uint8_t boxes[512];
-  // Which boxes each row of a band can use (bit 3 * row + box) -> the cells
-  // of those (row, box) parts that belong to some placement of the digit
-  // once in every row and box: 0 when there is none.
-  uint32_t placements[512];
+  // A band's (row, box) pattern -> the cells of the parts some placement
+  // uses; 0 when there is none.
+  uint32_t row_cells[512];
+  // A stack's (band, column) pattern -> the columns some placement uses,
+  // band b's at bits 9 * b + 0..2; 0 when there is none.
+  uint32_t stack_columns[512];
   // A row's cells -> the cell when it is the only one, else 0.
   uint16_t alone[512];
   // Every cell of a band but the other cells of a cell's row and box.
@@ -31,17 +52,17 @@ constexpr Tables make_tables() {
     t.boxes[row] = uint8_t((row & 7 ? 1 : 0) | (row & 070 ? 2 : 0) | (row & 0700 ? 4 : 0));
     t.alone[row] = uint16_t(row && !(row & (row - 1)) ? row : 0);
   }
-  constexpr int PERMUTATIONS[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
-                                      {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-  for (unsigned used = 0; used < 512; ++used) {
-    uint32_t cells = 0;
-    for (const auto& p : PERMUTATIONS) {
-      bool possible = true;
-      for (int r = 0; r < 3; ++r) possible = possible && (used >> (3 * r + p[r]) & 1);
-      if (!possible) continue;
-      for (int r = 0; r < 3; ++r) cells |= uint32_t(7) << (9 * r + 3 * p[r]);
-    }
-    t.placements[used] = cells;
+  for (unsigned pattern = 0; pattern < 512; ++pattern) {
+    const unsigned used = placements_of(pattern);
+    uint32_t cells = 0, columns = 0;
+    for (int line = 0; line < 3; ++line)
+      for (int box = 0; box < 3; ++box)
+        if (used >> (3 * line + box) & 1) {
+          cells |= uint32_t(7) << (9 * line + 3 * box);
+          columns |= uint32_t(1) << (9 * line + box);
+        }
+    t.row_cells[pattern] = cells;
+    t.stack_columns[pattern] = columns;
   }
   for (int x = 0; x < 27; ++x) {
     uint32_t row = ROW << (9 * (x / 9));
@@ -54,9 +75,9 @@ constexpr Tables make_tables() {
 constexpr Tables TABLES = make_tables();
 
 struct State {
-  uint32_t candidates[DIGITS * 3];  // [digit * 3 + band], digits 1..9 at 0..8
-  uint32_t narrowed[DIGITS * 3];    // candidates as the band's placements last saw them
+  uint32_t candidates[3][DIGITS];  // [band][digit], digits 1..9 at 0..8
   uint32_t unsolved[3];
+  unsigned dirty;  // digits whose candidates changed since they were narrowed
 };
 
 struct Count {
@@ -65,55 +86,83 @@ struct Count {
   uint8_t* first;
 };
 
-void assign(State& s, int band, int x, int digit) {
-  const uint32_t bit = uint32_t(1) << x;
-  const uint32_t own = s.candidates[digit * 3 + band];
-  for (int d = 0; d < DIGITS; ++d) s.candidates[d * 3 + band] &= ~bit;
-  s.candidates[digit * 3 + band] = (own | bit) & TABLES.keep[x];
+// Columns (bits 0..8) where a band mask has any cell.
+inline uint32_t columns_of(uint32_t m) { return (m | m >> 9 | m >> 18) & ROW; }
+
+// Drops a band's cells outside every placement by rows and boxes.
+inline uint32_t by_rows(uint32_t m) {
+  const unsigned pattern = TABLES.boxes[m & ROW] | TABLES.boxes[(m >> 9) & ROW] << 3 |
+                           TABLES.boxes[m >> 18] << 6;
+  return m & TABLES.row_cells[pattern];
 }
 
-// A digit's placements within one band: drops cells outside every possible
-// placement, fixes cells alone in their row and clears their columns in the
-// other bands and their other digits. False on a contradiction.
-bool narrow(State& s, int i) {
-  const int digit = i / 3, band = i % 3;
-  uint32_t m = s.candidates[i];
-  const unsigned used = TABLES.boxes[m & ROW] | TABLES.boxes[(m >> 9) & ROW] << 3 |
-                        TABLES.boxes[m >> 18] << 6;
-  m &= TABLES.placements[used];
-  if (!m) return false;
-  s.narrowed[i] = m;
-  const uint32_t fixed = (uint32_t(TABLES.alone[m & ROW]) | uint32_t(TABLES.alone[(m >> 9) & ROW]) << 9 |
-                          uint32_t(TABLES.alone[m >> 18]) << 18) &
-                         s.unsolved[band];
-  if (fixed) {
+// The columns of each band (bits 9 * band + column) that a placement by
+// columns and bands of every stack can use; false when a stack has none.
+inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
+  const uint32_t c0 = columns_of(m0), c1 = columns_of(m1), c2 = columns_of(m2);
+  all = 0;
+  for (int stack = 0; stack < 3; ++stack) {
+    const int at = 3 * stack;
+    const uint32_t part =
+        TABLES.stack_columns[(c0 >> at & 7) | (c1 >> at & 7) << 3 | (c2 >> at & 7) << 6];
+    if (!part) return false;
+    all |= part << at;
+  }
+  return true;
+}
+
+// Narrows one digit by its placements in bands and stacks until they agree,
+// then fixes the cells it alone can take (a row's only cell) and removes them
+// from the other digits. False on a contradiction.
+inline bool narrow(State& s, int digit) {
+  uint32_t m0 = by_rows(s.candidates[0][digit]), m1 = by_rows(s.candidates[1][digit]),
+           m2 = by_rows(s.candidates[2][digit]);
+  for (;;) {
+    if (!m0 || !m1 || !m2) return false;
+    uint32_t columns;
+    if (!by_columns(m0, m1, m2, columns)) return false;
+    const uint32_t n0 = m0 & (columns & ROW) * COLUMN_SPREAD;
+    const uint32_t n1 = m1 & (columns >> 9 & ROW) * COLUMN_SPREAD;
+    const uint32_t n2 = m2 & (columns >> 18 & ROW) * COLUMN_SPREAD;
+    if (n0 == m0 && n1 == m1 && n2 == m2) break;
+    // Both narrowings keep what they leave: when the rows drop nothing more,
+    // neither do the columns.
+    m0 = by_rows(n0);
+    m1 = by_rows(n1);
+    m2 = by_rows(n2);
+    if (m0 == n0 && m1 == n1 && m2 == n2) break;
+  }
+  const uint32_t narrowed[3] = {m0, m1, m2};
+  for (int band = 0; band < 3; ++band) {
+    const uint32_t m = narrowed[band];
+    const uint32_t fixed = (uint32_t(TABLES.alone[m & ROW]) |
+                            uint32_t(TABLES.alone[(m >> 9) & ROW]) << 9 |
+                            uint32_t(TABLES.alone[m >> 18]) << 18) &
+                           s.unsolved[band];
+    if (!fixed) {
+      s.candidates[band][digit] = m;
+      continue;
+    }
     s.unsolved[band] &= ~fixed;
-    for (int d = 0; d < DIGITS; ++d) s.candidates[d * 3 + band] &= ~fixed;
-    const uint32_t columns = ((fixed | fixed >> 9 | fixed >> 18) & ROW) * COLUMN_SPREAD;
-    s.candidates[digit * 3 + (band + 1) % 3] &= ~columns;
-    s.candidates[digit * 3 + (band + 2) % 3] &= ~columns;
-  }
-  s.candidates[i] = m;
-  return true;
-}
-
-// Fixes the cells of mask to digit in band; false when one lost it already.
-bool fix_cells(State& s, int digit, int band, uint32_t cells) {
-  uint32_t& m = s.candidates[digit * 3 + band];
-  for (; cells; cells &= cells - 1) {
-    const int x = __builtin_ctz(cells);
-    if (!(m >> x & 1)) return false;
-    m &= TABLES.keep[x];
+    unsigned touched = 0;
+    for (int d = 0; d < DIGITS; ++d) {
+      uint32_t& other = s.candidates[band][d];
+      touched |= unsigned((other & fixed) != 0) << d;
+      other &= ~fixed;
+    }
+    s.candidates[band][digit] = m;
+    s.dirty |= touched & ~(1u << digit);
   }
   return true;
 }
 
-// Cells with one candidate left; false when a cell has none.
-bool naked_singles(State& s, bool& progress) {
+// Cells with one candidate left keep it alone in their row and box; false
+// when a cell has none. progress tells whether one was found.
+inline bool naked_singles(State& s, bool& progress) {
   for (int band = 0; band < 3; ++band) {
     uint32_t one = 0, two = 0;
     for (int d = 0; d < DIGITS; ++d) {
-      const uint32_t m = s.candidates[d * 3 + band];
+      const uint32_t m = s.candidates[band][d];
       two |= one & m;
       one |= m;
     }
@@ -122,34 +171,15 @@ bool naked_singles(State& s, bool& progress) {
     if (!singles) continue;
     progress = true;
     for (int d = 0; d < DIGITS; ++d) {
-      const uint32_t cells = singles & s.candidates[d * 3 + band];
-      if (cells && !fix_cells(s, d, band, cells)) return false;
-    }
-  }
-  return true;
-}
-
-// Digits with one place left in a column; false when a column has none.
-bool column_singles(State& s, bool& progress) {
-  for (int d = 0; d < DIGITS; ++d) {
-    uint32_t any[3], once[3];
-    for (int band = 0; band < 3; ++band) {
-      const uint32_t m = s.candidates[d * 3 + band];
-      const uint32_t r0 = m & ROW, r1 = (m >> 9) & ROW, r2 = m >> 18;
-      any[band] = r0 | r1 | r2;
-      once[band] = (r0 ^ r1 ^ r2) & ~((r0 & r1) | (r1 & r2) | (r0 & r2));
-    }
-    if ((any[0] | any[1] | any[2]) != ROW) return false;
-    const uint32_t one_band =
-        (any[0] ^ any[1] ^ any[2]) & ~((any[0] & any[1]) | (any[1] & any[2]) | (any[0] & any[2]));
-    for (int band = 0; band < 3; ++band) {
-      const uint32_t columns = one_band & once[band];
-      if (!columns) continue;
-      const uint32_t cells =
-          columns * COLUMN_SPREAD & s.candidates[d * 3 + band] & s.unsolved[band];
+      uint32_t& m = s.candidates[band][d];
+      uint32_t cells = singles & m;
       if (!cells) continue;
-      progress = true;
-      if (!fix_cells(s, d, band, cells)) return false;
+      s.dirty |= 1u << d;
+      for (; cells; cells &= cells - 1) {
+        const int x = __builtin_ctz(cells);
+        if (!(m >> x & 1)) return false;  // a peer single took it
+        m &= TABLES.keep[x];
+      }
     }
   }
   return true;
@@ -158,20 +188,14 @@ bool column_singles(State& s, bool& progress) {
 // Narrows until nothing changes; false on a contradiction.
 bool propagate(State& s) {
   for (;;) {
-    bool changed;
-    do {
-      changed = false;
-      for (int i = 0; i < DIGITS * 3; ++i)
-        if (s.candidates[i] != s.narrowed[i]) {
-          changed = true;
-          if (!narrow(s, i)) return false;
-        }
-    } while (changed);
+    while (s.dirty) {
+      const int digit = __builtin_ctz(s.dirty);
+      s.dirty &= s.dirty - 1;
+      if (!narrow(s, digit)) return false;
+    }
     if (!(s.unsolved[0] | s.unsolved[1] | s.unsolved[2])) return true;
     bool progress = false;
     if (!naked_singles(s, progress)) return false;
-    if (progress) continue;
-    if (!column_singles(s, progress)) return false;
     if (!progress) return true;
   }
 }
@@ -180,39 +204,61 @@ void record(const State& s, Count& count) {
   if (count.found++ != 0 || !count.first) return;
   for (int band = 0; band < 3; ++band)
     for (int d = 0; d < DIGITS; ++d)
-      for (uint32_t m = s.candidates[d * 3 + band]; m; m &= m - 1)
+      for (uint32_t m = s.candidates[band][d]; m; m &= m - 1)
         count.first[band * 27 + __builtin_ctz(m)] = uint8_t(d + 1);
 }
 
-// An unsolved cell with the fewest candidates: its band and bit.
+inline int bits(uint32_t m) {
+  m = m - (m >> 1 & 0x55555555u);
+  m = (m & 0x33333333u) + (m >> 2 & 0x33333333u);
+  return int(((m + (m >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24);
+}
+
+// The cell to guess: a cell with two candidates in the band with the most
+// cells unsolved (its guesses decide the most), else one with the fewest
+// candidates. Its band and bit.
 void choose_cell(const State& s, int& band, int& x) {
+  int best = -1;
   for (int b = 0; b < 3; ++b) {
+    const int open = bits(s.unsolved[b]);
+    if (open <= best) continue;
     uint32_t one = 0, two = 0, three = 0;
     for (int d = 0; d < DIGITS; ++d) {
-      const uint32_t m = s.candidates[d * 3 + b];
+      const uint32_t m = s.candidates[b][d];
       three |= two & m;
       two |= one & m;
       one |= m;
     }
     const uint32_t pairs = s.unsolved[b] & two & ~three;
-    if (pairs) {
-      band = b;
-      x = __builtin_ctz(pairs);
-      return;
-    }
+    if (!pairs) continue;
+    best = open;
+    band = b;
+    x = __builtin_ctz(pairs);
   }
+  if (best >= 0) return;
   int fewest = DIGITS + 1;
   for (int b = 0; b < 3; ++b)
     for (uint32_t cells = s.unsolved[b]; cells; cells &= cells - 1) {
       const int cell = __builtin_ctz(cells);
       int n = 0;
-      for (int d = 0; d < DIGITS; ++d) n += s.candidates[d * 3 + b] >> cell & 1;
+      for (int d = 0; d < DIGITS; ++d) n += s.candidates[b][d] >> cell & 1;
       if (n < fewest) {
         fewest = n;
         band = b;
         x = cell;
       }
     }
+}
+
+// The cell's candidates but digit leave it; digit keeps it alone in its row
+// and box.
+void assign(State& s, int band, int x, int digit) {
+  const uint32_t bit = uint32_t(1) << x;
+  for (int d = 0; d < DIGITS; ++d) {
+    uint32_t& m = s.candidates[band][d];
+    if (m & bit) s.dirty |= 1u << d;
+    m &= d == digit ? TABLES.keep[x] : ~bit;
+  }
 }
 
 void search(State& s, Count& count);
@@ -230,7 +276,7 @@ void search(State& s, Count& count) {
   int band = 0, x = 0;
   choose_cell(s, band, x);
   unsigned digits = 0;
-  for (int d = 0; d < DIGITS; ++d) digits |= (s.candidates[d * 3 + band] >> x & 1) << d;
+  for (int d = 0; d < DIGITS; ++d) digits |= (s.candidates[band][d] >> x & 1) << d;
   while (digits) {
     const int d = __builtin_ctz(digits);
     digits &= digits - 1;
@@ -251,16 +297,15 @@ void search(State& s, Count& count) {
 unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first) {
   if (limit == 0) limit = 1;
   State s;
-  for (int i = 0; i < DIGITS * 3; ++i) {
-    s.candidates[i] = BAND;
-    s.narrowed[i] = 0;
-  }
+  for (auto& band : s.candidates)
+    for (uint32_t& m : band) m = BAND;
   for (uint32_t& u : s.unsolved) u = BAND;
-  for (int c = 0; c < 81; ++c) {
+  s.dirty = ALL;
+  for (int c = 0; c < CELLS; ++c) {
     const int v = cells[c];
     if (v == 0) continue;
     const int band = c / 27, x = c % 27;
-    if (v > DIGITS || !(s.candidates[(v - 1) * 3 + band] >> x & 1)) return 0;
+    if (v > DIGITS || !(s.candidates[band][(v - 1)] >> x & 1)) return 0;
     assign(s, band, x, v - 1);
   }
   Count count{limit, 0, first};

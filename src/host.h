@@ -11,6 +11,7 @@
 #include <vdr/osd.h>
 #include <vdr/osdbase.h>
 #include <vdr/plugin.h>
+#include <vdr/skins.h>
 #include <vdr/tools.h>
 
 #include "layout.h"

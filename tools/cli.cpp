@@ -11,9 +11,11 @@
 #include <random>
 #include <sstream>
 
-#include "exact_cover.h"
+#include "banded.h"
+#include "counter.h"
 #include "generator.h"
 #include "lines.h"
+#include "rated.h"
 #include "solver.h"
 
 namespace Zifora {
@@ -24,12 +26,18 @@ namespace {
 const char USAGE[] =
     "usage: zifora generate [--givens N] [--symmetric | --no-symmetric] [--count K]\n"
     "                       [--seed S] [--format line|text|grid] [--stats]\n"
+    "                       [--difficulty easy|medium|hard|expert|extreme]\n"
     "       zifora solve [--stats] [FILE]\n"
     "       zifora count [--limit N] [--stats] [FILE]\n"
+    "       zifora rate [--stats] [FILE]\n"
+    "       zifora steps [--stats] [FILE]\n"
     "Puzzles are read one a line from FILE or standard input: 81 cells (digits,\n"
     "'.', '0' or '_' for empty) or the puzzle text form. Blank lines and lines\n"
     "starting with '#' are skipped; text after a blank, tab or comma that follows\n"
     "the puzzle is ignored. count stops at 1000 solutions unless --limit says.\n"
+    "rate prints BAND SCORE TECHNIQUE for each puzzle, steps its solving path.\n"
+    "With --difficulty only puzzles of that band, at a count of givens that suits\n"
+    "it unless --givens says.\n"
     "Without --seed every run draws new puzzles.\n";
 
 constexpr unsigned DEFAULT_LIMIT = 1000;
@@ -37,6 +45,9 @@ constexpr unsigned DEFAULT_LIMIT = 1000;
 struct Options {
   std::string command;
   unsigned givens = 36;
+  bool givens_chosen = false;
+  bool banded = false;
+  Band band = Band::easy;
   bool symmetric = true;
   unsigned long count = 1;
   bool seeded = false;
@@ -65,7 +76,8 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
   }
   options.command = args[0];
   const std::string& command = options.command;
-  if (command != "generate" && command != "solve" && command != "count") {
+  if (command != "generate" && command != "solve" && command != "count" && command != "rate" &&
+      command != "steps") {
     error = "unknown command '" + command + "'";
     return false;
   }
@@ -108,6 +120,15 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
     } else if (generating && arg == "--givens") {
       if (!value(SDIM, number)) return false;
       options.givens = unsigned(number);
+      options.givens_chosen = true;
+    } else if (generating && arg == "--difficulty") {
+      std::string name;
+      if (!text(name)) return false;
+      if (!band_from_name(name.c_str(), options.band)) {
+        error = "unknown difficulty '" + name + "' (easy, medium, hard, expert or extreme)";
+        return false;
+      }
+      options.banded = true;
     } else if (generating && (arg == "--symmetric" || arg == "--no-symmetric")) {
       if (!flag()) return false;
       options.symmetric = arg == "--symmetric";
@@ -163,7 +184,48 @@ bool written(std::ostream& out, std::ostream& err) {
   return false;
 }
 
+void write_puzzle(const Options& options, const Puzzle& puzzle, bool last, std::ostream& out) {
+  if (options.format == "text")
+    out << puzzle.get_dump() << "\n";
+  else if (options.format == "grid")
+    out << format_grid(puzzle) << (last ? "" : "\n");
+  else
+    out << format_line(puzzle) << "\n";
+}
+
+// Seconds a banded puzzle may take before the tool gives up.
+constexpr double BAND_BUDGET = 10;
+
+int generate_banded(const Options& options, std::ostream& out, std::ostream& err) {
+  const unsigned givens = options.givens_chosen ? options.givens : band_givens(options.band, options.symmetric);
+  uint64_t seed = options.seeded ? options.seed : std::random_device{}();
+  std::vector<double> times;
+  Numbers numbers;
+  bool all[SDIM];
+  for (bool& a : all) a = true;
+  int status = 0;
+  for (unsigned long i = 0; i < options.count && out; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    // Each puzzle its own seed, so that the first of a run is the first of a longer one.
+    if (!generate_in_band(options.band, givens, options.symmetric, seed * 1000003 + i, nullptr,
+                          numbers, BAND_BUDGET)) {
+      err << "zifora: no " << band_name(options.band) << " puzzle with " << givens
+          << " givens found within " << BAND_BUDGET << " s\n";
+      status = 1;
+      break;
+    }
+    times.push_back(elapsed_ms(start));
+    Puzzle puzzle(nullptr);
+    puzzle.set_givens(numbers, all);
+    write_puzzle(options, puzzle, i + 1 == options.count, out);
+  }
+  if (options.stats) err << format_stats(times) << "\n";
+  if (!written(out, err)) status = 1;
+  return status;
+}
+
 int generate(const Options& options, std::ostream& out, std::ostream& err) {
+  if (options.banded) return generate_banded(options, out, err);
   seed_random(options);
   if (options.givens < MINIMUM_GIVENS)
     err << "zifora: " << options.givens << " givens raised to " << MINIMUM_GIVENS
@@ -174,61 +236,52 @@ int generate(const Options& options, std::ostream& out, std::ostream& err) {
     auto start = std::chrono::steady_clock::now();
     puzzle.generate(options.givens, options.symmetric);
     times.push_back(elapsed_ms(start));
-    if (options.format == "text")
-      out << puzzle.get_dump() << "\n";
-    else if (options.format == "grid")
-      out << format_grid(puzzle) << (i + 1 < options.count ? "\n" : "");
-    else
-      out << format_line(puzzle) << "\n";
+    write_puzzle(options, puzzle, i + 1 == options.count, out);
   }
   if (options.stats) err << format_stats(times) << "\n";
   return written(out, err) ? 0 : 1;
 }
 
-// Tests allowed to the engine for a search: far more than the hardest known
-// puzzles need (about 500 000), plus some for each solution counted. A few
-// sparse puzzles send its search through a subtree without end in sight.
-constexpr unsigned long ENGINE_TESTS = 10000000;
-constexpr unsigned long TESTS_PER_SOLUTION = 100;
-
-unsigned engine_budget(unsigned long limit) {
-  unsigned long most = 0xFFFFFFFEul;
-  if (limit >= (most - ENGINE_TESTS) / TESTS_PER_SOLUTION) return unsigned(most);
-  return unsigned(ENGINE_TESTS + TESTS_PER_SOLUTION * limit);
-}
-
 struct Answer {
   unsigned long found = 0;  // solutions, as far as the limit
   std::string first;        // the first one, 81 digits
-  bool by_engine = true;    // false: the engine's budget ran out
-  unsigned tests = 0;       // counted by the engine
 };
 
-// Counts the solutions of 81 cells with the engine's plain solver, or by
-// exact cover once the engine has used up its budget of tests.
-Answer find_answer(const std::string& cells, unsigned long limit, unsigned budget) {
+// Counts the solutions of 81 cells ('1'..'9', '0' empty) as far as limit.
+Answer find_answer(const std::string& cells, unsigned long limit) {
   Answer answer;
-  Puzzle puzzle(cells.c_str());
-  // A filled cell already in error makes every search wrong: no solution.
-  for (unsigned p = 0; p < SDIM; ++p)
-    if (puzzle.error(p)) return answer;
-  Solver solver(puzzle, false, budget);
-  while (answer.found < limit) {
-    solver.find_next_solution();
-    if (!solver.solution_is_valid() || !puzzle.solved()) break;
-    if (answer.found++ == 0)
-      for (unsigned p = 0; p < SDIM; ++p) answer.first += char('0' + puzzle.get(p));
-  }
-  answer.tests = solver.iteration_count();
-  if (answer.found < limit && answer.tests > budget) {
-    answer.by_engine = false;
-    answer.first.clear();
-    answer.found = count_by_exact_cover(cells, limit, answer.first);
-  }
+  uint8_t grid[SDIM], first[SDIM];
+  for (unsigned p = 0; p < SDIM; ++p) grid[p] = uint8_t(cells[p] - '0');
+  answer.found = count_solutions(grid, limit, first);
+  if (answer.found)
+    for (unsigned p = 0; p < SDIM; ++p) answer.first += char('0' + first[p]);
   return answer;
 }
 
-// Solves or counts every puzzle of the input, one output line for each.
+const char* verdict_text(Verdict verdict) {
+  return verdict == Verdict::none ? "no solution" : "more than one solution";
+}
+
+// Rates a puzzle or writes its path (cells '0'..'9'); false when it has no
+// single solution.
+bool rate_cells(const Options& options, const std::string& text, std::ostream& out) {
+  uint8_t cells[SDIM];
+  for (unsigned p = 0; p < SDIM; ++p) cells[p] = uint8_t(text[p] - '0');
+  Verdict verdict;
+  if (options.command == "steps") {
+    verdict = write_steps(cells, out);
+  } else {
+    Rating rating = rate(cells);
+    verdict = rating.verdict;
+    if (verdict == Verdict::one) out << format_rating(rating) << "\n";
+  }
+  if (verdict == Verdict::one) return true;
+  out << verdict_text(verdict) << "\n";
+  return false;
+}
+
+// Solves, counts, rates or follows every puzzle of the input, one output
+// line (or block of lines for steps) for each.
 int solve(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   std::ifstream file;
   std::istream* input = &in;
@@ -247,8 +300,12 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
   std::vector<double> times;
   std::string line, cells, error;
   LineReader reader(*input);
+  const bool rating = options.command == "rate" || options.command == "steps";
+  bool first = true;
   while (out && reader.next(line)) {
     if (skipped_line(line)) continue;
+    if (options.command == "steps" && !first) out << "\n";
+    first = false;
     if (!parse_puzzle(line, cells, error)) {
       err << where << reader.line_number() << ": " << error << "\n";
       out << "invalid\n";
@@ -256,12 +313,14 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
       continue;
     }
     auto start = std::chrono::steady_clock::now();
+    if (rating) {
+      if (!rate_cells(options, cells, out)) status = 1;
+      times.push_back(elapsed_ms(start));
+      continue;
+    }
     unsigned long limit = options.command == "count" ? options.limit : 2;
-    Answer answer = find_answer(cells, limit, engine_budget(limit));
+    Answer answer = find_answer(cells, limit);
     times.push_back(elapsed_ms(start));
-    if (!answer.by_engine)
-      err << where << reader.line_number() << ": the engine's search stopped after "
-          << answer.tests << " tests; answered by an exact-cover search\n";
     if (options.command == "count")
       out << answer.found << "\n";
     else

@@ -356,5 +356,40 @@ const LanguageCase LANGUAGE_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Languages, Phrases, ::testing::ValuesIn(LANGUAGE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The hand-kept catalogues of VDR's further languages reach VDR too.
+struct FurtherLanguageCase {
+  const char* name;
+  const char* language;
+  const char* description;
+  const char* givens_count;  // the setup page's first item
+};
+
+void PrintTo(const FurtherLanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class FurtherLanguages : public PluginTest, public ::testing::WithParamInterface<FurtherLanguageCase> {};
+
+TEST_P(FurtherLanguages, DescriptionAndSetupPageAreTranslated) {
+  const FurtherLanguageCase& c = GetParam();
+  VdrInstance vdr(with_setup({std::string("OSDLanguage = ") + c.language}));
+  ASSERT_TRUE(vdr.running());
+  MenuView page = open_setup_page(vdr);
+  ASSERT_FALSE(page.items.empty());
+  EXPECT_EQ(labels(page).front(), c.givens_count);
+  vdr.keys({"Back"});
+  MenuView plugins =
+      vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
+  ASSERT_TRUE(plugins.has_item("zifora ("));
+  std::string item = plugins.items[plugins.find("zifora (")];
+  EXPECT_EQ(item.substr(item.find("zifora (")), std::string("zifora (0.2.1) - ") + c.description);
+}
+
+const FurtherLanguageCase FURTHER_LANGUAGE_CASES[] = {
+    {"French", "fr_FR", "Zifora - générer et résoudre des grilles de chiffres", "Nombre de chiffres donnés"},
+    {"Russian", "ru_RU", "Zifora - создание и решение числовых головоломок", "Количество заданных чисел"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, FurtherLanguages, ::testing::ValuesIn(FURTHER_LANGUAGE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace ZiforaPlugin::E2E

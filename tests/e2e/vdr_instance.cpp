@@ -22,7 +22,7 @@ namespace ZiforaPlugin::E2E {
 
 namespace {
 
-const char* const LANGUAGES[] = {"de_DE", "it_IT", "fi_FI", "es_ES"};
+const char* const LANGUAGES[] = {"de_DE", "it_IT", "fi_FI", "es_ES", "fr_FR", "ru_RU"};
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(20);
 constexpr size_t MAX_KEYS_PER_HITK = 31;
 constexpr auto START_DISPLAY_WAIT = std::chrono::milliseconds(3000);

@@ -8,8 +8,9 @@
 
 // The tool's own source, compiled into the tests.
 #include "../../tools/cli.cpp"
-#include "../../tools/exact_cover.cpp"
 #include "../../tools/lines.cpp"
+#include "exact_cover.h"
+#include "../../tools/rated.cpp"
 #include "reference_engine.h"
 
 using Zifora::Tool::parse_puzzle;
@@ -379,14 +380,6 @@ void expect_tool_agrees(const std::vector<std::string>& puzzles) {
                                  : check.count() == 1 ? check.first()
                                                       : "more than one solution";
     EXPECT_EQ(answers[i], expected) << puzzles[i];
-    // The exact cover that answers once the engine gives up, forced here.
-    std::string cells, error;
-    ASSERT_TRUE(parse_puzzle(puzzles[i], cells, error));
-    Zifora::Tool::Answer fallback = Zifora::Tool::find_answer(cells, 3, 1);
-    EXPECT_EQ(fallback.found, check.count()) << puzzles[i];
-    if (check.count() == 1) {
-      EXPECT_EQ(fallback.first, check.first()) << puzzles[i];
-    }
   }
 }
 
@@ -423,8 +416,8 @@ TEST(ToolAgainstBruteForce, GeneratedAndAlteredPuzzles) {
   expect_tool_agrees(puzzles);
 }
 
-// A sparse puzzle on which the engine's plain search runs for hours: the
-// answer still comes, from the exact cover, with a note naming the line.
+// A sparse puzzle on which a plain backtracking search runs for hours (the
+// brute force above too): the answer comes, that of an exact cover.
 TEST(Tool, SparsePuzzlesThatTrapTheEngineEnd) {
   const std::vector<std::string> traps = {
       "...46............7..............7....7.............6......5............5.....4.7."};
@@ -432,13 +425,12 @@ TEST(Tool, SparsePuzzlesThatTrapTheEngineEnd) {
   for (const std::string& p : traps) input += p + "\n";
   Result counted = tool({"count", "--limit", "2"}, input);
   EXPECT_EQ(counted.status, 0);
+  EXPECT_EQ(counted.err, "");
   auto counts = lines(counted.out);
   ASSERT_EQ(counts.size(), traps.size());
   for (size_t i = 0; i < traps.size(); ++i) {
     std::string first;
-    EXPECT_EQ(counts[i], std::to_string(Zifora::Tool::count_by_exact_cover(traps[i], 2, first)));
-    std::string note = "line " + std::to_string(i + 2) + ": the engine's search stopped";
-    EXPECT_NE(counted.err.find(note), std::string::npos) << counted.err;
+    EXPECT_EQ(counts[i], std::to_string(Reference::count_by_exact_cover(traps[i], 2, first)));
   }
 }
 

@@ -1,11 +1,13 @@
-#include "exact_cover.h"
+// An exact-cover search (dancing links) over the cells, rows, columns and
+// regions: an answer independent of the engine's, for sparse puzzles that a
+// plain search cannot finish.
+#ifndef ZIFORA_TESTS_EXACT_COVER_H
+#define ZIFORA_TESTS_EXACT_COVER_H
 
+#include <string>
 #include <vector>
 
-namespace Zifora {
-namespace Tool {
-
-namespace {
+namespace Reference {
 
 constexpr unsigned COLUMNS = 4 * 81;  // cell, row-number, column-number, region-number
 
@@ -128,15 +130,16 @@ class DancingLinks {
   std::string* solution = nullptr;
 };
 
-}  // namespace
-
-unsigned long count_by_exact_cover(const std::string& cells, unsigned long limit,
-                                   std::string& first) {
+// The number of solutions of 81 cells ('1'..'9', anything else empty), as
+// far as limit; the first one found, as 81 digits, goes into first.
+inline unsigned long count_by_exact_cover(const std::string& cells, unsigned long limit,
+                                          std::string& first) {
   DancingLinks links;
   for (unsigned p = 0; p < 81 && p < cells.size(); ++p)
     if (cells[p] >= '1' && cells[p] <= '9' && !links.give(p, unsigned(cells[p] - '0'))) return 0;
   return links.count(limit, first);
 }
 
-}  // namespace Tool
-}  // namespace Zifora
+}  // namespace Reference
+
+#endif

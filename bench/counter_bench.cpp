@@ -1,0 +1,89 @@
+// Times count_solutions (solving with proof of uniqueness) a puzzle on every
+// shared collection, and on its puzzles of 17 givens: each puzzle's time is
+// the median of its runs. ./counter_bench [DATA_DIR] [RUNS]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "counter.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Puzzle {
+  uint8_t cells[81];
+  unsigned givens;
+};
+
+bool parse(const std::string& line, Puzzle& puzzle) {
+  if (line.size() < 81) return false;
+  puzzle.givens = 0;
+  for (int p = 0; p < 81; ++p) {
+    const char c = line[size_t(p)];
+    puzzle.cells[p] = c >= '1' && c <= '9' ? uint8_t(c - '0') : 0;
+    puzzle.givens += puzzle.cells[p] != 0;
+  }
+  return true;
+}
+
+std::vector<Puzzle> load(const std::string& path) {
+  std::vector<Puzzle> puzzles;
+  std::ifstream in(path);
+  Puzzle puzzle;
+  for (std::string line; std::getline(in, line);)
+    if (parse(line, puzzle)) puzzles.push_back(puzzle);
+  return puzzles;
+}
+
+void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs) {
+  if (puzzles.empty()) {
+    std::printf("%-22s not found, skipped\n", name);
+    return;
+  }
+  std::vector<double> times;
+  std::vector<double> runs_us(runs);
+  unsigned not_unique = 0;
+  for (const Puzzle& puzzle : puzzles) {
+    for (unsigned r = 0; r < runs; ++r) {
+      const Clock::time_point start = Clock::now();
+      const Zifora::SolutionCount count = Zifora::count_solutions(puzzle.cells);
+      runs_us[r] = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+      not_unique += r == 0 && count.verdict != Zifora::Verdict::one;
+    }
+    std::nth_element(runs_us.begin(), runs_us.begin() + runs / 2, runs_us.end());
+    times.push_back(runs_us[runs / 2]);
+  }
+  std::sort(times.begin(), times.end());
+  double sum = 0;
+  for (double t : times) sum += t;
+  const size_t n = times.size();
+  std::printf("%-22s %6zu %9.2f %9.2f %9.2f %9.2f%s\n", name, n, sum / double(n), times[n / 2],
+              times[std::max<size_t>((99 * n + 99) / 100, 1) - 1], times.back(),
+              not_unique ? "  NOT UNIQUE" : "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string data = argc > 1 ? argv[1] : ZIFORA_SHARED_DATA;
+  const unsigned runs = argc > 2 ? unsigned(std::max(1, std::atoi(argv[2]))) : 5;
+  const std::vector<Puzzle> top = load(data + "/top1465.txt");
+  const std::vector<Puzzle> hardest = load(data + "/hardest_1106.txt");
+  const std::vector<Puzzle> rated = load(data + "/kaggle_rated_2500.csv");
+  std::vector<Puzzle> seventeen;
+  for (const std::vector<Puzzle>* set : {&top, &hardest, &rated})
+    for (const Puzzle& p : *set)
+      if (p.givens == 17) seventeen.push_back(p);
+  std::printf("count_solutions, median of %u runs a puzzle (microseconds)\n", runs);
+  std::printf("%-22s %6s %9s %9s %9s %9s\n", "collection", "count", "mean", "median", "p99",
+              "worst");
+  report("top1465", top, runs);
+  report("hardest_1106", hardest, runs);
+  report("kaggle_rated_2500", rated, runs);
+  report("17 givens (top1465)", seventeen, runs);
+}

@@ -1,0 +1,147 @@
+#include "rating.h"
+
+#include "techniques.h"
+
+namespace Zifora {
+
+namespace {
+
+// The most constrained empty cell.
+int guess_cell(const Candidates& board) {
+  int best = -1, fewest = 10;
+  for (int c = 0; c < CELLS; ++c)
+    if (!board.value[c] && bits(board.mask[c]) < fewest) {
+      best = c;
+      fewest = bits(board.mask[c]);
+    }
+  return best;
+}
+
+void make_guess(const Candidates& board, const uint8_t* solution, Step& step) {
+  int c = guess_cell(board);
+  step.clear(Technique::guess);
+  step.digit = solution[c];
+  step.add_cell(c);
+  step.add_action(c, solution[c], true);
+}
+
+// Steps beyond singles each add this much, up to the ceiling below the next
+// score of the ladder.
+constexpr double PER_HARD_STEP = 0.01;
+constexpr double MOST_ADDED = 0.09;
+
+// The path from board to the solution, or until a step needs more than
+// ceiling; true when solved.
+bool follow(Candidates& board, const uint8_t* solution, Technique ceiling, StepSink* sink,
+            Rating& rating) {
+  Step step;
+  while (!board.solved()) {
+    if (!find_step(board, step)) make_guess(board, solution, step);
+    if (step.technique > rating.hardest) rating.hardest = step.technique;
+    if (step.technique > ceiling) return false;
+    apply_step(board, step);
+    ++rating.steps;
+    if (step.technique > Technique::naked_single) ++rating.hard_steps;
+    if (sink) sink->step(step);
+  }
+  return true;
+}
+
+void finish(Rating& rating) {
+  rating.band = technique_band(rating.hardest);
+  double added = PER_HARD_STEP * rating.hard_steps;
+  rating.score = technique_score(rating.hardest) + (added < MOST_ADDED ? added : MOST_ADDED);
+}
+
+}  // namespace
+
+bool find_step(const Candidates& b, Step& s) {
+  return find_hidden_single(b, true, s) || find_hidden_single(b, false, s) ||
+         find_naked_single(b, s) || find_pointing(b, s) || find_claiming(b, s) ||
+         find_naked_subset(b, 2, s) || find_fish(b, 2, s) || find_hidden_subset(b, 2, s) ||
+         find_naked_subset(b, 3, s) || find_fish(b, 3, s) || find_hidden_subset(b, 3, s) ||
+         find_xy_wing(b, s) || find_xyz_wing(b, s) || find_naked_subset(b, 4, s) ||
+         find_fish(b, 4, s) || find_hidden_subset(b, 4, s) || find_x_chain(b, s) ||
+         find_aic(b, s) || find_forcing_chain(b, s);
+}
+
+void apply_step(Candidates& board, const Step& step) {
+  for (int i = 0; i < step.action_count; ++i) {
+    const Action& a = step.actions[i];
+    if (a.place)
+      board.place(a.cell, a.digit);
+    else
+      board.remove(a.cell, a.digit);
+  }
+}
+
+Rating rate(const uint8_t* cells, StepSink* sink) {
+  Rating rating;
+  SolutionCount count = count_solutions(cells);
+  rating.verdict = count.verdict;
+  if (count.verdict != Verdict::one) return rating;
+  for (int c = 0; c < CELLS; ++c) rating.solution[c] = count.solution[c];
+  Candidates board;
+  board.load(cells);
+  follow(board, rating.solution, Technique::guess, sink, rating);
+  finish(rating);
+  return rating;
+}
+
+bool rate_up_to(const uint8_t* cells, const uint8_t* solution, Technique ceiling, Rating& rating) {
+  rating = Rating();
+  rating.verdict = Verdict::one;
+  for (int c = 0; c < CELLS; ++c) rating.solution[c] = solution[c];
+  Candidates board;
+  board.load(cells);
+  bool solved = follow(board, solution, ceiling, nullptr, rating);
+  finish(rating);
+  return solved;
+}
+
+namespace {
+
+// The step on board with the player's notes, the solution known.
+void hint_step(Candidates& board, const uint8_t* solution, const Mask* notes, Step& step) {
+  if (notes)
+    for (int c = 0; c < CELLS; ++c)
+      // Notes without the solution's number are the player's error: left out.
+      if (!board.value[c] && (notes[c] >> solution[c] & 1)) {
+        for (Mask m = board.mask[c] & ~notes[c]; m; m &= Mask(m - 1)) board.remove(c, lowest(m));
+      }
+  if (!find_step(board, step)) make_guess(board, solution, step);
+}
+
+}  // namespace
+
+Hint find_hint(const uint8_t* givens, const uint8_t* cells, const Mask* notes) {
+  Hint hint;
+  SolutionCount count = count_solutions(givens);
+  if (count.verdict != Verdict::one) return hint;
+  for (int c = 0; c < CELLS; ++c)
+    if (cells[c] && cells[c] != count.solution[c]) {
+      hint.result = HintResult::wrong_number;
+      hint.wrong_cell = int8_t(c);
+      return hint;
+    }
+  Candidates board;
+  board.load(cells);
+  if (board.solved()) {
+    hint.result = HintResult::solved;
+    return hint;
+  }
+  hint_step(board, count.solution, notes, hint.step);
+  hint.result = HintResult::step;
+  return hint;
+}
+
+bool next_step(const uint8_t* cells, const Mask* notes, Step& step) {
+  Candidates board;
+  if (!board.load(cells) || board.solved()) return false;
+  SolutionCount count = count_solutions(cells);
+  if (count.verdict != Verdict::one) return false;
+  hint_step(board, count.solution, notes, step);
+  return true;
+}
+
+}  // namespace Zifora
