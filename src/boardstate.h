@@ -1,11 +1,12 @@
 // What the painter draws: one state of the board, put together by the game
-// screen. Plain C++: no VDR header. Later features add fields here.
+// screen. Plain C++: no VDR header.
 #ifndef ZIFORA_BOARDSTATE_H
 #define ZIFORA_BOARDSTATE_H
 
+#include <array>
+#include <cstdint>
 #include <string>
 
-#include "notes.h"
 #include "puzzle.h"
 
 namespace ZiforaPlugin {
@@ -20,16 +21,20 @@ struct BoardState {
   Zifora::Pos cursor = 0;
   const char* message = nullptr;  // the message box's text; null: no box
   std::string status;             // the status line's text (shown where the style has one)
+  // Small digits in a cell without a number, bit n for digit n (1..9), each
+  // in its place of the cell's 3 x 3 grid: notes, possible numbers as digits.
+  std::array<uint16_t, 81> small_digits{};
+  // Cells whose small digits are the possible numbers, not the player's notes.
+  std::array<bool, 81> possible_digits{};
+  // The cursor cell's number, highlighted in the other cells and in small digits; 0: none.
+  unsigned highlight = 0;
+  bool notes_mode = false;  // the cursor frame in its notes-mode colour
+  // Later features add their fields here (hint cells) and the painter reads
+  // them; it never changes the state.
   // The settings that change what is drawn.
   bool mark_errors = true;
   bool mark_ambiguous = true;
   bool show_possibles_pattern = false;
-  bool show_possibles_digits = false;  // wins over the pattern
-  // The player's notes, drawn as small digits instead of the possible numbers.
-  const Zifora::Notes* notes = nullptr;
-  // The cursor cell's number, highlighted in the other cells and in notes; 0: none.
-  unsigned highlight = 0;
-  bool notes_mode = false;  // the cursor frame in its notes-mode colour
   int transparency = 50;  // percent, 0..100
 };
 

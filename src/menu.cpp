@@ -39,7 +39,7 @@ Menu::~Menu() {
   save_game(session.game_file, session);
 }
 
-const Style& Menu::style() const { return style_of(LOOK_CLASSIC); }
+const Style& Menu::style() const { return style_of(setup.look); }
 
 // The status line: notes mode and the playing time.
 BoardState Menu::board_state() const {
@@ -50,9 +50,17 @@ BoardState Menu::board_state() const {
   state.mark_errors = setup.mark_errors != 0;
   state.mark_ambiguous = setup.mark_ambiguous != 0;
   state.show_possibles_pattern = setup.show_possibles_pattern != 0;
-  state.show_possibles_digits = setup.show_possibles_digits != 0;
   state.transparency = setup.used_transparency();
-  state.notes = &session.game.notes();
+  // A cell's notes win over its possible numbers as digits.
+  const Zifora::Notes& notes = session.game.notes();
+  for (unsigned p = 0; p <= Zifora::Pos::last(); ++p) {
+    if (session.puzzle.get(p)) continue;
+    state.small_digits[p] = notes.get(p);
+    if (state.small_digits[p] || !setup.show_possibles_digits) continue;
+    for (unsigned n = 1; n <= 9; ++n)
+      if (session.puzzle.possible_number(p, n)) state.small_digits[p] |= uint16_t(1u << n);
+    state.possible_digits[p] = true;
+  }
   state.notes_mode = session.notes_mode;
   if (setup.highlight) state.highlight = session.puzzle.get(session.curr);
   char time[Zifora::PLAY_TIME_TEXT];
@@ -68,18 +76,21 @@ void Menu::Show() {
 }
 
 void Menu::open_board() {
-  screen = screen_geometry();
   const Style& look = style();
-  layout = make_layout(screen, look.extras);
-  osd = open_osd(0, 0);
+  const Layout on_screen = make_layout(screen_geometry(), look.extras);
+  // The OSD starts where the board and its lines do; a true-colour area is
+  // drawn into relative to its own corner, a palette area relative to the OSD's.
+  const Rect whole = on_screen.whole();
+  layout = on_screen.moved(-whole.x, -whole.y);
+  osd = open_osd(whole.x, whole.y);
   if (!osd) return;
   tArea areas[3];
   int count = Painter::areas(layout, look, false, areas);
   if (look.true_colour && cOsdProvider::SupportsTrueColor()) {
-    tArea whole[1];
-    const int n = Painter::areas(layout, look, true, whole);
-    if (osd->CanHandleAreas(whole, n) == oeOk) {
-      areas[0] = whole[0];
+    tArea one[1];
+    const int n = Painter::areas(layout, look, true, one);
+    if (osd->CanHandleAreas(one, n) == oeOk) {
+      areas[0] = one[0];
       count = n;
     }
   }
@@ -121,6 +132,8 @@ void Menu::close_child() {
   child = NULL;
   child_kind = Child::NONE;
 }
+
+bool Menu::NeedsFastResponse() { return child ? child->NeedsFastResponse() : cOsdObject::NeedsFastResponse(); }
 
 eOSState Menu::ProcessKey(eKeys key) {
   cMutexLock lock(&session.mutex);
@@ -216,8 +229,8 @@ eOSState Menu::run(Command command) {
 
 // Nothing is drawn unless the screen or the session changed since the last paint.
 eOSState Menu::idle() {
-  const bool resized = cOsdProvider::OsdSizeChanged(osd_size_state) || screen_geometry() != screen;
-  if (resized && osd) {
+  // VDR tells once it has the new screen size and OSD area both.
+  if (cOsdProvider::OsdSizeChanged(osd_size_state) && osd) {
     close_osd();
     open_board();
   } else if (session.version != session_version ||

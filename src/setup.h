@@ -18,6 +18,7 @@ class SetupPage : public cMenuSetupPage {
  private:
   SetupData& setup;
   SetupData data;
+  const char* looks[2];
 };
 
 }  // namespace ZiforaPlugin

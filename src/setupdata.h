@@ -22,6 +22,7 @@ struct SetupData {
   int32_t show_possibles_digits = 0;
   int32_t clear_marks = 0;
   int32_t transparency = 50;
+  int32_t look = 1;  // 0 classic, 1 modern (see style.h)
   int32_t remove_notes = 1;
   int32_t highlight = 1;
 
@@ -39,7 +40,7 @@ struct SetupKey {
   const char* name;
   int32_t SetupData::*field;
 };
-constexpr int SETUP_KEY_COUNT = 10;
+constexpr int SETUP_KEY_COUNT = 11;
 extern const SetupKey SETUP_KEYS[SETUP_KEY_COUNT];
 
 }  // namespace ZiforaPlugin

@@ -26,7 +26,7 @@ VdrOptions with_setup(std::vector<std::string> lines) {
 }
 
 // The setup page's items.
-constexpr size_t PAGE_ITEMS = 10;
+constexpr size_t PAGE_ITEMS = 11;
 
 // Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
 MenuView open_setup_page(VdrInstance& vdr) {
@@ -42,7 +42,9 @@ MenuView open_setup_page(VdrInstance& vdr) {
   vdr.choose(plugins);
   vdr.choose("zifora (");
   return vdr.wait_menu(
-      [](const MenuView& m) { return m.title.find("'zifora'") != std::string::npos && m.items.size() == PAGE_ITEMS; },
+      [](const MenuView& m) {
+        return m.title.find("'zifora'") != std::string::npos && m.items.size() == PAGE_ITEMS && m.current >= 0;
+      },
       "the zifora setup page");
 }
 
@@ -125,37 +127,39 @@ TEST_P(StoredSettings, PageShowsTheValuesInForce) {
             (std::vector<std::string>{"Givens count", "Symmetric givens", "Mark errors",
                                       "Mark ambiguous numbers", "Show possible numbers as pattern",
                                       "Show possible numbers as digits", "Clear marks on reset", "Transparency (%)",
-                                      "Remove notes automatically", "Highlight same numbers"}));
+                                      "Look", "Remove notes automatically", "Highlight same numbers"}));
   EXPECT_EQ(values(page), GetParam().shown);
   EXPECT_EQ(page.current, 0);
 }
 
 const StoredCase STORED_CASES[] = {
-    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
-    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
-    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
+    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
     {"EveryKeyInMixedCase",
      {"zifora.gIvEnScOuNt = 44", "zifora.symmetric = 0", "zifora.MARKERRORS = 0", "zifora.markAmbiguous = 0",
       "zifora.showpossiblespattern = 1", "zifora.ShowPossiblesDigits = 1", "zifora.CLEARMARKS = 1",
       "zifora.transparency = 20"},
-     {"44", "no", "no", "no", "yes", "yes", "yes", "20", "yes", "no"}},
+     {"44", "no", "no", "no", "yes", "yes", "yes", "20", "classic", "yes", "no"}},
     {"NonZeroCountsAsYes",
      {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
-     {"36", "yes", "yes", "yes", "yes", "no", "yes", "50", "yes", "no"}},
-    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "yes", "yes", "no", "no", "yes", "50", "yes", "no"}},
+     {"36", "yes", "yes", "yes", "yes", "no", "yes", "50", "classic", "yes", "no"}},
+    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "yes", "yes", "no", "no", "yes", "50", "classic", "yes", "no"}},
     {"TrailingTextIsIgnored",
      {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
-     {"40", "yes", "yes", "yes", "no", "no", "no", "10", "yes", "no"}},
+     {"40", "yes", "yes", "yes", "no", "no", "no", "10", "classic", "yes", "no"}},
+    {"LookModern", {"zifora.Look = 1"}, {"36", "yes", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
+    {"LookBeyondTheValues", {"zifora.Look = 7"}, {"36", "yes", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
 };
 
 // Beyond the page's bounds: read, then clamped where used (and shown clamped).
 const StoredCase OUT_OF_RANGE_CASES[] = {
-    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
-    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
-    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "yes", "yes", "no", "no", "no", "50", "yes", "no"}},
+    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
     {"TransparencyAboveTheBounds",
      {"zifora.Transparency = 150"},
-     {"36", "yes", "yes", "yes", "no", "no", "no", "100", "yes", "no"}},
+     {"36", "yes", "yes", "yes", "no", "no", "no", "100", "classic", "yes", "no"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, StoredSettings, ::testing::ValuesIn(STORED_CASES),
@@ -209,9 +213,6 @@ std::set<std::string> zifora_lines(const std::string& setup_conf) {
 }
 
 // Keys in other cases than Store writes them, so a stored key is told from a seeded one.
-// The rig's own line: the same-number highlight off.
-const char* const RIG_HIGHLIGHT = "zifora.Highlight = 0";
-
 const std::vector<std::string> SEEDED = {"zifora.givenscount = 30", "zifora.showpossiblesdigits = 1",
                                          "zifora.TRANSPARENCY = 70"};
 
@@ -226,7 +227,7 @@ void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
 
 class OkOnThePage : public PluginTest, public ::testing::WithParamInterface<StoreCase> {};
 
-TEST_P(OkOnThePage, StoresAllEightKeys) {
+TEST_P(OkOnThePage, StoresAllNineKeys) {
   VdrInstance vdr(with_setup(GetParam().seeded));
   ASSERT_TRUE(vdr.running());
   MenuView before = open_setup_page(vdr);
@@ -252,12 +253,12 @@ const StoreCase STORE_CASES[] = {
      {},
      {"zifora.GivensCount = 37", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 0", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 50", "zifora.RemoveNotes = 1", "zifora.Highlight = 0"}},
+      "zifora.Transparency = 50", "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0"}},
     {"SeededKeysInOtherCases",
      SEEDED,
      {"zifora.GivensCount = 31", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 1", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 70", "zifora.RemoveNotes = 1", "zifora.Highlight = 0"}},
+      "zifora.Transparency = 70", "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, OkOnThePage, ::testing::ValuesIn(STORE_CASES),
@@ -276,9 +277,10 @@ TEST_F(PluginTest, BackOnThePageStoresNothing) {
   EXPECT_EQ(page.value("Givens count"), "30");
   EXPECT_EQ(page.value("Symmetric givens"), "yes");
   vdr.stop();
-  std::set<std::string> kept(SEEDED.begin(), SEEDED.end());
-  kept.insert(RIG_HIGHLIGHT);
-  EXPECT_EQ(zifora_lines(vdr.setup_conf()), kept);
+  std::set<std::string> seeded(SEEDED.begin(), SEEDED.end());
+  seeded.insert("zifora.Look = 0");       // the rig's classic look
+  seeded.insert("zifora.Highlight = 0");  // and no highlight
+  EXPECT_EQ(zifora_lines(vdr.setup_conf()), seeded);
 }
 
 // Every phrase reachable from VDR's menus, per OSD language.
@@ -323,26 +325,26 @@ const LanguageCase LANGUAGE_CASES[] = {
      DESCRIPTION,
      {"Givens count", "Symmetric givens", "Mark errors", "Mark ambiguous numbers",
       "Show possible numbers as pattern", "Show possible numbers as digits", "Clear marks on reset",
-      "Transparency (%)", "Remove notes automatically", "Highlight same numbers"}},
+      "Transparency (%)", "Look", "Remove notes automatically", "Highlight same numbers"}},
     {"German",
      "de_DE",
      "Zifora - Erzeugen und Lösen von Zahlenpuzzles",
      {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Fehler markieren",
       "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen",
-      "Mögliche Zahlen als Ziffern anzeigen", "Markierungen löschen beim Reset", "Transparenz (%)",
+      "Mögliche Zahlen als Ziffern anzeigen", "Markierungen löschen beim Reset", "Transparenz (%)", "Aussehen",
       "Notizen automatisch entfernen", "Gleiche Zahlen hervorheben"}},
     {"Italian",
      "it_IT",
      "Zifora - Genera e risolvi il rompicapo dei numeri",
      {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Segna errori", "Segna numeri ambigui",
       "Mostra num. possibili in valori", "Mostra num. possibili in cifre", "Pulisci segni al riavvio",
-      "Trasparenza (%)", "Rimuovi note automaticamente", "Evidenzia numeri uguali"}},
+      "Trasparenza (%)", "Aspetto", "Rimuovi note automaticamente", "Evidenzia numeri uguali"}},
     {"Finnish",
      "fi_FI",
      "Zifora-numeroristikot",
      {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Merkitse virheet",
       "Merkitse epävarmat", "Näytä mahdolliset kuviona", "Näytä mahdolliset numeroina",
-      "Poista merkinnät aloitettaessa", "Läpinäkyvyys (%)", "Poista muistiinpanot automaattisesti",
+      "Poista merkinnät aloitettaessa", "Läpinäkyvyys (%)", "Ulkoasu", "Poista muistiinpanot automaattisesti",
       "Korosta samat numerot"}},
     // Spanish has no text for the possible numbers' items, and VDR has none either: English.
     {"Spanish",
@@ -350,7 +352,7 @@ const LanguageCase LANGUAGE_CASES[] = {
      "Solucionar rompecabezas numérico",
      {"Celdas rellenadas", "Números simétricos rellenados", "Marcar errores", "Marcar números ambiguos",
       "Show possible numbers as pattern", "Show possible numbers as digits", "Quitar marcas al reiniciar",
-      "Transparencia (%)", "Quitar notas automáticamente", "Resaltar números iguales"}},
+      "Transparencia (%)", "Aspecto", "Quitar notas automáticamente", "Resaltar números iguales"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, Phrases, ::testing::ValuesIn(LANGUAGE_CASES),
