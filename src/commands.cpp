@@ -3,40 +3,38 @@
 #include <cassert>
 #include <cstddef>
 
-#include "menu.h"
-
 namespace ZiforaPlugin {
 
-Command::Command(const char* text, MenuCommand command)
+CommandItem::CommandItem(const char* text, Command command)
     : cOsdItem(text, osUnknown, true), command(command) {
   assert(text != __null);
-  assert(command != __null);
+  assert(command != Command::NONE);
 }
 
-Command::~Command() {}
+CommandItem::~CommandItem() {}
 
-MenuCommand Command::get_command() const { return command; }
+Command CommandItem::get_command() const { return command; }
 
 namespace {
 struct Entry {
   const char* phrase;
-  MenuCommand command;
+  Command command;
 };
 
 const Entry ENTRIES[] = {
-    {"Generate a new puzzle", &Menu::generate},
-    {"Load a puzzle", &Menu::load},
-    {"Save the puzzle", &Menu::save},
-    {"Reset the puzzle", &Menu::reset},
-    {"Open setup menu", &Menu::open_setup},
-    {"Exit", &Menu::exit},
+    {"Generate a new puzzle", Command::GENERATE},
+    {"Load a puzzle", Command::LOAD},
+    {"Save the puzzle", Command::SAVE},
+    {"Reset the puzzle", Command::RESET},
+    {"Open setup menu", Command::SETUP},
+    {"Exit", Command::EXIT},
 };
 }  // namespace
 
-CommandMenu::CommandMenu() : cOsdMenu(translate("Commands")), command(NULL) {
+CommandMenu::CommandMenu() : cOsdMenu(translate("Commands")), command(Command::NONE) {
   SetHasHotkeys();
   for (const Entry& entry : ENTRIES)
-    Add(new Command(hk(translate(entry.phrase)), entry.command));
+    Add(new CommandItem(hk(translate(entry.phrase)), entry.command));
 }
 
 CommandMenu::~CommandMenu() {}
@@ -45,13 +43,13 @@ eOSState CommandMenu::ProcessKey(eKeys key) {
   eOSState state = cOsdMenu::ProcessKey(key);
   if (state != osUnknown) return state;
   if (key == kOk) {
-    Command* entry = static_cast<Command*>(Get(Current()));
+    CommandItem* entry = static_cast<CommandItem*>(Get(Current()));
     if (entry) command = entry->get_command();
     return osBack;
   }
   return osContinue;
 }
 
-MenuCommand CommandMenu::get_selected_command() const { return command; }
+Command CommandMenu::get_selected_command() const { return command; }
 
 }  // namespace ZiforaPlugin

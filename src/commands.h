@@ -6,19 +6,17 @@
 
 namespace ZiforaPlugin {
 
-class Menu;
+// The commands, in the menu's order; NONE when the menu was left otherwise.
+enum class Command { NONE, GENERATE, LOAD, SAVE, RESET, SETUP, EXIT };
 
-// One of the game screen's commands.
-typedef eOSState (Menu::*MenuCommand)();
-
-class Command : public cOsdItem {
+class CommandItem : public cOsdItem {
  public:
-  Command(const char* text, MenuCommand command);
-  ~Command() override;
-  MenuCommand get_command() const;
+  CommandItem(const char* text, Command command);
+  ~CommandItem() override;
+  Command get_command() const;
 
  private:
-  MenuCommand command;
+  Command command;
 };
 
 class CommandMenu : public cOsdMenu {
@@ -26,11 +24,11 @@ class CommandMenu : public cOsdMenu {
   CommandMenu();
   ~CommandMenu() override;
   eOSState ProcessKey(eKeys key) override;
-  // The command chosen with OK; null when the menu was left otherwise.
-  MenuCommand get_selected_command() const;
+  // The command chosen with OK.
+  Command get_selected_command() const;
 
  private:
-  MenuCommand command;
+  Command command;
 };
 
 }  // namespace ZiforaPlugin

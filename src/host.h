@@ -4,13 +4,17 @@
 #define ZIFORA_HOST_H
 
 #include <vdr/config.h>
+#include <vdr/device.h>
 #include <vdr/font.h>
 #include <vdr/i18n.h>
 #include <vdr/menuitems.h>
 #include <vdr/osd.h>
 #include <vdr/osdbase.h>
 #include <vdr/plugin.h>
+#include <vdr/skins.h>
 #include <vdr/tools.h>
+
+#include "layout.h"
 
 namespace ZiforaPlugin {
 
@@ -24,6 +28,15 @@ const char* translate(const char* key);
 
 // The board's OSD at (left, top) on VDR's default level; null when VDR has none.
 inline cOsd* open_osd(int left, int top) { return cOsdProvider::NewOsd(left, top); }
+
+// The screen's size and the OSD area on it, as VDR has them now.
+inline ScreenGeometry screen_geometry() {
+  ScreenGeometry screen;
+  double aspect = 1;
+  if (cDevice* device = cDevice::PrimaryDevice()) device->GetOsdSize(screen.width, screen.height, aspect);
+  screen.osd = {cOsd::OsdLeft(), cOsd::OsdTop(), cOsd::OsdWidth(), cOsd::OsdHeight()};
+  return screen;
+}
 
 // VDR recreates its fonts when the OSD size or font settings change, so fonts
 // are fetched at each use and never kept.

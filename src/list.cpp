@@ -4,10 +4,22 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "listformat.h"
 
 namespace ZiforaPlugin {
+
+namespace {
+
+// A description as far as the editor takes it, cut on a character boundary
+// when VDR runs in UTF-8.
+std::string description_start(const char* description) {
+  const bool utf8 = cCharSetConv::SystemCharacterTable() == NULL;
+  return std::string(description, text_prefix(description, ListEdit::BUFFER_SIZE - 1, utf8));
+}
+
+}  // namespace
 
 // ListLine
 
@@ -22,19 +34,15 @@ ListLine::ListLine(const char* zifora, const char* description) {
 
 ListLine::~ListLine() = default;
 
-bool ListLine::Parse(const char* s) {
-  std::string z;
-  std::string d;
-  const bool ok = parse_list_line(s, z, d);
-  zifora = z.c_str();
-  description = d.c_str();
-  assert((const char*)zifora != __null);
-  assert((const char*)description != __null);
-  return ok;
+ListLine* ListLine::unreadable(const std::string& raw) {
+  assert(!raw.empty());
+  ListLine* line = new ListLine;
+  line->kept = raw;
+  return line;
 }
 
 bool ListLine::Save(FILE* f) const {
-  return write_list_line(f, zifora, description);
+  return is_readable() ? write_list_line(f, zifora, description) : write_kept_line(f, kept);
 }
 
 const char* ListLine::get_zifora() const {
@@ -59,54 +67,136 @@ ListMenu::ListMenu(const char* file_name, const char* puzzle_text)
       selected(-1),
       save_mode(puzzle_text != NULL),
       file_name(file_name),
-      file_read(false) {
-  load();
+      file_read(false),
+      edited(NULL),
+      edited_is_new(false) {
+  const bool too_large = !load();
   if (save_mode)
     list.Add(new ListLine(puzzle_text, ""));
   refresh();
+  if (too_large)
+    Skins.Message(mtError, translate("The list of puzzles is too large"));
   if (save_mode) {
     SetCurrent(Get(Count() - 1));
-    AddSubMenu(new ListEdit(*list.Get(Current())));
+    open_editor(list.Last(), true);
     ProcessKey(kRight);
   }
 }
 
 ListMenu::~ListMenu() = default;
 
-void ListMenu::load() {
+bool ListMenu::load() {
   if (!*file_name)
-    return;
-  switch (probe_list_file(file_name)) {
+    return true;
+  std::vector<std::string> lines;
+  const ListFileState state = read_list_file(file_name, lines);
+  const int error = errno;
+  if (state != ListFileState::MISSING)
+    isyslog("loading %s", *file_name);
+  switch (state) {
     case ListFileState::MISSING:
-    case ListFileState::READABLE:
-      list.Load(file_name, false, false);
       file_read = true;
+      return true;
+    case ListFileState::READABLE:
       break;
-    case ListFileState::UNREADABLE: {
-      const int error = errno;
-      list.Load(file_name, false, false);
+    case ListFileState::UNREADABLE:
       esyslog("ERROR: %s cannot be read (%s), it will not be rewritten", *file_name, strerror(error));
-      break;
-    }
+      return true;
     case ListFileState::NOT_A_FILE:
       // Not opened at all, so a FIFO cannot block VDR.
       esyslog("ERROR: %s is not a regular file, it will not be read or rewritten", *file_name);
-      break;
+      return true;
+    case ListFileState::TOO_LARGE:
+      esyslog("ERROR: %s is larger than %zu bytes or has a line longer than %zu bytes, it will not be read or rewritten",
+              *file_name, MAX_LIST_FILE_BYTES, MAX_LIST_LINE_BYTES);
+      return false;
   }
+  bool rejected = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string zifora;
+    std::string description;
+    switch (read_list_line(lines[i], zifora, description)) {
+      case LineKind::PUZZLE:
+        list.Add(new ListLine(zifora.c_str(), description.c_str()));
+        break;
+      case LineKind::BLANK:
+        break;
+      case LineKind::REJECTED:
+        // Kept in its place and written back as it is.
+        esyslog("ERROR: error in %s, line %zu", *file_name, i + 1);
+        list.Add(ListLine::unreadable(lines[i]));
+        rejected = true;
+        break;
+    }
+  }
+  if (rejected)
+    fprintf(stderr, "vdr: error while reading '%s'\n", *file_name);
+  file_read = true;
+  return true;
+}
+
+ListLine* ListMenu::line_at(int index) const {
+  for (const ListLine* line = list.First(); line; line = list.Next(line))
+    if (line->is_readable() && index-- == 0)
+      return const_cast<ListLine*>(line);
+  return NULL;
 }
 
 bool ListMenu::has_current_line() const {
-  return Current() >= 0 && Current() < list.Count();
+  return Current() >= 0 && Current() < Count();
 }
 
-void ListMenu::rewrite() {
+void ListMenu::open_editor(ListLine* line, bool new_line) {
+  edited = line;
+  edited_is_new = new_line;
+  edited_description = line->get_description();
+  AddSubMenu(new ListEdit(*line));
+}
+
+// However the editor closed, the list is written. The menu shows the line
+// as edited at once (VDR has just shown it as it was); a line that could not
+// be stored is taken back, so the menu ends showing what the file holds.
+void ListMenu::editor_closed() {
+  refresh();
+  const bool stored = rewrite();
+  if (!stored) {
+    if (edited_is_new)
+      list.Del(edited);
+    else
+      edited->set_description(edited_description);
+  }
+  edited = NULL;
+  if (!stored) {
+    refresh();
+    show_not_saved();
+  }
+}
+
+bool ListMenu::rewrite(const ListLine* left_out) {
   if (!file_read) {
     esyslog("ERROR: %s was not read, not rewriting it", *file_name ? *file_name : "list file");
-    return;
+    return false;
+  }
+  if (is_read_only(file_name)) {
+    esyslog("ERROR: %s is read-only, not rewriting it", *file_name);
+    return false;
   }
   dsyslog("Saving configfile %s", *file_name);
-  if (!list.Save())
+  cSafeFile f(file_name);
+  bool ok = f.Open();
+  if (ok) {
+    for (const ListLine* line = list.First(); ok && line; line = list.Next(line))
+      ok = line == left_out || line->Save(f);
+    // A stream in error is not renamed over the old file.
+    ok = f.Close() && ok;
+  }
+  if (!ok)
     esyslog("ERROR: could not rewrite %s", *file_name);
+  return ok;
+}
+
+void ListMenu::show_not_saved() {
+  Skins.Message(mtError, translate("Cannot save the list of puzzles"));
 }
 
 void ListMenu::refresh() {
@@ -114,7 +204,8 @@ void ListMenu::refresh() {
   Clear();
   SetHasHotkeys();
   for (const ListLine* line = list.First(); line; line = list.Next(line))
-    Add(new cOsdItem(hk(line->get_description()), osUnknown, true));
+    if (line->is_readable())
+      Add(new cOsdItem(hk(description_start(line->get_description()).c_str()), osUnknown, true));
   if (current >= 0 && current < Count())
     SetCurrent(Get(current));
   SetHelp(translate("Button$Edit"), save_mode ? NULL : translate("Button$Load"),
@@ -125,10 +216,8 @@ void ListMenu::refresh() {
 eOSState ListMenu::ProcessKey(eKeys key) {
   if (HasSubMenu()) {
     const eOSState state = cOsdMenu::ProcessKey(key);
-    if (!HasSubMenu()) {
-      refresh();
-      rewrite();
-    }
+    if (!HasSubMenu())
+      editor_closed();
     return state;
   }
   if (key == kBlue)
@@ -145,29 +234,35 @@ eOSState ListMenu::ProcessKey(eKeys key) {
       return osBack;
     case kRed:
       if (has_current_line())
-        return AddSubMenu(new ListEdit(*list.Get(Current())));
+        open_editor(line_at(Current()), false);
       return osContinue;
-    case kYellow:
-      if (has_current_line())
-        list.Del(list.Get(Current()));
+    case kYellow: {
+      // The line goes only once the file is written without it.
+      ListLine* line = has_current_line() ? line_at(Current()) : NULL;
+      if (!rewrite(line)) {
+        show_not_saved();
+        return osContinue;
+      }
+      if (line)
+        list.Del(line);
       refresh();
-      rewrite();
       return osContinue;
+    }
     default:
       return osContinue;
   }
 }
 
 const char* ListMenu::get_selected_zifora() const {
-  if (selected < 0 || selected >= list.Count())
-    return NULL;
-  return list.Get(selected)->get_zifora();
+  const ListLine* line = selected >= 0 ? line_at(selected) : NULL;
+  return line ? line->get_zifora() : NULL;
 }
 
 // ListEdit
 
-ListEdit::ListEdit(ListLine& line) : cOsdMenu(translate("Edit zifora list"), 15), line(line) {
-  strn0cpy(buffer, line.get_description(), sizeof buffer);
+ListEdit::ListEdit(ListLine& line)
+    : cOsdMenu(translate("Edit zifora list"), 15), line(line), shown(description_start(line.get_description())) {
+  strn0cpy(buffer, shown.c_str(), sizeof buffer);
   Add(new cMenuEditStrItem(translate("Description"), buffer, sizeof buffer, translate(FileNameChars)));
 }
 
@@ -176,7 +271,9 @@ ListEdit::~ListEdit() = default;
 eOSState ListEdit::ProcessKey(eKeys key) {
   const eOSState state = cOsdMenu::ProcessKey(key);
   if (state == osUnknown && key == kOk) {
-    line.set_description(buffer);
+    // Confirmed unchanged, a description longer than the editor's stays whole.
+    if (shown != buffer)
+      line.set_description(buffer);
     return osBack;
   }
   return state;

@@ -5,28 +5,32 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "host.h"
 
 namespace ZiforaPlugin {
 
-// One line of the list file: a puzzle text and its description.
+// One line of the list file: a puzzle text and its description, or a line
+// the list cannot read, kept as it was read and never shown.
 class ListLine : public cListObject {
  public:
   ListLine();
   ListLine(const char* zifora, const char* description);
   ~ListLine() override;
+  static ListLine* unreadable(const std::string& raw);
 
-  bool Parse(const char* s);
   bool Save(FILE* f) const;
 
   const char* get_zifora() const;
   const char* get_description() const;
   void set_description(const char* new_description);
+  bool is_readable() const { return kept.empty(); }
 
  private:
   cString zifora;
   cString description;
+  std::string kept;  // an unreadable line's bytes, never empty
 };
 
 // The list of saved puzzles, in load mode (puzzle_text null) or in save mode.
@@ -41,28 +45,42 @@ class ListMenu : public cOsdMenu {
   const char* get_selected_zifora() const;
 
  private:
-  void load();
+  // False for a list file too large to be loaded.
+  bool load();
+  // The line shown as item index: the readable lines in file order.
+  ListLine* line_at(int index) const;
   bool has_current_line() const;
-  void rewrite();
+  void open_editor(ListLine* line, bool new_line);
+  void editor_closed();
+  // Writes the list, without left_out; false when refused or failed.
+  bool rewrite(const ListLine* left_out = NULL);
+  void show_not_saved();
 
-  cConfig<ListLine> list;
-  int32_t selected;
+  cList<ListLine> list;
+  int32_t selected;  // an item index
   bool save_mode;
   cString file_name;
   // False while an existing list file could not be read: it is never replaced then.
   bool file_read;
+  // The line in the editor and what to undo when it cannot be stored.
+  ListLine* edited;
+  bool edited_is_new;
+  cString edited_description;
 };
 
 // The editor of one line's description.
 class ListEdit : public cOsdMenu {
  public:
+  // A description is edited, and shown in the list, as its first 99 bytes.
+  static constexpr int BUFFER_SIZE = 100;
+
   explicit ListEdit(ListLine& line);
   ~ListEdit() override;
   eOSState ProcessKey(eKeys key) override;
 
  private:
-  static constexpr int BUFFER_SIZE = 100;
   ListLine& line;
+  const std::string shown;  // the description as the editor starts with it
   char buffer[BUFFER_SIZE];
 };
 

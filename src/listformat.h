@@ -1,13 +1,19 @@
-// One line of the saved puzzle list, without VDR: splitting a line into its
-// puzzle text and description, writing a line, and checking that an existing
-// list file can be read at all.
+// The saved puzzle list without VDR: reading the list file into its lines,
+// splitting a line into its puzzle text and description, writing lines back,
+// and cutting a description to a size.
 #ifndef ZIFORA_LISTFORMAT_H
 #define ZIFORA_LISTFORMAT_H
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace ZiforaPlugin {
+
+// A list file beyond these bounds is neither loaded nor rewritten.
+constexpr size_t MAX_LIST_FILE_BYTES = 4 << 20;
+constexpr size_t MAX_LIST_LINE_BYTES = 64 << 10;  // without its line feed
 
 // Codes 1..32: what VDR's skipspace and isempty treat as white space.
 inline bool is_blank_code(char c) {
@@ -26,20 +32,48 @@ const char* skip_blank_codes(const char* s);
 // a blank the whole line is the puzzle text. False for a blank puzzle text.
 bool parse_list_line(const char* s, std::string& zifora, std::string& description);
 
+enum class LineKind {
+  PUZZLE,    // zifora and description filled
+  BLANK,     // empty or white space only: skipped and not written back
+  REJECTED,  // not readable (a NUL byte, a blank puzzle text): kept as it is
+};
+
+// One line of the file as it was read (no line feed, NUL bytes included):
+// trailing white space is cut as VDR's stripspace does, then the line is
+// split with parse_list_line.
+LineKind read_list_line(const std::string& raw, std::string& zifora, std::string& description);
+
 // "%s %s\n", flushed; true when more than 0 characters were written and
 // the flush succeeded.
 bool write_list_line(FILE* f, const char* zifora, const char* description);
 
+// A rejected line written back byte for byte with its line feed, flushed.
+bool write_kept_line(FILE* f, const std::string& raw);
+
+// The content split at its line feeds (a last line without one counts as
+// well). False when a line is longer than MAX_LIST_LINE_BYTES.
+bool split_list_lines(const std::string& content, std::vector<std::string>& lines);
+
 enum class ListFileState {
   MISSING,     // no such file: an empty list
-  READABLE,    // a regular file that reads to its end
+  READABLE,    // a regular file read to its end into lines
   UNREADABLE,  // a regular file that cannot be opened or read to its end
   NOT_A_FILE,  // a directory, FIFO, device or socket of that name
+  TOO_LARGE,   // beyond MAX_LIST_FILE_BYTES or with a line beyond MAX_LIST_LINE_BYTES
 };
 
-// Looks at the list file before it is loaded. Only a regular file is opened,
-// so a FIFO of that name cannot block; errno tells why it is unreadable.
-ListFileState probe_list_file(const char* path);
+// Reads the list file into its lines. Only a regular file is read, so a FIFO
+// of that name cannot block; never more than MAX_LIST_FILE_BYTES + 1 bytes
+// are read. errno tells why a file is unreadable.
+ListFileState read_list_file(const char* path, std::vector<std::string>& lines);
+
+// True for an existing file that this process may not write, or that has no
+// write permission for anyone (so root keeps a file of mode 0444 as well).
+bool is_read_only(const char* path);
+
+// The byte count of the longest start of s within max_bytes; in UTF-8 text
+// it ends on a character boundary.
+size_t text_prefix(const char* s, size_t max_bytes, bool utf8);
 
 }  // namespace ZiforaPlugin
 

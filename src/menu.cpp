@@ -1,15 +1,10 @@
 #include "menu.h"
 
-#include "bitmap.h"
-#include "commands.h"
 #include "list.h"
 
 namespace ZiforaPlugin {
 
 namespace {
-const int AREA_SIZE = 410;
-const int AREA_BPP = 4;
-
 // No list file when VDR cannot make the plugin's configuration directory:
 // AddDirectory would otherwise place it in VDR's working directory.
 cString list_file_path(cPlugin* plugin) {
@@ -18,42 +13,83 @@ cString list_file_path(cPlugin* plugin) {
 }
 }  // namespace
 
-Menu::Menu(cPlugin* plugin, const SetupData& setup, Zifora::Puzzle& puzzle, Zifora::Pos& curr)
+Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session)
     : cOsdObject(true),
       plugin(plugin),
       setup(setup),
-      puzzle(puzzle),
-      curr(curr),
-      x_pos(155),
-      y_pos(83),
+      session(session),
       osd(NULL),
-      message_box(NULL),
+      osd_size_state(0),
+      session_version(session.version),
       message(NULL),
       puzzle_solved(false),
-      command_menu(NULL),
-      list_menu(NULL),
-      setup_page(NULL),
-      list_file(list_file_path(plugin)) {}
+      child_kind(Child::NONE),
+      child(NULL),
+      list_file(list_file_path(plugin)) {
+  cOsdProvider::OsdSizeChanged(osd_size_state);
+}
 
 Menu::~Menu() {
-  delete setup_page;
-  delete list_menu;
-  delete command_menu;
-  delete message_box;
+  delete child;
   delete osd;
 }
 
+const Style& Menu::style() const { return style_of(setup.look); }
+
+// The status line says nothing yet; later features put their state here.
+BoardState Menu::board_state() const {
+  BoardState state;
+  state.puzzle = &session.puzzle;
+  state.cursor = session.curr;
+  state.message = message;
+  state.mark_errors = setup.mark_errors != 0;
+  state.mark_ambiguous = setup.mark_ambiguous != 0;
+  state.show_possibles_pattern = setup.show_possibles_pattern != 0;
+  state.transparency = setup.used_transparency();
+  return state;
+}
+
 void Menu::Show() {
-  osd = open_osd(0, 0);
+  cMutexLock lock(&session.mutex);
+  open_board();
+}
+
+void Menu::open_board() {
+  const Style& look = style();
+  const Layout on_screen = make_layout(screen_geometry(), look.extras);
+  // The OSD starts where the board and its lines do; a true-colour area is
+  // drawn into relative to its own corner, a palette area relative to the OSD's.
+  const Rect whole = on_screen.whole();
+  layout = on_screen.moved(-whole.x, -whole.y);
+  osd = open_osd(whole.x, whole.y);
   if (!osd) return;
-  tArea area = {x_pos, y_pos, x_pos + AREA_SIZE - 1, y_pos + AREA_SIZE - 1, AREA_BPP};
-  // Without its area the OSD cannot be painted; the screen then runs blind.
-  if (osd->SetAreas(&area, 1) != oeOk) {
+  tArea areas[3];
+  int count = Painter::areas(layout, look, false, areas);
+  if (look.true_colour && cOsdProvider::SupportsTrueColor()) {
+    tArea one[1];
+    const int n = Painter::areas(layout, look, true, one);
+    if (osd->CanHandleAreas(one, n) == oeOk) {
+      areas[0] = one[0];
+      count = n;
+    }
+  }
+  // Without its areas the OSD cannot be painted; the screen then runs blind.
+  if (osd->SetAreas(areas, count) != oeOk) {
     delete osd;
     osd = NULL;
     return;
   }
+  session_version = session.version;
   paint();
+}
+
+void Menu::paint() {
+  if (!painter.paint(osd, layout, style(), board_state())) return;
+  // The message is shown once; the lock after solving lasts while it is shown.
+  if (message)
+    message = NULL;
+  else
+    puzzle_solved = false;
 }
 
 void Menu::close_osd() {
@@ -63,65 +99,110 @@ void Menu::close_osd() {
   osd = NULL;
 }
 
+void Menu::open_child(Child kind, cOsdMenu* menu) {
+  child_kind = kind;
+  child = menu;
+  child->Display();
+}
+
+void Menu::close_child() {
+  delete child;
+  child = NULL;
+  child_kind = Child::NONE;
+}
+
+bool Menu::NeedsFastResponse() { return child ? child->NeedsFastResponse() : cOsdObject::NeedsFastResponse(); }
+
 eOSState Menu::ProcessKey(eKeys key) {
-  if (command_menu) return command_key(key);
-  if (list_menu) return list_key(key);
-  if (setup_page) return setup_key(key);
+  cMutexLock lock(&session.mutex);
+  if (child) return child_key(key);
   return board_key(key);
 }
 
-eOSState Menu::command_key(eKeys key) {
-  eOSState state = command_menu->ProcessKey(key);
+eOSState Menu::child_key(eKeys key) {
+  eOSState state = child->ProcessKey(key);
   if (state != osBack) return state;
-  MenuCommand command = command_menu->get_selected_command();
-  delete command_menu;
-  command_menu = NULL;
-  if (!command) {
-    Show();
-    return osContinue;
+  switch (child_kind) {
+    case Child::COMMANDS: {
+      const Command command = static_cast<CommandMenu*>(child)->get_selected_command();
+      close_child();
+      state = run(command);
+      if (state == osContinue) open_board();
+      return state == osUnknown ? osContinue : state;
+    }
+    case Child::LIST: {
+      const char* zifora = static_cast<ListMenu*>(child)->get_selected_zifora();
+      if (zifora) session.puzzle = Zifora::Puzzle(zifora);
+      break;
+    }
+    case Child::SETUP:
+      if (key == kOk) Setup.Save();
+      break;
+    case Child::NONE:
+      break;
   }
-  state = (this->*command)();
-  if (state == osContinue) {
-    Show();
-    return osContinue;
-  }
-  if (state == osUnknown) return osContinue;
-  return state;
-}
-
-eOSState Menu::list_key(eKeys key) {
-  eOSState state = list_menu->ProcessKey(key);
-  if (state != osBack) return state;
-  const char* zifora = list_menu->get_selected_zifora();
-  if (zifora) puzzle = Zifora::Puzzle(zifora);
-  delete list_menu;
-  list_menu = NULL;
-  Show();
+  close_child();
+  open_board();
   return osContinue;
 }
 
-eOSState Menu::setup_key(eKeys key) {
-  eOSState state = setup_page->ProcessKey(key);
-  if (state != osBack) return state;
-  if (key == kOk) Setup.Save();
-  delete setup_page;
-  setup_page = NULL;
-  Show();
+eOSState Menu::run(Command command) {
+  switch (command) {
+    case Command::GENERATE:
+      session.puzzle.generate(setup.used_givens_count(), setup.symmetric != 0);
+      return osContinue;
+    case Command::LOAD:
+      close_osd();
+      open_child(Child::LIST, new ListMenu(list_file, NULL));
+      return osUnknown;
+    case Command::SAVE:
+      close_osd();
+      open_child(Child::LIST, new ListMenu(list_file, session.puzzle.get_dump()));
+      return osUnknown;
+    case Command::RESET:
+      session.puzzle.reset(setup.clear_marks != 0);
+      return osContinue;
+    case Command::SETUP: {
+      close_osd();
+      cMenuSetupPage* page = plugin->SetupMenu();
+      page->SetPlugin(plugin);
+      open_child(Child::SETUP, page);
+      return osUnknown;
+    }
+    case Command::EXIT:
+      return osEnd;
+    case Command::NONE:
+      break;
+  }
+  return osContinue;
+}
+
+// Nothing is drawn unless the screen or the session changed since the last paint.
+eOSState Menu::idle() {
+  // VDR tells once it has the new screen size and OSD area both.
+  if (cOsdProvider::OsdSizeChanged(osd_size_state) && osd) {
+    close_osd();
+    open_board();
+  } else if (session.version != session_version) {
+    session_version = session.version;
+    paint();
+  }
   return osContinue;
 }
 
 eOSState Menu::board_key(eKeys key) {
   // VDR polls a fast-response object with kNone; that is no key press.
-  if (key == kNone) return osContinue;
-  if (key == kBack) return exit();
+  if (key == kNone) return idle();
+  if (key == kBack) return osEnd;
   if (key == kBlue) {
     close_osd();
-    command_menu = new CommandMenu;
-    command_menu->Display();
+    open_child(Child::COMMANDS, new CommandMenu);
     return osContinue;
   }
+  Zifora::Puzzle& puzzle = session.puzzle;
+  Zifora::Pos& curr = session.curr;
   if (puzzle_solved) {
-    if (key == kOk) generate();
+    if (key == kOk) run(Command::GENERATE);
   } else {
     const unsigned row = curr / 9;
     const unsigned col = curr % 9;
@@ -168,39 +249,5 @@ eOSState Menu::board_key(eKeys key) {
   paint();
   return osContinue;
 }
-
-eOSState Menu::generate() {
-  puzzle.generate(setup.used_givens_count(), setup.symmetric != 0);
-  return osContinue;
-}
-
-eOSState Menu::load() {
-  close_osd();
-  list_menu = new ListMenu(list_file, NULL);
-  list_menu->Display();
-  return osUnknown;
-}
-
-eOSState Menu::save() {
-  close_osd();
-  list_menu = new ListMenu(list_file, puzzle.get_dump());
-  list_menu->Display();
-  return osUnknown;
-}
-
-eOSState Menu::reset() {
-  puzzle.reset(setup.clear_marks != 0);
-  return osContinue;
-}
-
-eOSState Menu::open_setup() {
-  close_osd();
-  setup_page = plugin->SetupMenu();
-  setup_page->SetPlugin(plugin);
-  setup_page->Display();
-  return osUnknown;
-}
-
-eOSState Menu::exit() { return osEnd; }
 
 }  // namespace ZiforaPlugin

@@ -1,54 +1,59 @@
-// The game screen: the board OSD, its keys and its child menus.
+// The game screen: the board OSD, its keys, its one open child menu and the
+// commands of the command menu.
 #ifndef ZIFORA_MENU_H
 #define ZIFORA_MENU_H
 
+#include "boardstate.h"
+#include "commands.h"
 #include "host.h"
-#include "puzzle.h"
+#include "layout.h"
+#include "painter.h"
+#include "session.h"
 #include "setupdata.h"
 
 namespace ZiforaPlugin {
 
-class Bitmap;
-class CommandMenu;
-class ListMenu;
-
 class Menu : public cOsdObject {
  public:
-  Menu(cPlugin* plugin, const SetupData& setup, Zifora::Puzzle& puzzle, Zifora::Pos& curr);
+  Menu(cPlugin* plugin, const SetupData& setup, Session& session);
   ~Menu() override;
   void Show() override;
   eOSState ProcessKey(eKeys key) override;
-
-  // The six commands of the command menu.
-  eOSState generate();
-  eOSState load();
-  eOSState save();
-  eOSState reset();
-  eOSState open_setup();
-  eOSState exit();
-
-  void paint();
+  // An open child menu is polled as VDR polls its own menus (with kNone
+  // about once a second, at once on a key), so an idle one is not redrawn
+  // all the time; the board itself is polled fast and paints only on change.
+  bool NeedsFastResponse() override;
 
  private:
+  // What is open instead of the board.
+  enum class Child { NONE, COMMANDS, LIST, SETUP };
+
+  const Style& style() const;
+  void open_board();
+  BoardState board_state() const;
+  void paint();
   void close_osd();
+  void open_child(Child kind, cOsdMenu* menu);
+  void close_child();
   eOSState board_key(eKeys key);
-  eOSState command_key(eKeys key);
-  eOSState list_key(eKeys key);
-  eOSState setup_key(eKeys key);
+  eOSState child_key(eKeys key);
+  // Runs a command of the command menu: osContinue shows the board again,
+  // osUnknown means a child menu is open now.
+  eOSState run(Command command);
+  eOSState idle();
 
   cPlugin* plugin;
   const SetupData& setup;
-  Zifora::Puzzle& puzzle;
-  Zifora::Pos& curr;
-  int x_pos;
-  int y_pos;
+  Session& session;
   cOsd* osd;
-  Bitmap* message_box;
+  Painter painter;
+  Layout layout;  // relative to the OSD's corner
+  int osd_size_state;
+  unsigned session_version;
   const char* message;
   bool puzzle_solved;
-  CommandMenu* command_menu;
-  ListMenu* list_menu;
-  cMenuSetupPage* setup_page;
+  Child child_kind;
+  cOsdMenu* child;
   cString list_file;
 };
 

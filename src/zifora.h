@@ -1,10 +1,10 @@
-// The plugin object: owns the settings, the current puzzle and the cursor for
-// as long as VDR runs; every game screen works on these.
+// The plugin object: owns the settings and the session (the current puzzle
+// and the cursor) for as long as VDR runs; every game screen works on these.
 #ifndef ZIFORA_ZIFORA_H
 #define ZIFORA_ZIFORA_H
 
 #include "host.h"
-#include "puzzle.h"
+#include "session.h"
 #include "setupdata.h"
 
 namespace ZiforaPlugin {
@@ -20,11 +20,12 @@ class Plugin : public cPlugin {
   cOsdObject* MainMenuAction() override;
   cMenuSetupPage* SetupMenu() override;
   bool SetupParse(const char* Name, const char* Value) override;
+  const char** SVDRPHelpPages() override;
+  cString SVDRPCommand(const char* Command, const char* Option, int& ReplyCode) override;
 
  private:
   SetupData setup;
-  Zifora::Puzzle puzzle;
-  Zifora::Pos curr;
+  Session session;
 };
 
 }  // namespace ZiforaPlugin

@@ -14,9 +14,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "banded.h"
 #include "counter.h"
 #include "generator.h"
 #include "lines.h"
+#include "rated.h"
 #include "solver.h"
 
 namespace Zifora {
@@ -27,12 +29,18 @@ namespace {
 const char USAGE[] =
     "usage: zifora generate [--givens N] [--symmetric | --no-symmetric] [--count K]\n"
     "                       [--seed S] [--format line|text|grid] [--stats]\n"
+    "                       [--difficulty easy|medium|hard|expert|extreme]\n"
     "       zifora solve [--stats] [FILE]\n"
     "       zifora count [--limit N] [--stats] [FILE]\n"
+    "       zifora rate [--stats] [FILE]\n"
+    "       zifora steps [--stats] [FILE]\n"
     "Puzzles are read one a line from FILE or standard input: 81 cells (digits,\n"
     "'.', '0' or '_' for empty) or the puzzle text form. Blank lines and lines\n"
     "starting with '#' are skipped; text after a blank, tab or comma that follows\n"
     "the puzzle is ignored. count stops at 1000 solutions unless --limit says.\n"
+    "rate prints BAND SCORE TECHNIQUE for each puzzle, steps its solving path.\n"
+    "With --difficulty only puzzles of that band, at a count of givens that suits\n"
+    "it unless --givens says.\n"
     "Without --seed every run draws new puzzles.\n";
 
 constexpr unsigned DEFAULT_LIMIT = 1000;
@@ -40,6 +48,9 @@ constexpr unsigned DEFAULT_LIMIT = 1000;
 struct Options {
   std::string command;
   unsigned givens = 36;
+  bool givens_chosen = false;
+  bool banded = false;
+  Band band = Band::easy;
   bool symmetric = true;
   unsigned long count = 1;
   bool seeded = false;
@@ -68,7 +79,8 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
   }
   options.command = args[0];
   const std::string& command = options.command;
-  if (command != "generate" && command != "solve" && command != "count") {
+  if (command != "generate" && command != "solve" && command != "count" && command != "rate" &&
+      command != "steps") {
     error = "unknown command '" + command + "'";
     return false;
   }
@@ -111,6 +123,15 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
     } else if (generating && arg == "--givens") {
       if (!value(SDIM, number)) return false;
       options.givens = unsigned(number);
+      options.givens_chosen = true;
+    } else if (generating && arg == "--difficulty") {
+      std::string name;
+      if (!text(name)) return false;
+      if (!band_from_name(name.c_str(), options.band)) {
+        error = "unknown difficulty '" + name + "' (easy, medium, hard, expert or extreme)";
+        return false;
+      }
+      options.banded = true;
     } else if (generating && (arg == "--symmetric" || arg == "--no-symmetric")) {
       if (!flag()) return false;
       options.symmetric = arg == "--symmetric";
@@ -166,7 +187,48 @@ bool written(std::ostream& out, std::ostream& err) {
   return false;
 }
 
+void write_puzzle(const Options& options, const Puzzle& puzzle, bool last, std::ostream& out) {
+  if (options.format == "text")
+    out << puzzle.get_dump() << "\n";
+  else if (options.format == "grid")
+    out << format_grid(puzzle) << (last ? "" : "\n");
+  else
+    out << format_line(puzzle) << "\n";
+}
+
+// Seconds a banded puzzle may take before the tool gives up.
+constexpr double BAND_BUDGET = 10;
+
+int generate_banded(const Options& options, std::ostream& out, std::ostream& err) {
+  const unsigned givens = options.givens_chosen ? options.givens : band_givens(options.band, options.symmetric);
+  uint64_t seed = options.seeded ? options.seed : std::random_device{}();
+  std::vector<double> times;
+  Numbers numbers;
+  bool all[SDIM];
+  for (bool& a : all) a = true;
+  int status = 0;
+  for (unsigned long i = 0; i < options.count && out; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    // Each puzzle its own seed, so that the first of a run is the first of a longer one.
+    if (!generate_in_band(options.band, givens, options.symmetric, seed * 1000003 + i, nullptr,
+                          numbers, BAND_BUDGET)) {
+      err << "zifora: no " << band_name(options.band) << " puzzle with " << givens
+          << " givens found within " << BAND_BUDGET << " s\n";
+      status = 1;
+      break;
+    }
+    times.push_back(elapsed_ms(start));
+    Puzzle puzzle(nullptr);
+    puzzle.set_givens(numbers, all);
+    write_puzzle(options, puzzle, i + 1 == options.count, out);
+  }
+  if (options.stats) err << format_stats(times) << "\n";
+  if (!written(out, err)) status = 1;
+  return status;
+}
+
 int generate(const Options& options, std::ostream& out, std::ostream& err) {
+  if (options.banded) return generate_banded(options, out, err);
   seed_random(options);
   if (options.givens < MINIMUM_GIVENS)
     err << "zifora: " << options.givens << " givens raised to " << MINIMUM_GIVENS
@@ -177,12 +239,7 @@ int generate(const Options& options, std::ostream& out, std::ostream& err) {
     auto start = std::chrono::steady_clock::now();
     puzzle.generate(options.givens, options.symmetric);
     times.push_back(elapsed_ms(start));
-    if (options.format == "text")
-      out << puzzle.get_dump() << "\n";
-    else if (options.format == "grid")
-      out << format_grid(puzzle) << (i + 1 < options.count ? "\n" : "");
-    else
-      out << format_line(puzzle) << "\n";
+    write_puzzle(options, puzzle, i + 1 == options.count, out);
   }
   if (options.stats) err << format_stats(times) << "\n";
   return written(out, err) ? 0 : 1;
@@ -204,6 +261,28 @@ Answer find_answer(const std::string& cells, unsigned long limit) {
   return answer;
 }
 
+const char* verdict_text(Verdict verdict) {
+  return verdict == Verdict::none ? "no solution" : "more than one solution";
+}
+
+// Rates a puzzle or writes its path (cells '0'..'9'); false when it has no
+// single solution.
+bool rate_cells(const Options& options, const std::string& text, std::ostream& out) {
+  uint8_t cells[SDIM];
+  for (unsigned p = 0; p < SDIM; ++p) cells[p] = uint8_t(text[p] - '0');
+  Verdict verdict;
+  if (options.command == "steps") {
+    verdict = write_steps(cells, out);
+  } else {
+    Rating rating = rate(cells);
+    verdict = rating.verdict;
+    if (verdict == Verdict::one) out << format_rating(rating) << "\n";
+  }
+  if (verdict == Verdict::one) return true;
+  out << verdict_text(verdict) << "\n";
+  return false;
+}
+
 // The named file, or standard input when in is std::cin, is a directory.
 bool input_is_directory(const Options& options, bool from_file, const std::istream& in) {
   struct stat status;
@@ -211,7 +290,8 @@ bool input_is_directory(const Options& options, bool from_file, const std::istre
   return &in == &std::cin && fstat(STDIN_FILENO, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// Solves or counts every puzzle of the input, one output line for each.
+// Solves, counts, rates or follows every puzzle of the input, one output
+// line (or block of lines for steps) for each.
 int solve(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   std::ifstream file;
   std::istream* input = &in;
@@ -234,6 +314,8 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
   std::vector<double> times;
   std::string line, cells, error;
   LineReader reader(*input);
+  const bool rating = options.command == "rate" || options.command == "steps";
+  bool first = true;
   while (out && reader.next(line)) {
     if (reader.too_long()) {
       err << where << reader.line_number() << ": more than " << LineReader::MAX_LINE
@@ -243,6 +325,8 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
       continue;
     }
     if (skipped_line(line)) continue;
+    if (options.command == "steps" && !first) out << "\n";
+    first = false;
     if (!parse_puzzle(line, cells, error)) {
       err << where << reader.line_number() << ": " << error << "\n";
       out << "invalid\n";
@@ -250,6 +334,11 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
       continue;
     }
     auto start = std::chrono::steady_clock::now();
+    if (rating) {
+      if (!rate_cells(options, cells, out)) status = 1;
+      times.push_back(elapsed_ms(start));
+      continue;
+    }
     unsigned long limit = options.command == "count" ? options.limit : 2;
     Answer answer = find_answer(cells, limit);
     times.push_back(elapsed_ms(start));

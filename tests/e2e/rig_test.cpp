@@ -38,7 +38,9 @@ TEST(Rig, MainMenuIsReadAndDrawnInTrueColour) {
   VdrInstance vdr(bare());
   ASSERT_TRUE(vdr.running());
   vdr.keys({"Menu"});
-  MenuView menu = vdr.wait_title("VDR");
+  // svdrposd hears the title before the items: wait for what is checked.
+  MenuView menu = vdr.wait_menu(
+      [](const MenuView& m) { return m.title == "VDR" && m.has_item("Setup") && m.current == 0; }, "VDR's main menu");
   EXPECT_TRUE(menu.has_item("Setup"));
   EXPECT_EQ(menu.current, 0);
   OsdView osd = vdr.wait_osd([](const OsdView& o) { return !o.areas.empty(); });
@@ -84,8 +86,55 @@ TEST(Rig, MenusSpeakTheSeededLanguage) {
   VdrInstance vdr(bare({"OSDLanguage = de_DE"}));
   ASSERT_TRUE(vdr.running());
   vdr.keys({"Menu"});
-  MenuView menu = vdr.wait_title("VDR");
+  MenuView menu = vdr.wait_menu([](const MenuView& m) { return m.title == "VDR" && m.has_item("Einstellungen"); },
+                                "VDR's main menu in German");
   EXPECT_TRUE(menu.has_item("Einstellungen")) << "German VDR catalogue not found";
+}
+
+// PRESS answers once VDR has handled the key and flushed what it drew, so
+// its effect is there without polling; also for a key that changes nothing.
+TEST(Rig, PressAnswersOnceTheKeyIsHandled) {
+  VdrInstance vdr(bare());
+  ASSERT_TRUE(vdr.running());
+  ASSERT_EQ(vdr.command("PLUG testdisplay PRESS Menu").code, 900);
+  MenuView menu = vdr.menu();
+  EXPECT_EQ(menu.title, "VDR");
+  EXPECT_TRUE(menu.has_item("Setup"));
+  std::vector<OsdView> shown = vdr.osds();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_GT(shown[0].flushes, 0u);
+  EXPECT_EQ(vdr.pixel(shown[0].left + 2, shown[0].top + 2) >> 24, 0xFFu);
+
+  ASSERT_EQ(vdr.command("PLUG testdisplay PRESS Down").code, 900);
+  EXPECT_EQ(vdr.menu().current, 1);
+  ASSERT_EQ(vdr.command("PLUG testdisplay PRESS Back").code, 900);
+  EXPECT_TRUE(vdr.osds().empty());
+  EXPECT_EQ(vdr.command("PLUG testdisplay PRESS Back").code, 900);  // nothing open: nothing changes
+  EXPECT_EQ(vdr.command("PLUG testdisplay PRESS Nokey").code, 504);
+  EXPECT_EQ(vdr.command("PLUG testdisplay PRESS").code, 501);
+}
+
+// While VDR opens and closes its main menu over and over, every menu read
+// is either nothing or the whole menu: never a title without its items.
+TEST(Rig, MenuReadsNeverCatchAMenuHalfBuilt) {
+  VdrInstance vdr(bare());
+  ASSERT_TRUE(vdr.running());
+  ASSERT_EQ(vdr.command("PLUG testdisplay PRESS Menu").code, 900);
+  const MenuView whole = vdr.menu();
+  ASSERT_GT(whole.items.size(), 3u);
+  int open = 0;
+  for (int round = 0; round < 30; round++) {
+    ASSERT_EQ(vdr.command("HITK Back Menu").code, 250);  // queued: read while VDR handles them
+    for (int i = 0; i < 8; i++) {
+      const MenuView m = vdr.menu();
+      if (!m.open) continue;
+      ++open;
+      ASSERT_EQ(m.title, whole.title) << "round " << round << ", read " << i;
+      ASSERT_EQ(m.items, whole.items) << "round " << round << ", read " << i;
+      ASSERT_EQ(m.current, whole.current) << "round " << round << ", read " << i;
+    }
+  }
+  EXPECT_GT(open, 0);
 }
 
 TEST(Rig, SetupConfIsWrittenAtExit) {
@@ -105,7 +154,7 @@ TEST(Rig, ErrorLinesFailTheTestUnlessAllowed) {
     VdrInstance vdr(options);
     ASSERT_TRUE(vdr.running());
     vdr.keys({"Menu"});
-    vdr.wait_title("VDR");
+    vdr.wait_osd([](const OsdView&) { return true; }, "VDR's main menu");
     vdr.command("PLUG testdisplay DEMO on");
     ASSERT_TRUE(vdr.poll([&] { return vdr.log().find("attempt to open OSD") != std::string::npos; }));
     if (allowed)

@@ -12,6 +12,7 @@
 #include "../../tools/cli.cpp"
 #include "../../tools/lines.cpp"
 #include "exact_cover.h"
+#include "../../tools/rated.cpp"
 #include "reference_engine.h"
 
 using Zifora::Tool::parse_puzzle;

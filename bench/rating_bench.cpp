@@ -1,0 +1,203 @@
+// Times the rating on the shared collections, checks every path and prints
+// how the rating agrees with the rated collection's own ratings.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "banded.h"
+#include "rating.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Entry {
+  std::string cells;
+  double rated = 0;
+};
+
+std::vector<Entry> read_lines(const std::string& path) {
+  std::vector<Entry> out;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (line.size() >= 81) out.push_back({line.substr(0, 81), 0});
+  return out;
+}
+
+std::vector<Entry> read_csv(const std::string& path) {
+  std::vector<Entry> out;
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string puzzle, solution, clues, rated;
+    std::getline(fields, puzzle, ',');
+    std::getline(fields, solution, ',');
+    std::getline(fields, clues, ',');
+    std::getline(fields, rated, ',');
+    out.push_back({puzzle, std::stod(rated)});
+  }
+  return out;
+}
+
+std::vector<double> ranks(const std::vector<double>& v) {
+  std::vector<size_t> order(v.size());
+  for (size_t i = 0; i < v.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return v[a] < v[b]; });
+  std::vector<double> r(v.size());
+  for (size_t i = 0; i < order.size();) {
+    size_t j = i;
+    while (j < order.size() && v[order[j]] == v[order[i]]) ++j;
+    for (size_t k = i; k < j; ++k) r[order[k]] = (double(i) + double(j) - 1) / 2;
+    i = j;
+  }
+  return r;
+}
+
+double spearman(const std::vector<double>& a, const std::vector<double>& b) {
+  auto ra = ranks(a), rb = ranks(b);
+  double ma = 0, mb = 0;
+  for (size_t i = 0; i < ra.size(); ++i) ma += ra[i], mb += rb[i];
+  ma /= double(ra.size());
+  mb /= double(rb.size());
+  double sab = 0, saa = 0, sbb = 0;
+  for (size_t i = 0; i < ra.size(); ++i) {
+    sab += (ra[i] - ma) * (rb[i] - mb);
+    saa += (ra[i] - ma) * (ra[i] - ma);
+    sbb += (rb[i] - mb) * (rb[i] - mb);
+  }
+  return sab / std::sqrt(saa * sbb);
+}
+
+struct Checker : Zifora::StepSink {
+  const uint8_t* solution = nullptr;
+  bool valid = true;
+  void step(const Zifora::Step& s) override {
+    for (int i = 0; i < s.action_count; ++i) {
+      const auto& a = s.actions[i];
+      if (a.place != (solution[a.cell] == a.digit)) valid = false;
+    }
+  }
+};
+
+void to_cells(const std::string& text, uint8_t* cells) {
+  for (int i = 0; i < 81; ++i) cells[i] = text[i] >= '1' && text[i] <= '9' ? uint8_t(text[i] - '0') : 0;
+}
+
+struct Result {
+  std::vector<Zifora::Rating> ratings;
+  std::vector<double> ms;
+  unsigned invalid = 0;
+};
+
+Result run(const std::vector<Entry>& entries) {
+  Result r;
+  uint8_t cells[81];
+  for (const auto& e : entries) {
+    to_cells(e.cells, cells);
+    auto start = Clock::now();
+    Zifora::Rating rating = Zifora::rate(cells);
+    r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    Checker checker;
+    checker.solution = rating.solution;
+    Zifora::rate(cells, &checker);
+    if (!checker.valid || rating.verdict != Zifora::Verdict::one) ++r.invalid;
+    r.ratings.push_back(rating);
+  }
+  return r;
+}
+
+void summary(const char* name, const Result& r) {
+  std::vector<double> t = r.ms;
+  std::sort(t.begin(), t.end());
+  double sum = 0;
+  for (double x : t) sum += x;
+  unsigned bands[Zifora::BANDS] = {};
+  for (const auto& x : r.ratings) ++bands[int(x.band)];
+  std::printf("%-14s %5zu  mean %.3f ms  median %.3f ms  worst %.3f ms  invalid paths %u  bands", name,
+              t.size(), sum / double(t.size()), t[t.size() / 2], t.back(), r.invalid);
+  for (int b = 0; b < Zifora::BANDS; ++b) std::printf(" %s %u", Zifora::band_name(Zifora::Band(b)), bands[b]);
+  std::printf("\n  hardest:");
+  unsigned hardest[Zifora::TECHNIQUES] = {};
+  for (const auto& x : r.ratings) ++hardest[int(x.hardest)];
+  for (int t = 0; t < Zifora::TECHNIQUES; ++t)
+    if (hardest[t]) std::printf(" %s(%.1f) %u", Zifora::technique_name(Zifora::Technique(t)),
+                                Zifora::technique_score(Zifora::Technique(t)), hardest[t]);
+  std::printf("\n");
+}
+
+}  // namespace
+
+// Generation by band at the count it picks: times and a check of each band.
+void generation(int runs, bool symmetric) {
+  for (int b = 0; b < Zifora::BANDS; ++b) {
+    Zifora::Band band = Zifora::Band(b);
+    std::vector<double> t;
+    unsigned wrong = 0, failed = 0;
+    for (int i = 0; i < runs; ++i) {
+      Zifora::Numbers out;
+      auto start = Clock::now();
+      bool ok = Zifora::generate_in_band(band, 0, symmetric, uint64_t(i + 1), nullptr, out, 10);
+      t.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      if (!ok) {
+        ++failed;
+        continue;
+      }
+      uint8_t cells[81];
+      for (unsigned c = 0; c < 81; ++c) cells[c] = uint8_t(out.get(c));
+      if (Zifora::rate(cells).band != band) ++wrong;
+    }
+    std::sort(t.begin(), t.end());
+    double sum = 0;
+    for (double x : t) sum += x;
+    std::printf("generate %-8s %-13s givens %2u  %d runs  mean %.2f ms  median %.2f ms  p99 %.2f ms  worst %.2f ms  out of band %u  failed %u\n",
+                Zifora::band_name(band), symmetric ? "symmetric" : "not symmetric",
+                Zifora::band_givens(band, symmetric), runs, sum / runs, t[t.size() / 2],
+                t[(99 * t.size() + 99) / 100 - 1], t.back(), wrong, failed);
+  }
+}
+
+int main(int argc, char** argv) {
+  std::string dir = argc > 1 ? argv[1] : ZIFORA_SHARED_DATA;
+  int runs = argc > 2 ? std::atoi(argv[2]) : 200;
+  generation(runs, true);
+  generation(runs, false);
+  auto rated = read_csv(dir + "/kaggle_rated_2500.csv");
+  if (!rated.empty()) {
+    Result r = run(rated);
+    summary("kaggle_rated", r);
+    std::vector<double> ours, theirs;
+    unsigned zero_not_easy = 0, easy_not_zero = 0;
+    double level_sum[5] = {}, level_n[5] = {};
+    std::vector<double> levels;
+    for (const auto& e : rated) levels.push_back(e.rated);
+    std::vector<double> sorted = levels;
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t i = 0; i < rated.size(); ++i) {
+      ours.push_back(r.ratings[i].score);
+      theirs.push_back(rated[i].rated);
+      bool easy = r.ratings[i].band == Zifora::Band::easy;
+      if (rated[i].rated == 0 && !easy) ++zero_not_easy;
+      if (rated[i].rated != 0 && easy) ++easy_not_zero;
+      // The five levels: 500 puzzles each in rating order.
+      size_t level = size_t(std::lower_bound(sorted.begin(), sorted.end(), rated[i].rated) - sorted.begin()) / 500;
+      level_sum[level] += r.ratings[i].score;
+      level_n[level] += 1;
+    }
+    std::printf("spearman %.3f  rated 0.0 not easy %u  easy not rated 0.0 %u  level means", spearman(ours, theirs),
+                zero_not_easy, easy_not_zero);
+    for (int l = 0; l < 5; ++l) std::printf(" %.2f", level_sum[l] / level_n[l]);
+    std::printf("\n");
+  }
+  for (const char* name : {"top1465", "hardest_1106"}) {
+    auto entries = read_lines(dir + "/" + name + ".txt");
+    if (!entries.empty()) summary(name, run(entries));
+  }
+}

@@ -1,0 +1,195 @@
+#include "banded.h"
+
+#include <chrono>
+
+#include "counter.h"
+#include "rating.h"
+
+namespace Zifora {
+
+namespace {
+
+// splitmix64: small, fast and good enough for shuffling.
+class Random {
+ public:
+  explicit Random(uint64_t seed) : state(seed) {}
+  uint64_t next() {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // 0 .. n-1
+  unsigned below(unsigned n) { return unsigned((next() >> 32) * n >> 32); }
+
+ private:
+  uint64_t state;
+};
+
+template <typename T>
+void shuffle(T* items, int count, Random& random) {
+  for (int i = count - 1; i > 0; --i) {
+    int j = int(random.below(unsigned(i + 1)));
+    T t = items[i];
+    items[i] = items[j];
+    items[j] = t;
+  }
+}
+
+// A random full grid: the three regions of the diagonal drawn freely, the
+// rest as the counter completes them.
+void full_grid(Random& random, uint8_t* grid) {
+  uint8_t cells[CELLS] = {};
+  for (int g = 0; g < 3; ++g) {
+    uint8_t digits[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    shuffle(digits, 9, random);
+    for (int i = 0; i < 9; ++i) cells[UNIT_TABLES.unit_cells[18 + 4 * g][i]] = digits[i];
+  }
+  count_solutions(cells, 1, grid);
+}
+
+// Cells given or emptied together: a cell and its mirror through the centre
+// when symmetric, else single cells.
+struct Groups {
+  uint8_t first[CELLS];
+  uint8_t second[CELLS];  // == first for a single cell
+  int count = 0;
+
+  explicit Groups(bool symmetric) {
+    for (int c = 0; c < CELLS; ++c) {
+      int mirror = symmetric ? CELLS - 1 - c : c;
+      if (mirror < c) continue;
+      first[count] = uint8_t(c);
+      second[count++] = uint8_t(mirror);
+    }
+  }
+  int size(int g) const { return first[g] == second[g] ? 1 : 2; }
+};
+
+bool unique(const uint8_t* cells) { return count_solutions(cells, 2, nullptr) == 1; }
+
+class Search {
+ public:
+  Search(Band band, unsigned givens, bool symmetric, uint64_t seed)
+      : band(band), target(int(givens)), groups(symmetric), random(seed) {}
+
+  // One attempt: a new grid emptied to the target, then a walk of changed
+  // givens; true with the puzzle in cells when one rates in the band.
+  bool attempt(uint8_t* out) {
+    full_grid(random, grid);
+    if (!empty_to_target()) return false;
+    for (int move = 0; move < WALK; ++move) {
+      if (in_band()) {
+        for (int c = 0; c < CELLS; ++c) out[c] = cells[c];
+        return true;
+      }
+      if (!change_givens()) return false;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int WALK = 40;
+
+  void set(int g, bool given) {
+    cells[groups.first[g]] = given ? grid[groups.first[g]] : 0;
+    cells[groups.second[g]] = given ? grid[groups.second[g]] : 0;
+  }
+
+  // Empties groups in random order while the solution stays unique.
+  bool empty_to_target() {
+    for (int c = 0; c < CELLS; ++c) cells[c] = grid[c];
+    int order[CELLS];
+    for (int g = 0; g < groups.count; ++g) order[g] = g;
+    shuffle(order, groups.count, random);
+    int left = CELLS;
+    for (int i = 0; i < groups.count && left > target; ++i) {
+      int g = order[i];
+      if (left - groups.size(g) < target) continue;
+      set(g, false);
+      if (unique(cells))
+        left -= groups.size(g);
+      else
+        set(g, true);
+    }
+    return left == target;
+  }
+
+  // Swaps a given group for an empty one of the same size, keeping the
+  // solution unique; a few tries.
+  bool change_givens() {
+    for (int tries = 0; tries < 20; ++tries) {
+      int out = int(random.below(unsigned(groups.count)));
+      int in = int(random.below(unsigned(groups.count)));
+      if (!cells[groups.first[out]] || cells[groups.first[in]] || groups.size(in) != groups.size(out))
+        continue;
+      set(out, false);
+      set(in, true);
+      if (unique(cells)) return true;
+      set(in, false);
+      set(out, true);
+    }
+    return false;
+  }
+
+  bool in_band() {
+    // Beyond the band's hardest technique the puzzle is out; for the top
+    // band the first technique of it is enough.
+    Technique ceiling = band == Band::extreme ? Technique::x_chain : band_ceiling(band);
+    Rating rating;
+    rate_up_to(cells, grid, ceiling, rating);
+    return rating.band == band;
+  }
+
+  static Technique band_ceiling(Band b) {
+    switch (b) {
+      case Band::easy: return Technique::naked_single;
+      case Band::medium: return Technique::claiming;
+      case Band::hard: return Technique::hidden_triple;
+      case Band::expert: return Technique::x_chain;
+      default: return Technique::guess;
+    }
+  }
+
+  Band band;
+  int target;
+  Groups groups;
+  Random random;
+  uint8_t grid[CELLS];
+  uint8_t cells[CELLS];
+};
+
+}  // namespace
+
+// Counts where each band is common enough to be found in a few
+// milliseconds; fewer givens make the emptying itself slow (and odd counts
+// with symmetry leave it less choice).
+unsigned band_givens(Band band, bool) {
+  switch (band) {
+    case Band::easy: return 34;
+    case Band::medium: return 30;
+    case Band::hard: return 28;
+    case Band::expert: return 28;
+    default: return 26;
+  }
+}
+
+bool generate_in_band(Band band, unsigned givens, bool symmetric, uint64_t seed,
+                      const std::atomic<bool>* abandon, Numbers& out, double seconds) {
+  if (!givens) givens = band_givens(band, symmetric);
+  if (givens > CELLS) return false;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  Search search(band, givens, symmetric, seed);
+  uint8_t cells[CELLS];
+  for (;;) {
+    if (abandon && abandon->load(std::memory_order_relaxed)) return false;
+    if (seconds > 0 && std::chrono::duration<double>(Clock::now() - start).count() > seconds)
+      return false;
+    if (search.attempt(cells)) break;
+  }
+  for (int c = 0; c < CELLS; ++c) out.set(Pos(unsigned(c)), cells[c]);
+  return true;
+}
+
+}  // namespace Zifora

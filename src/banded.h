@@ -1,0 +1,28 @@
+// Puzzles of a chosen band: random full grids emptied while the solution
+// stays unique, then changed a few givens at a time until the rating falls
+// in the band. Its own random state: safe to run on several threads.
+#ifndef ZIFORA_BANDED_H
+#define ZIFORA_BANDED_H
+
+#include <atomic>
+#include <cstdint>
+
+#include "puzzle.h"
+#include "step.h"
+
+namespace Zifora {
+
+// The count of givens generate_in_band picks for a band.
+unsigned band_givens(Band band, bool symmetric);
+
+// A puzzle of the band with exactly givens givens (0: band_givens) into out,
+// the givens as numbers and 0 elsewhere; with symmetric, the givens are
+// symmetric about the centre. The same arguments give the same puzzle.
+// False when abandon (if not null) becomes true or after seconds (0: no
+// limit); out is then unchanged.
+bool generate_in_band(Band band, unsigned givens, bool symmetric, uint64_t seed,
+                      const std::atomic<bool>* abandon, Numbers& out, double seconds = 0);
+
+}  // namespace Zifora
+
+#endif

@@ -1,0 +1,53 @@
+#include "candidates.h"
+
+namespace Zifora {
+
+bool Candidates::load(const uint8_t* cells) {
+  for (int c = 0; c < CELLS; ++c) {
+    value[c] = 0;
+    mask[c] = ALL_DIGITS;
+  }
+  with[0] = with_transposed[0] = {};
+  for (int d = 1; d <= 9; ++d)
+    with[d] = with_transposed[d] = {~uint64_t(0), (uint64_t(1) << (CELLS - 64)) - 1};
+  for (int c = 0; c < CELLS; ++c) {
+    int d = cells[c];
+    if (!d) continue;
+    if (!(mask[c] & (1u << d))) return false;
+    place(c, d);
+  }
+  return true;
+}
+
+void Candidates::place(int cell, int digit) {
+  value[cell] = uint8_t(digit);
+  const int t = transposed(cell);
+  for (Mask m = mask[cell]; m; m &= Mask(m - 1)) {
+    with[lowest(m)].remove(cell);
+    with_transposed[lowest(m)].remove(t);
+  }
+  mask[cell] = 0;
+  with[digit] = with[digit].without(CELL_SETS.peers[cell]);
+  with_transposed[digit] = with_transposed[digit].without(CELL_SETS.peers_transposed[t]);
+  const Mask keep = Mask(~(1u << digit));
+  for (int p : UNIT_TABLES.peers[cell]) mask[p] &= keep;
+}
+
+bool Candidates::solved() const {
+  for (int c = 0; c < CELLS; ++c)
+    if (!value[c]) return false;
+  return true;
+}
+
+bool Candidates::broken() const {
+  for (int c = 0; c < CELLS; ++c)
+    if (!value[c] && !mask[c]) return true;
+  for (int u = 0; u < UNITS; ++u) {
+    Mask seen = 0;
+    for (int c : UNIT_TABLES.unit_cells[u]) seen |= mask[c] | Mask(1u << value[c]);
+    if ((seen & ALL_DIGITS) != ALL_DIGITS) return true;
+  }
+  return false;
+}
+
+}  // namespace Zifora

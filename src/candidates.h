@@ -1,0 +1,128 @@
+// The board as a logical solver sees it: a number or a mask of candidates
+// per cell, with sets of cells as 81-bit masks. No heap.
+#ifndef ZIFORA_CANDIDATES_H
+#define ZIFORA_CANDIDATES_H
+
+#include <cstdint>
+
+#include "units.h"
+
+namespace Zifora {
+
+// A set of cells: bit c of the 128 bits for cell c.
+struct CellSet {
+  uint64_t lo = 0, hi = 0;
+
+  constexpr bool has(int c) const { return c < 64 ? (lo >> c) & 1 : (hi >> (c - 64)) & 1; }
+  constexpr void add(int c) {
+    if (c < 64) lo |= uint64_t(1) << c;
+    else hi |= uint64_t(1) << (c - 64);
+  }
+  constexpr void remove(int c) {
+    if (c < 64) lo &= ~(uint64_t(1) << c);
+    else hi &= ~(uint64_t(1) << (c - 64));
+  }
+  constexpr bool empty() const { return !(lo | hi); }
+  constexpr int count() const { return __builtin_popcountll(lo) + __builtin_popcountll(hi); }
+  // The lowest cell of a non-empty set.
+  constexpr int first() const { return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(hi); }
+  // Without its lowest cell (an empty set stays empty).
+  constexpr CellSet drop_first() const {
+    return lo ? CellSet{lo & (lo - 1), hi} : CellSet{0, hi & (hi ? hi - 1 : 0)};
+  }
+  constexpr bool several() const { return !drop_first().empty(); }
+  constexpr bool two() const { return several() && drop_first().drop_first().empty(); }
+  constexpr int pop_first() {
+    int c = first();
+    remove(c);
+    return c;
+  }
+  constexpr CellSet operator&(CellSet o) const { return {lo & o.lo, hi & o.hi}; }
+  constexpr CellSet operator|(CellSet o) const { return {lo | o.lo, hi | o.hi}; }
+  constexpr CellSet without(CellSet o) const { return {lo & ~o.lo, hi & ~o.hi}; }
+  constexpr CellSet& operator|=(CellSet o) { lo |= o.lo; hi |= o.hi; return *this; }
+  constexpr CellSet& operator&=(CellSet o) { lo &= o.lo; hi &= o.hi; return *this; }
+  constexpr bool operator==(CellSet o) const { return lo == o.lo && hi == o.hi; }
+  // The nine bits from bit at on.
+  constexpr Mask nine_at(int at) const {
+    uint64_t part = at >= 64 ? hi >> (at - 64) : (lo >> at) | (at ? hi << (64 - at) : 0);
+    return Mask(part & 0x1FF);
+  }
+};
+
+// A cell's index in the transposed grid (row and column swapped).
+constexpr int transposed(int c) { return (c % 9) * 9 + c / 9; }
+
+struct CellSetTables {
+  CellSet peers[CELLS];
+  CellSet peers_transposed[CELLS];  // in transposed indexes
+  CellSet unit[UNITS];
+};
+
+constexpr CellSetTables make_cell_set_tables() {
+  CellSetTables t{};
+  for (int c = 0; c < CELLS; ++c)
+    for (int p : UNIT_TABLES.peers[c]) {
+      t.peers[c].add(p);
+      t.peers_transposed[transposed(c)].add(transposed(p));
+    }
+  for (int u = 0; u < UNITS; ++u)
+    for (int c : UNIT_TABLES.unit_cells[u]) t.unit[u].add(c);
+  return t;
+}
+
+inline constexpr CellSetTables CELL_SETS = make_cell_set_tables();
+
+constexpr bool sees(int a, int b) { return CELL_SETS.peers[a].has(b); }
+
+struct BitCounts {
+  uint8_t of[1024];
+};
+
+constexpr BitCounts make_bit_counts() {
+  BitCounts t{};
+  for (int m = 1; m < 1024; ++m) t.of[m] = uint8_t(t.of[m >> 1] + (m & 1));
+  return t;
+}
+
+inline constexpr BitCounts BIT_COUNTS = make_bit_counts();
+
+// The number of digits in a mask, by table: no call where the processor
+// lacks a popcount instruction.
+constexpr int bits(Mask m) { return BIT_COUNTS.of[m & 0x3FF]; }
+
+struct Candidates {
+  uint8_t value[CELLS];  // 0 for an empty cell
+  Mask mask[CELLS];      // candidates of an empty cell, 0 for a filled one
+  CellSet with[10];      // with[d]: the empty cells that hold d as a candidate
+  CellSet with_transposed[10];  // the same in transposed indexes
+
+  // From 81 numbers 0..9: every digit a filled peer does not hold. False when
+  // two peers hold the same number.
+  bool load(const uint8_t* cells);
+  // Fills a cell and removes its digit from the peers.
+  void place(int cell, int digit);
+  void remove(int cell, int digit) {
+    mask[cell] &= Mask(~(1u << digit));
+    with[digit].remove(cell);
+    with_transposed[digit].remove(transposed(cell));
+  }
+  bool solved() const;
+  // An empty cell without candidates, or a digit with no place left in a unit.
+  bool broken() const;
+  // The empty cells that hold digit as a candidate.
+  CellSet cells_with(int digit) const { return with[digit]; }
+
+  // The positions 0..8 in unit u where digit is a candidate.
+  Mask places(int unit, int digit) const {
+    if (unit < 9) return with[digit].nine_at(9 * unit);
+    if (unit < 18) return with_transposed[digit].nine_at(9 * (unit - 9));
+    const int at = 27 * ((unit - 18) / 3) + 3 * ((unit - 18) % 3);
+    const CellSet& w = with[digit];
+    return Mask((w.nine_at(at) & 7) | (w.nine_at(at + 9) & 7) << 3 | (w.nine_at(at + 18) & 7) << 6);
+  }
+};
+
+}  // namespace Zifora
+
+#endif

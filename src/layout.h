@@ -1,0 +1,72 @@
+// Where everything of the board goes on a screen of any size. Plain C++:
+// no VDR header, so the unit tests reach it.
+//
+// The board is the 410 x 410 board of a 720 x 576 screen scaled by the
+// screen height / 576 (less when the OSD area is smaller) and centred on the
+// screen, moved into the OSD area where it would stick out. Every measure is
+// the 576-line one times the scale, rounded, with gaps at least one pixel.
+#ifndef ZIFORA_LAYOUT_H
+#define ZIFORA_LAYOUT_H
+
+#include <array>
+
+namespace ZiforaPlugin {
+
+constexpr int CELLS = 81;
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  int right() const { return x + width - 1; }
+  int bottom() const { return y + height - 1; }
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool contains(const Rect& other) const;
+  bool operator==(const Rect& other) const;
+  bool operator!=(const Rect& other) const { return !(*this == other); }
+};
+
+// The smallest rectangle holding both; an empty one holds nothing.
+Rect bounding(const Rect& a, const Rect& b);
+
+// What VDR says about the screen: its size and the OSD area on it.
+struct ScreenGeometry {
+  int width = 720;
+  int height = 576;
+  Rect osd;
+  bool operator==(const ScreenGeometry& other) const;
+  bool operator!=(const ScreenGeometry& other) const { return !(*this == other); }
+};
+
+// The colour keys of the key help line, left to right.
+enum KeyColour { KEY_RED, KEY_GREEN, KEY_YELLOW, KEY_BLUE, KEY_COLOURS };
+
+struct Layout {
+  double scale = 1;
+  Rect board;                      // the background square behind the cells
+  std::array<Rect, CELLS> cells;   // row by row from the top left
+  int frame_outside = 0;           // the cursor frame reaches this far out of its cell
+  int frame_inside = 0;            // and this far into it
+  Rect message;                    // the message box
+  Rect help;                       // the key help line below the board; empty without extras
+  std::array<Rect, KEY_COLOURS> keys;  // its four labels
+  Rect status;                     // the status line above the board; empty without extras
+
+  // The board with the lines around it: what the OSD must hold.
+  Rect whole() const;
+  // The cursor frame around a cell as four bars: top, left, bottom, right.
+  std::array<Rect, 4> cursor_bars(int pos) const;
+  // Where the small digit (1..9) of a cell goes, in a 3 x 3 grid.
+  Rect small_digit(int pos, int digit) const;
+  // The same layout with every rectangle moved by (dx, dy).
+  Layout moved(int dx, int dy) const;
+};
+
+// The layout for this screen; extras are the key help and status lines.
+Layout make_layout(const ScreenGeometry& screen, bool extras);
+
+}  // namespace ZiforaPlugin
+
+#endif

@@ -1,0 +1,53 @@
+// Draws one board state with one layout and one style into the game
+// screen's OSD. It changes no game state; it keeps only the fonts (made
+// again when the layout's sizes change) and the message box it draws with.
+#ifndef ZIFORA_PAINTER_H
+#define ZIFORA_PAINTER_H
+
+#include <string>
+
+#include "boardstate.h"
+#include "host.h"
+#include "layout.h"
+#include "style.h"
+
+namespace ZiforaPlugin {
+
+class Bitmap;
+
+class Painter {
+ public:
+  Painter();
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // The areas the board needs: one 32-bit area over everything, or 4-bit
+  // areas (the board, and the key help and status lines where the style has
+  // them). Returns their number.
+  static int areas(const Layout& layout, const Style& style, bool true_colour, tArea* areas);
+
+  // Draws the whole board and flushes; false (nothing drawn) when the OSD
+  // has no area to draw into.
+  bool paint(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state);
+
+ private:
+  const cFont* digit_font(const Layout& layout, const Style& style);
+  const cFont* line_font(const Layout& layout, const Style& style, const char* const* labels);
+  const cFont* small_font(const Layout& layout);
+  void draw_small_digits(cOsd* osd, const Layout& layout, int pos, unsigned mask, tColor colour, tColor background);
+  void draw_lines(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state);
+
+  cFont* cell_font;
+  int cell_font_height;
+  cFont* help_font;
+  int help_font_wanted;  // the height asked for, before the labels made it smaller
+  std::string help_font_labels;
+  cFont* small_digit_font;
+  int small_digit_font_height;
+  Bitmap* message_box;
+};
+
+}  // namespace ZiforaPlugin
+
+#endif

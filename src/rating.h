@@ -1,0 +1,99 @@
+// Rating by human techniques: a logical solver that always takes the
+// easiest step of the ladder that makes progress, and records every step.
+#ifndef ZIFORA_RATING_H
+#define ZIFORA_RATING_H
+
+#include <cstdint>
+
+#include "candidates.h"
+#include "counter.h"
+#include "step.h"
+#include "techniques.h"
+
+namespace Zifora {
+
+struct Rating {
+  Verdict verdict = Verdict::none;  // the rest is set only for one solution
+  Band band = Band::easy;
+  Technique hardest = Technique::hidden_single_region;
+  // The hardest technique's score plus up to 0.09 for the candidates left
+  // when singles first stall (how much of the grid the hard steps must
+  // untangle); stays below the next score of the ladder.
+  double score = 0;
+  unsigned steps = 0;             // every step of the path
+  unsigned hard_steps = 0;        // steps beyond singles
+  unsigned stall_candidates = 0;  // candidates before the first of them
+  uint8_t solution[CELLS] = {};
+};
+
+// Receives each step of a solving path in order.
+class StepSink {
+ public:
+  virtual ~StepSink() = default;
+  virtual void step(const Step& step) = 0;
+};
+
+// The easiest step of the ladder on board, up to forcing chains; false when
+// none makes progress (then only a guess does).
+bool find_step(const Candidates& board, Step& step);
+
+// find_step along a path: remembers the candidates each technique last
+// found nothing in, and looks again only at what involves a change.
+class Ladder {
+ public:
+  bool find(const Candidates& board, Step& step);
+
+ private:
+  struct Seen {
+    bool known = false;
+    CellSet with[10];
+  };
+  // What board lost since technique t last found nothing.
+  void changes(const Candidates& board, int t, Changes& fresh) const;
+  bool failed(const Candidates& board, int t);
+
+  Seen seen[TECHNIQUES];
+};
+
+// Places the numbers and removes the candidates of the step.
+void apply_step(Candidates& board, const Step& step);
+
+// Rates a puzzle (81 numbers 0..9); sink, when given, receives the path. A
+// guess places the solution's number in the most constrained cell.
+Rating rate(const uint8_t* cells, StepSink* sink = nullptr);
+
+// Follows the path of a puzzle with one solution until it is solved or a
+// step needs a technique above ceiling; rating receives what the path needs
+// so far (hardest: the technique that stopped it). True when solved.
+bool rate_up_to(const uint8_t* cells, const uint8_t* solution, Technique ceiling, Rating& rating);
+
+// What a hint finds on the player's board.
+enum class HintResult : uint8_t {
+  step,          // step holds the next step
+  wrong_number,  // wrong_cell holds a number that is not the solution's
+  solved,        // nothing left to do
+  no_solution,   // the givens have no or several solutions
+};
+
+struct Hint {
+  HintResult result = HintResult::no_solution;
+  int8_t wrong_cell = -1;  // 0..80 for wrong_number
+  Step step;
+};
+
+// The hint from the player's board: givens (81 numbers, 0 for empty) and
+// cells (the givens and the player's numbers), with the player's notes when
+// not null (candidate masks, bits 1..9; a cell with 0, or notes that lack
+// the solution's number, takes every digit its peers allow). The step is
+// the easiest the ladder finds, or a guess of the solution's number in the
+// most constrained cell. A wrong number is the first in reading order.
+Hint find_hint(const uint8_t* givens, const uint8_t* cells, const Mask* notes);
+
+// The next step from cells (givens and the player's numbers) and notes as
+// above; false when the board is full, breaks a rule or has no single
+// solution (a wrong number of the player's usually leaves none).
+bool next_step(const uint8_t* cells, const Mask* notes, Step& step);
+
+}  // namespace Zifora
+
+#endif

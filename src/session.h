@@ -1,0 +1,24 @@
+// What every game screen and SVDRP command works on, owned by the plugin for
+// as long as VDR runs.
+#ifndef ZIFORA_SESSION_H
+#define ZIFORA_SESSION_H
+
+#include "host.h"
+#include "puzzle.h"
+
+namespace ZiforaPlugin {
+
+struct Session {
+  Zifora::Puzzle puzzle{nullptr};
+  Zifora::Pos curr = 0;
+  // SVDRP commands run in their own thread: they and the game screen's key
+  // handling hold this while they touch the session.
+  cMutex mutex;
+  // Counts changes made from outside the game screen, so an open board
+  // repaints on its next poll.
+  unsigned version = 0;
+};
+
+}  // namespace ZiforaPlugin
+
+#endif

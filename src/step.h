@@ -1,0 +1,81 @@
+// One step of a logical solution: the technique, the cells it rests on and
+// what it does (numbers placed, candidates removed).
+#ifndef ZIFORA_STEP_H
+#define ZIFORA_STEP_H
+
+#include <cstdint>
+
+namespace Zifora {
+
+// The ladder, easiest first.
+enum class Technique : uint8_t {
+  hidden_single_region,
+  hidden_single_line,
+  naked_single,
+  pointing,
+  claiming,
+  naked_pair,
+  x_wing,
+  hidden_pair,
+  naked_triple,
+  swordfish,
+  hidden_triple,
+  xy_wing,
+  xyz_wing,
+  naked_quad,
+  jellyfish,
+  hidden_quad,
+  x_chain,
+  aic,
+  forcing_chain,
+  guess,
+};
+constexpr int TECHNIQUES = int(Technique::guess) + 1;
+
+enum class Band : uint8_t { easy, medium, hard, expert, extreme };
+constexpr int BANDS = 5;
+
+// "hidden-single", "x-wing", "aic" ...: both hidden singles share a name.
+const char* technique_name(Technique t);
+// The score on the usual scale: 1.2 for a hidden single in a region ... 10 for a guess.
+double technique_score(Technique t);
+Band technique_band(Technique t);
+const char* band_name(Band b);
+// False for an unknown name.
+bool band_from_name(const char* name, Band& band);
+
+struct Action {
+  uint8_t cell;
+  uint8_t digit;
+  bool place;  // false: the digit is removed from the cell's candidates
+};
+
+struct Step {
+  static constexpr int MAX_CELLS = 32;
+  static constexpr int MAX_ACTIONS = 96;
+
+  Technique technique = Technique::guess;
+  int8_t unit = -1;   // the unit of a single, an intersection or a subset; -1 for none
+  uint8_t digit = 0;  // the digit of a single-digit technique, 0 for none
+  uint8_t cell_count = 0;
+  uint8_t action_count = 0;
+  uint8_t cells[MAX_CELLS];
+  Action actions[MAX_ACTIONS];
+
+  void clear(Technique t) {
+    technique = t;
+    unit = -1;
+    digit = 0;
+    cell_count = action_count = 0;
+  }
+  void add_cell(int c) {
+    if (cell_count < MAX_CELLS) cells[cell_count++] = uint8_t(c);
+  }
+  void add_action(int c, int d, bool place) {
+    if (action_count < MAX_ACTIONS) actions[action_count++] = {uint8_t(c), uint8_t(d), place};
+  }
+};
+
+}  // namespace Zifora
+
+#endif

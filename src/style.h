@@ -1,0 +1,52 @@
+// How the board looks, as data the painter reads: the classic look and the
+// modern one are two values of Style. Plain C++: no VDR header.
+#ifndef ZIFORA_STYLE_H
+#define ZIFORA_STYLE_H
+
+#include <cstdint>
+
+#include "boardstate.h"
+#include "layout.h"
+
+namespace ZiforaPlugin {
+
+// The values of the setting "Look".
+enum Look { LOOK_CLASSIC = 0, LOOK_MODERN = 1, LOOKS };
+
+// Colours are 0xRRGGBB; the painter adds the alpha.
+struct Style {
+  uint32_t background;           // behind the cells: gaps and margin
+  uint32_t cell[CELL_STATES];
+  uint32_t digit[CELL_STATES];
+  uint32_t odd_square;           // the pattern of possible numbers
+  uint32_t even_square;
+  uint32_t cursor;
+  // Digits and the cursor frame opaque; otherwise they take the transparency as the cells do.
+  bool opaque_digits;
+  // Digits from a font made for the cell at this percentage of its height;
+  // 0: VDR's fixed font.
+  int digit_height_percent;
+  // One 32-bit area when the output offers true colour; else a 4-bit area.
+  bool true_colour;
+  // The key help and status lines.
+  bool extras;
+  uint32_t key[KEY_COLOURS];
+  uint32_t key_text[KEY_COLOURS];
+  uint32_t status_background;
+  uint32_t status_text;
+  int line_text_percent;  // text height in the key help and status lines
+};
+
+extern const Style CLASSIC_STYLE;
+extern const Style MODERN_STYLE;
+// The style of a "Look" value; anything but classic is modern.
+const Style& style_of(int look);
+
+// WCAG 2 relative luminance of an sRGB colour, 0..1, and the contrast ratio
+// of two colours, 1..21.
+double relative_luminance(uint32_t rgb);
+double contrast_ratio(uint32_t a, uint32_t b);
+
+}  // namespace ZiforaPlugin
+
+#endif

@@ -1,0 +1,57 @@
+// The looks' colours: contrast by WCAG's formula, checked against its own
+// published figures first.
+#include "style.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ZiforaPlugin;
+
+TEST(Contrast, WcagFigures) {
+  EXPECT_DOUBLE_EQ(contrast_ratio(0x000000, 0xFFFFFF), 21.0);
+  EXPECT_DOUBLE_EQ(contrast_ratio(0x777777, 0x777777), 1.0);
+  EXPECT_NEAR(contrast_ratio(0x767676, 0xFFFFFF), 4.54, 0.01);  // the lightest grey passing AA on white
+  EXPECT_NEAR(contrast_ratio(0xFFFFFF, 0x0000FF), 8.59, 0.01);
+  EXPECT_NEAR(relative_luminance(0xFF0000), 0.2126, 1e-9);
+  EXPECT_DOUBLE_EQ(contrast_ratio(0x123456, 0xABCDEF), contrast_ratio(0xABCDEF, 0x123456));
+}
+
+const char* const STATE_NAMES[CELL_STATES] = {"plain", "given", "marked", "error", "ambiguous"};
+
+TEST(ModernStyle, EveryDigitAtLeast4_5To1OnItsCell) {
+  for (int s = 0; s < CELL_STATES; s++)
+    EXPECT_GE(contrast_ratio(MODERN_STYLE.digit[s], MODERN_STYLE.cell[s]), 4.5) << STATE_NAMES[s];
+}
+
+// WCAG asks 3 : 1 of what is not text; the frame lies on cells and gaps.
+TEST(ModernStyle, CursorAtLeast3To1OnEveryCellAndTheGaps) {
+  for (int s = 0; s < CELL_STATES; s++)
+    EXPECT_GE(contrast_ratio(MODERN_STYLE.cursor, MODERN_STYLE.cell[s]), 3.0) << STATE_NAMES[s];
+  for (uint32_t square : {MODERN_STYLE.odd_square, MODERN_STYLE.even_square, MODERN_STYLE.background})
+    EXPECT_GE(contrast_ratio(MODERN_STYLE.cursor, square), 3.0) << std::hex << square;
+  EXPECT_GE(contrast_ratio(MODERN_STYLE.background, MODERN_STYLE.cell[CELL_PLAIN]), 3.0);
+}
+
+TEST(ModernStyle, KeyHelpAndStatusTextAtLeast4_5To1) {
+  for (int k = 0; k < KEY_COLOURS; k++)
+    EXPECT_GE(contrast_ratio(MODERN_STYLE.key_text[k], MODERN_STYLE.key[k]), 4.5) << k;
+  EXPECT_GE(contrast_ratio(MODERN_STYLE.status_text, MODERN_STYLE.status_background), 4.5);
+}
+
+TEST(ModernStyle, CellStatesTellApart) {
+  for (int a = 0; a < CELL_STATES; a++)
+    for (int b = a + 1; b < CELL_STATES; b++)
+      EXPECT_NE(MODERN_STYLE.cell[a], MODERN_STYLE.cell[b]) << STATE_NAMES[a] << " " << STATE_NAMES[b];
+}
+
+TEST(Style, LookValues) {
+  EXPECT_EQ(&style_of(LOOK_CLASSIC), &CLASSIC_STYLE);
+  EXPECT_EQ(&style_of(LOOK_MODERN), &MODERN_STYLE);
+  EXPECT_EQ(&style_of(7), &MODERN_STYLE);
+  EXPECT_FALSE(CLASSIC_STYLE.extras);
+  EXPECT_FALSE(CLASSIC_STYLE.true_colour);
+  EXPECT_EQ(CLASSIC_STYLE.digit_height_percent, 0);
+}
+
+}  // namespace
