@@ -1,14 +1,18 @@
-// A whole list file through the reader, written back and read again: the
-// readable lines come back with the same puzzle text and description, the
-// rejected ones byte for byte in their places, blank lines are gone. Only
-// with an empty description does the written line end in the puzzle text,
-// whose trailing white space the reader then cuts (a real puzzle text has none).
+// A whole list file through the reader (from a file and from memory),
+// written back and read again: the readable lines come back with the same
+// puzzle text and description, the rejected ones byte for byte in their
+// places, blank lines are gone. Only with an empty description does the
+// written line end in the puzzle text, whose trailing white space the reader
+// then cuts (a real puzzle text has none).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "listformat.h"
 
@@ -62,6 +66,18 @@ std::string written(const std::vector<Read>& lines) {
   return s;
 }
 
+// The file reader gives the lines that splitting the content gives.
+void check_file_reader(const std::string& content, const std::vector<std::string>& lines) {
+  const int fd = memfd_create("zifora-list", MFD_CLOEXEC);
+  if (fd < 0 || write(fd, content.data(), content.size()) != ssize_t(content.size()))
+    abort();
+  std::vector<std::string> read;
+  const std::string path = "/proc/self/fd/" + std::to_string(fd);
+  if (ZiforaPlugin::read_list_file(path.c_str(), read) != ZiforaPlugin::ListFileState::READABLE || read != lines)
+    abort();
+  close(fd);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> lines;
   if (!ZiforaPlugin::split_list_lines(content, lines))
     return 0;
+  check_file_reader(content, lines);
   const std::vector<Read> first = read_all(content);
   const std::string out = written(first);
   const std::vector<Read> again = read_all(out);

@@ -41,17 +41,6 @@ ListLine* ListLine::unreadable(const std::string& raw) {
   return line;
 }
 
-bool ListLine::Parse(const char* s) {
-  std::string z;
-  std::string d;
-  const bool ok = parse_list_line(s, z, d);
-  zifora = z.c_str();
-  description = d.c_str();
-  assert((const char*)zifora != __null);
-  assert((const char*)description != __null);
-  return ok;
-}
-
 bool ListLine::Save(FILE* f) const {
   return is_readable() ? write_list_line(f, zifora, description) : write_kept_line(f, kept);
 }
@@ -164,9 +153,11 @@ void ListMenu::open_editor(ListLine* line, bool new_line) {
   AddSubMenu(new ListEdit(*line));
 }
 
-// However the editor closed, the list is written; a line that could not be
-// stored is taken back, so the menu shows what the file holds.
+// However the editor closed, the list is written. The menu shows the line
+// as edited at once (VDR has just shown it as it was); a line that could not
+// be stored is taken back, so the menu ends showing what the file holds.
 void ListMenu::editor_closed() {
+  refresh();
   const bool stored = rewrite();
   if (!stored) {
     if (edited_is_new)
@@ -175,9 +166,10 @@ void ListMenu::editor_closed() {
       edited->set_description(edited_description);
   }
   edited = NULL;
-  refresh();
-  if (!stored)
+  if (!stored) {
+    refresh();
     show_not_saved();
+  }
 }
 
 bool ListMenu::rewrite(const ListLine* left_out) {

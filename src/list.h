@@ -20,7 +20,6 @@ class ListLine : public cListObject {
   ~ListLine() override;
   static ListLine* unreadable(const std::string& raw);
 
-  bool Parse(const char* s);
   bool Save(FILE* f) const;
 
   const char* get_zifora() const;

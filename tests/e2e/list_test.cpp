@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
@@ -10,9 +11,11 @@
 #include <unistd.h>
 #include <linux/capability.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +32,10 @@ using Keys = std::vector<std::string>;
 const std::string LIST = "zifora-list";
 const std::string LIST_TITLE = "Zifora list";
 const std::string EDIT_TITLE = "Edit zifora list";
+const std::string NOT_SAVED = "Cannot save the list of puzzles";
+const std::string TOO_LARGE = "The list of puzzles is too large";
+// The unprivileged user VDR runs as where file permissions matter.
+const char* const VDR_USER = "vdr";
 
 // The full grid without the given cells.
 std::string with_holes(const std::vector<int>& holes) {
@@ -109,6 +116,24 @@ class Screen {
     vdr.poll([&] { return vdr.plugin_file(LIST) == content; });
     EXPECT_EQ(vdr.plugin_file(LIST), content);
   }
+  // Moves the cursor onto the first item containing text, then presses key.
+  void press_on(const std::string& text, const std::string& key) {
+    MenuView shown = vdr.wait_menu([&](const MenuView& m) { return m.has_item(text); }, "an item " + text);
+    const int target = shown.find(text);
+    const int steps = target - shown.current;
+    if (steps != 0) {
+      vdr.keys(Keys(std::abs(steps), steps > 0 ? "Down" : "Up"));
+      vdr.wait_menu([&](const MenuView& m) { return m.current == target; }, "the cursor on " + text);
+    }
+    vdr.keys({key});
+  }
+  // Waits for VDR's message on the list, then for its end (a key sent while
+  // VDR shows it only ends the message); returns the menu after it.
+  MenuView expect_message(const std::string& text) {
+    MenuView shown = vdr.wait_menu([&](const MenuView& m) { return m.message == text; }, "the message " + text);
+    EXPECT_EQ(shown.message, text);
+    return vdr.wait_menu([](const MenuView& m) { return m.open && m.message.empty(); }, "the message to end");
+  }
   // How often the list file was written so far.
   int rewrites() const {
     const std::string log = vdr.log();
@@ -128,7 +153,8 @@ class Screen {
 VdrOptions full_grid_options(std::vector<std::pair<std::string, std::string>> files = {},
                              std::vector<std::string> allowed_errors = {}) {
   VdrOptions o;
-  o.setup = {"zifora.GivensCount = 81"};  // a known board: every cell given
+  // A known board (every cell given); messages long enough to be read back.
+  o.setup = {"zifora.GivensCount = 81", "OSDMessageTime = 3"};
   o.plugin_files = std::move(files);
   o.allowed_errors = std::move(allowed_errors);
   return o;
@@ -164,8 +190,10 @@ TEST_P(SaveTest, SavedLineLoadsBackToTheSamePuzzle) {
   MenuView editor = s.open_save();
   EXPECT_EQ(editor.value("Description").value_or("?"), "[ ]");  // edit mode at once
   s.vdr.keys(c.typed);
-  s.keys_then_title({"Ok", "Ok"}, LIST_TITLE);
-  MenuView list = s.wait_title(LIST_TITLE);
+  s.vdr.keys({"Ok", "Ok"});
+  MenuView list = s.vdr.wait_menu(
+      [&](const MenuView& m) { return m.title == LIST_TITLE && description_of(m.current_item()) == c.described; },
+      "the list with the saved line current");
   EXPECT_EQ(list.green, "");
   EXPECT_EQ(list.red, "Edit");
   EXPECT_EQ(list.yellow, "Delete");
@@ -387,22 +415,28 @@ TEST(ListEmpty, YellowCreatesTheFile) {
 // and what a rewrite makes of it.
 TEST(ListFile, OddLinesLoadAsWritten) {
   REQUIRE_ZIFORA();
-  const std::string long_description(120, 'x');
-  const std::string long_puzzle = with_holes({5}) + std::string(200000, '9');
+  const std::string long_description(1000, 'x');
+  // Byte 99 of it falls inside the two bytes of the "ä".
+  const std::string split_character = std::string(98, 'u') + "\xc3\xa4" + "yy";
+  const std::string long_puzzle = with_holes({5}) + std::string(60000, '9');
+  const std::string nul(1, '\0');
   struct Line {
     std::string text;     // in the file
-    std::string item;     // its description in the menu; "-" when dropped
-    std::string written;  // after a rewrite
+    std::string item;     // its description in the menu; "-" when not shown
+    std::string written;  // after a rewrite; "-" when dropped
   };
   const std::vector<Line> lines = {
       {P1, "", P1 + " "},
-      {" " + P2 + " leading blank", "-", ""},
-      {"", "-", ""},
-      {" \t  ", "-", ""},
+      {" " + P2 + " leading blank", "-", " " + P2 + " leading blank"},
+      {"", "-", "-"},
+      {" \t  ", "-", "-"},
+      {nul + P2 + " leading nul", "-", nul + P2 + " leading nul"},
+      {P2 + " after" + nul + "nul \t", "-", P2 + " after" + nul + "nul \t"},
       {P2 + " \t \t tabs", "tabs", P2 + " tabs"},
       {P2 + "\ttabbed", "", P2 + "\ttabbed "},
       {P1 + " #1 # hash", "#1 # hash", P1 + " #1 # hash"},
-      {P1 + " " + long_description, long_description, P1 + " " + long_description},
+      {P1 + " " + long_description, long_description.substr(0, 99), P1 + " " + long_description},
+      {P1 + " " + split_character, split_character.substr(0, 98), P1 + " " + split_character},
       {long_puzzle + " very long", "very long", long_puzzle + " very long"},
       {P2 + " \xc3\xa4\xc3\xb6 umlauts", "\xc3\xa4\xc3\xb6 umlauts", P2 + " \xc3\xa4\xc3\xb6 umlauts"},
   };
@@ -411,78 +445,83 @@ TEST(ListFile, OddLinesLoadAsWritten) {
   std::string rewritten;
   for (const auto& l : lines) {
     file += l.text + "\n";
-    if (l.item != "-") items.push_back(l.item), rewritten += l.written + "\n";
+    if (l.item != "-") items.push_back(l.item);
+    if (l.written != "-") rewritten += l.written + "\n";
   }
   Screen s(full_grid_options({{LIST, file}}, {"error in"}));
   ASSERT_TRUE(s.vdr.running());
   s.open_board();
   MenuView list = s.open_load();
   EXPECT_EQ(descriptions(list), items);
-  EXPECT_NE(s.vdr.log().find("ERROR: error in " + s.list_path() + ", line 2"), std::string::npos);
-  EXPECT_EQ(s.vdr.log().find(s.list_path() + ", line 3"), std::string::npos);
-  EXPECT_EQ(s.vdr.log().find(s.list_path() + ", line 4"), std::string::npos);
+  // Each line the list cannot show is logged once; blank lines are not.
+  const std::string log = s.vdr.log();
+  for (int n : {2, 5, 6}) {
+    const std::string line = "ERROR: error in " + s.list_path() + ", line " + std::to_string(n) + "\n";
+    const size_t at = log.find(line);
+    EXPECT_NE(at, std::string::npos) << n;
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << n;
+  }
+  EXPECT_EQ(log.find(s.list_path() + ", line 3"), std::string::npos);
+  EXPECT_EQ(log.find(s.list_path() + ", line 4"), std::string::npos);
 
-  // Red and Back rewrite the file without changing a line.
+  // Red and Back rewrite the file: the readable lines as always, the others
+  // byte for byte in their places.
   s.keys_then_title({"Red"}, EDIT_TITLE);
   s.keys_then_title({"Back"}, LIST_TITLE);
   s.expect_file(rewritten);
 
-  // Confirming the long description keeps its first 99 characters.
-  s.keys_then_title({"Down", "Down", "Down", "Down", "Red"}, EDIT_TITLE);
+  // Confirmed unchanged, the long description stays whole.
+  s.press_on(long_description.substr(0, 99), "Red");
+  s.wait_title(EDIT_TITLE);
   s.keys_then_title({"Ok"}, LIST_TITLE);
-  const std::string cut = P1 + " " + long_description.substr(0, 99);
-  s.vdr.poll([&] { return lines_of(s.vdr.plugin_file(LIST))[4] == cut; });
-  EXPECT_EQ(lines_of(s.vdr.plugin_file(LIST))[4], cut);
+  s.vdr.poll([&] { return s.rewrites() == 2; });
+  s.expect_file(rewritten);
+
+  // Changed, the description is cut before the character that does not fit.
+  s.press_on(split_character.substr(0, 98), "Red");
+  s.wait_title(EDIT_TITLE);
+  s.keys_then_title({"Right", "2", "Ok", "Ok"}, LIST_TITLE);
+  const std::string edited = "a" + split_character.substr(1, 97);
+  s.vdr.wait_menu([&](const MenuView& m) { return m.has_item(edited); }, "the edited description");
+  const std::string before = P1 + " " + split_character + "\n";
+  std::string expected = rewritten;
+  expected.replace(expected.find(before), before.size(), P1 + " " + edited + "\n");
+  s.expect_file(expected);
 
   // The very long line and the one with bytes above 0x7F load.
-  s.keys_then_board({"Down", "Ok"});
+  s.vdr.choose("very long");
+  s.board = s.wait_board();
+  s.vdr.poll([&] { return s.cell(5) == EMPTY; });
   EXPECT_EQ(s.cell(5), EMPTY);
   EXPECT_EQ(s.cell(4), GIVEN);
   s.open_load();
-  s.keys_then_board({"Down", "Down", "Down", "Down", "Down", "Down", "Ok"});
+  s.vdr.choose("umlauts");
+  s.board = s.wait_board();
+  s.vdr.poll([&] { return s.cell(4) == EMPTY; });
   EXPECT_EQ(s.cell(4), EMPTY);
   EXPECT_EQ(s.cell(5), GIVEN);
 }
 
-// A list file that exists but is no file to read, or cannot be read: the
-// list starts empty and the file is never replaced.
-struct UnreadableCase {
-  const char* name;
-  std::function<void(const std::string& path)> make;
-  std::function<bool(const std::string& path)> unchanged;
-};
-
-class UnreadableTest : public testing::TestWithParam<UnreadableCase> {};
-
-TEST_P(UnreadableTest, NeverReplaced) {
+// A symbolic link is followed as VDR follows its own: the file it points to
+// is rewritten, the link stays.
+TEST(ListFile, SymbolicLinkIsFollowed) {
   REQUIRE_ZIFORA();
-  const UnreadableCase& c = GetParam();
-  Screen s(full_grid_options({{"keep", ""}}, {LIST}));
+  Screen s(full_grid_options());
   ASSERT_TRUE(s.vdr.running());
-  c.make(s.list_path());
+  const fs::path target = fs::path(s.vdr.dir()) / "cfg" / "lists" / "mine";
+  fs::create_directories(target.parent_path());
+  std::ofstream(target, std::ios::binary) << TWO;
+  fs::create_directories(fs::path(s.list_path()).parent_path());
+  fs::create_symlink("../../lists/mine", s.list_path());
   s.open_board();
-  MenuView list = s.open_load();
-  EXPECT_TRUE(list.items.empty());
+  EXPECT_EQ(descriptions(s.open_load()), (std::vector<std::string>{"first", "second"}));
   s.vdr.keys({"Yellow"});
-  s.keys_then_board({"Back"});
-  s.open_save();
-  s.keys_then_title({"2", "Ok", "Ok"}, LIST_TITLE);
-  s.keys_then_board({"Back"});
-  EXPECT_TRUE(c.unchanged(s.list_path()));
-  EXPECT_FALSE(fs::exists(s.list_path() + ".$$$"));
-  EXPECT_NE(s.vdr.log().find("ERROR: " + s.list_path() + " was not read, not rewriting it"),
-            std::string::npos);
-  s.vdr.stop();
+  s.vdr.poll([&] { return s.rewrites() == 1; });
+  s.vdr.wait_menu([](const MenuView& m) { return m.items.size() == 1; }, "one line left");
+  EXPECT_TRUE(fs::is_symlink(s.list_path()));
+  EXPECT_EQ(fs::read_symlink(s.list_path()), "../../lists/mine");
+  s.expect_file(P2 + " second\n");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    List, UnreadableTest,
-    testing::Values(
-        UnreadableCase{"directory", [](const std::string& p) { fs::create_directory(p); },
-                       [](const std::string& p) { return fs::is_directory(p); }},
-        UnreadableCase{"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); },
-                       [](const std::string& p) { return fs::is_fifo(p); }}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -513,7 +552,7 @@ TEST(ListFile, NoConfigDirectoryMeansNoListFile) {
   ScratchWorkingDirectory cwd;  // VDR inherits it
   const std::string stray = P1 + " stray\n";
   std::ofstream(cwd.dir / LIST, std::ios::binary) << stray;
-  Screen s(full_grid_options({}, {"plugins/zifora: File exists", "not rewriting"}));
+  Screen s(full_grid_options({}, {"plugins/zifora: File exists", "not rewriting", NOT_SAVED}));
   ASSERT_TRUE(s.vdr.running());
   const fs::path config = fs::path(s.vdr.dir()) / "cfg" / "plugins" / "zifora";
   fs::remove_all(config);
@@ -524,7 +563,8 @@ TEST(ListFile, NoConfigDirectoryMeansNoListFile) {
   EXPECT_TRUE(s.open_load().items.empty());
   s.keys_then_board({"Back"});
   s.open_save();
-  s.keys_then_title({"2", "Ok", "Ok"}, LIST_TITLE);
+  s.vdr.keys({"2", "Ok", "Ok"});
+  EXPECT_TRUE(s.expect_message(NOT_SAVED).items.empty());
   s.keys_then_board({"Back"});
   EXPECT_EQ(read_file((cwd.dir / LIST).string()), stray);
   EXPECT_TRUE(fs::is_regular_file(config));
@@ -541,16 +581,18 @@ TEST(ZListUnreadable, FileWithoutReadPermissionIsKept) {
   if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0 || prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH) != 0)
     GTEST_SKIP() << "cannot drop the file-access capabilities";
   const std::string kept = P1 + " kept\n";
-  Screen s(full_grid_options({{LIST, kept}}, {LIST}));
+  Screen s(full_grid_options({{LIST, kept}}, {LIST, NOT_SAVED}));
   ASSERT_TRUE(s.vdr.running());
   ASSERT_EQ(chmod(s.list_path().c_str(), 0), 0);
   s.open_board();
   MenuView list = s.open_load();
   EXPECT_TRUE(list.items.empty());
   s.vdr.keys({"Yellow"});
+  EXPECT_TRUE(s.expect_message(NOT_SAVED).items.empty());
   s.keys_then_board({"Back"});
   s.open_save();
-  s.keys_then_title({"Ok", "Ok"}, LIST_TITLE);
+  s.vdr.keys({"Ok", "Ok"});
+  EXPECT_TRUE(s.expect_message(NOT_SAVED).items.empty());
   s.keys_then_board({"Back"});
   EXPECT_EQ(read_file(s.list_path()), kept);
   EXPECT_NE(s.vdr.log().find("cannot be read (Permission denied)"), std::string::npos);
@@ -558,42 +600,45 @@ TEST(ZListUnreadable, FileWithoutReadPermissionIsKept) {
   s.vdr.stop();
 }
 
-// A rewrite that fails keeps the old file and is logged.
-struct FailedRewriteCase {
-  const char* name;
-  std::function<bool(Screen&)> break_writing;  // false: cannot set up here
-  const char* logged;
-};
+// Every entry below top: its type and mode, owner, and content or link
+// target, so that any change shows, a temporary file left behind as well.
+std::map<std::string, std::string> tree(const fs::path& top) {
+  auto describe = [](const fs::path& p) {
+    struct stat st;
+    if (lstat(p.c_str(), &st) != 0) return std::string("none");
+    std::string d = std::to_string(st.st_mode) + " uid " + std::to_string(st.st_uid);
+    std::error_code ec;
+    if (S_ISLNK(st.st_mode)) d += " -> " + fs::read_symlink(p, ec).string();
+    if (S_ISREG(st.st_mode)) {
+      const std::string content = read_file(p.string());
+      d += " " + std::to_string(content.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(content));
+    }
+    return d;
+  };
+  std::map<std::string, std::string> entries{{top.string(), describe(top)}};
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(top)))
+    for (fs::recursive_directory_iterator it(top, ec), end; !ec && it != end; it.increment(ec))
+      entries[it->path().string()] = describe(it->path());
+  return entries;
+}
 
-class FailedRewriteTest : public testing::TestWithParam<FailedRewriteCase> {};
+fs::path config_dir(Screen& s) { return fs::path(s.vdr.dir()) / "cfg" / "plugins" / "zifora"; }
 
-TEST_P(FailedRewriteTest, OldFileKept) {
-  REQUIRE_ZIFORA();
-  const FailedRewriteCase& c = GetParam();
-  // Mounts of this test stay in a namespace of its own, which VDR inherits.
-  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-    GTEST_SKIP() << "no private mount namespace";
-  Screen s(full_grid_options({{LIST, TWO}}, {LIST}));
-  ASSERT_TRUE(s.vdr.running());
-  if (!c.break_writing(s)) GTEST_SKIP() << "cannot set up " << c.name;
-  s.open_board();
-  s.open_load();
-  s.vdr.keys({"Yellow"});
-  s.vdr.poll([&] { return s.vdr.log().find("could not rewrite") != std::string::npos; });
-  EXPECT_EQ(read_file(s.list_path()), TWO);
-  EXPECT_NE(s.vdr.log().find("ERROR: could not rewrite " + s.list_path()), std::string::npos);
-  EXPECT_NE(s.vdr.log().find(c.logged), std::string::npos);
-  // The list itself still changed.
-  EXPECT_EQ(descriptions(s.wait_title(LIST_TITLE)), std::vector<std::string>{"second"});
-  s.keys_then_board({"Back"});
-  s.vdr.stop();
-  umount2((s.vdr.dir() + "/cfg/plugins/zifora").c_str(), MNT_DETACH);
+// A list of many lines of its own, larger than the list takes.
+std::string beyond_4_mib() {
+  std::string file;
+  while (file.size() <= (4u << 20)) file += TWO;
+  return file;
 }
 
 bool fill_a_small_disk(Screen& s) {
-  const std::string dir = s.vdr.dir() + "/cfg/plugins/zifora";
-  if (mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0) return false;
-  std::ofstream(dir + "/" + LIST, std::ios::binary) << TWO;
+  const passwd* pw = getpwnam(VDR_USER);
+  const std::string dir = config_dir(s).string();
+  const std::string options = "size=64k,mode=0755,uid=" + std::to_string(pw->pw_uid) + ",gid=" + std::to_string(pw->pw_gid);
+  if (mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) != 0) return false;
+  std::ofstream(s.list_path(), std::ios::binary) << TWO;
+  if (chown(s.list_path().c_str(), pw->pw_uid, pw->pw_gid) != 0) return false;
   std::ofstream filler(dir + "/filler", std::ios::binary);
   const std::string block(4096, 'f');
   while (filler.write(block.data(), block.size())) {
@@ -601,13 +646,108 @@ bool fill_a_small_disk(Screen& s) {
   return true;
 }
 
+// VDR runs as an unprivileged user, and the list file cannot be rewritten:
+// each delete, edit and save says so on the screen, the menu keeps showing
+// what the file holds, and nothing below the plugins' directory changes.
+struct NotStoredCase {
+  const char* name;
+  std::function<bool(Screen&)> make;  // as root, once VDR runs
+  bool shown;                         // the seeded two lines are shown
+  std::string at_open;                // the message when the list opens
+  std::vector<std::string> logged;
+  bool mounts = false;  // needs a mount namespace of its own
+};
+
+class NotStoredTest : public testing::TestWithParam<NotStoredCase> {};
+
+TEST_P(NotStoredTest, ShownAsAnErrorFileKept) {
+  REQUIRE_ZIFORA();
+  const NotStoredCase& c = GetParam();
+  if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
+  // Mounts stay in a namespace of this test's own, which VDR inherits.
+  if (c.mounts && (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0))
+    GTEST_SKIP() << "no private mount namespace";
+  VdrOptions options =
+      full_grid_options({{LIST, TWO}}, {"plugins/zifora", "not rewriting it", NOT_SAVED, TOO_LARGE});
+  options.user = VDR_USER;
+  Screen s(options);
+  ASSERT_TRUE(s.vdr.running());
+  ASSERT_TRUE(c.make(s)) << "cannot set up " << c.name << ": " << strerror(errno);
+  const fs::path plugins = config_dir(s).parent_path();
+  const auto before = tree(plugins);
+  const std::vector<std::string> shown =
+      c.shown ? std::vector<std::string>{"first", "second"} : std::vector<std::string>{};
+
+  s.open_board();
+  s.open_load();
+  if (!c.at_open.empty()) s.expect_message(c.at_open);
+  EXPECT_EQ(descriptions(s.wait_title(LIST_TITLE)), shown);
+  s.vdr.keys({"Yellow"});
+  EXPECT_EQ(descriptions(s.expect_message(NOT_SAVED)), shown) << "after a delete";
+  if (c.shown) {
+    s.keys_then_title({"Red"}, EDIT_TITLE);
+    s.vdr.keys({"Right", "2", "Ok", "Ok"});
+    EXPECT_EQ(descriptions(s.expect_message(NOT_SAVED)), shown) << "after an edit";
+  }
+  s.keys_then_board({"Back"});
+  s.open_save();
+  s.vdr.keys({"2", "Ok", "Ok"});
+  EXPECT_EQ(descriptions(s.expect_message(NOT_SAVED)), shown) << "after a save";
+  s.keys_then_board({"Back"});
+  EXPECT_EQ(tree(plugins), before);
+  const std::string log = s.vdr.log();
+  for (const auto& part : c.logged) EXPECT_NE(log.find(part), std::string::npos) << part;
+  s.vdr.stop();
+  if (c.mounts) umount2(config_dir(s).c_str(), MNT_DETACH);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    List, FailedRewriteTest,
+    List, NotStoredTest,
     testing::Values(
-        FailedRewriteCase{"temp_name_taken",
-                          [](Screen& s) { return fs::create_directory(s.list_path() + ".$$$"); },
-                          "Is a directory"},
-        FailedRewriteCase{"disk_full", fill_a_small_disk, "No space left on device"}),
+        NotStoredCase{"directory_not_writable",
+                      [](Screen& s) {
+                        return chown(config_dir(s).c_str(), 0, 0) == 0 && chmod(config_dir(s).c_str(), 0755) == 0;
+                      },
+                      true, "", {"zifora-list.$$$: Permission denied", "could not rewrite"}},
+        NotStoredCase{"file_unreadable", [](Screen& s) { return chmod(s.list_path().c_str(), 0) == 0; }, false, "",
+                      {"cannot be read (Permission denied)", "was not read, not rewriting it"}},
+        NotStoredCase{"fifo",
+                      [](Screen& s) { return fs::remove(s.list_path()) && mkfifo(s.list_path().c_str(), 0644) == 0; },
+                      false, "", {"is not a regular file", "was not read, not rewriting it"}},
+        NotStoredCase{"directory",
+                      [](Screen& s) { return fs::remove(s.list_path()) && fs::create_directory(s.list_path()); },
+                      false, "", {"is not a regular file", "was not read, not rewriting it"}},
+        NotStoredCase{"symlink_loop",
+                      [](Screen& s) {
+                        return fs::remove(s.list_path()) && symlink(LIST.c_str(), s.list_path().c_str()) == 0;
+                      },
+                      false, "", {"cannot be read (Too many levels of symbolic links)"}},
+        NotStoredCase{"no_configuration_directory",
+                      [](Screen& s) {
+                        fs::remove_all(config_dir(s));
+                        std::ofstream(config_dir(s)) << "not a directory\n";
+                        return fs::is_regular_file(config_dir(s));
+                      },
+                      false, "", {"plugins/zifora: File exists", "list file was not read, not rewriting it"}},
+        NotStoredCase{"disk_full", fill_a_small_disk, true, "", {"No space left on device", "could not rewrite"}, true},
+        NotStoredCase{"temporary_name_taken",
+                      [](Screen& s) { return fs::create_directory(s.list_path() + ".$$$"); }, true, "",
+                      {"Is a directory", "could not rewrite"}},
+        NotStoredCase{"read_only", [](Screen& s) { return chmod(s.list_path().c_str(), 0444) == 0; }, true, "",
+                      {"is read-only, not rewriting it"}},
+        NotStoredCase{"file_beyond_4_mib",
+                      [](Screen& s) {
+                        std::ofstream(s.list_path(), std::ios::binary) << beyond_4_mib();
+                        return fs::file_size(s.list_path()) > (4u << 20);
+                      },
+                      false, TOO_LARGE, {"is larger than 4194304 bytes", "ERROR: " + TOO_LARGE}},
+        NotStoredCase{"line_beyond_64_kib",
+                      [](Screen& s) {
+                        std::ofstream(s.list_path(), std::ios::binary)
+                            << TWO << P1 << " " << std::string(64 << 10, 'x') << "\n";
+                        return true;
+                      },
+                      false, TOO_LARGE, {"or has a line longer than 65536 bytes", "ERROR: " + TOO_LARGE}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -24,7 +25,6 @@ namespace {
 
 const char* const LANGUAGES[] = {"de_DE", "it_IT", "fi_FI", "es_ES", "fr_FR", "ru_RU"};
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(20);
-constexpr size_t MAX_KEYS_PER_HITK = 31;
 constexpr auto START_DISPLAY_WAIT = std::chrono::milliseconds(3000);
 
 void write_file(const fs::path& path, const std::string& content) {
@@ -64,6 +64,19 @@ std::string instance_name() {
   for (int n = 2; used.count(name); n++) name = base + "-" + std::to_string(n);
   used.insert(name);
   return name;
+}
+
+// Everything below the instance's root belongs to the user VDR runs as.
+void hand_over(const fs::path& dir, const std::string& user) {
+  const passwd* pw = getpwnam(user.c_str());
+  if (!pw) {
+    ADD_FAILURE() << "no user " << user;
+    return;
+  }
+  if (lchown(dir.c_str(), pw->pw_uid, pw->pw_gid) != 0) ADD_FAILURE() << "chown " << dir << ": " << strerror(errno);
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (lchown(entry.path().c_str(), pw->pw_uid, pw->pw_gid) != 0)
+      ADD_FAILURE() << "chown " << entry.path() << ": " << strerror(errno);
 }
 
 }  // namespace
@@ -108,6 +121,7 @@ void VdrInstance::prepare() {
     fs::path own_mo = fs::path(E2E_ZIFORA_LOCALE_DIR) / lang / "LC_MESSAGES" / "vdr-zifora.mo";
     if (*E2E_ZIFORA_LOCALE_DIR && fs::exists(own_mo)) fs::create_symlink(own_mo, messages / "vdr-zifora.mo");
   }
+  if (!options.user.empty()) hand_over(r, options.user);
 }
 
 void VdrInstance::spawn() {
@@ -141,6 +155,7 @@ void VdrInstance::spawn() {
     args.insert(args.end(), {"-L", E2E_ZIFORA_PLUGIN_DIR, "-P", "zifora"});
   }
   args.insert(args.end(), {"-L", E2E_VDR_PLUGIN_DIR, "-P", "svdrposd"});
+  if (!options.user.empty()) args.insert(args.end(), {"-u", options.user});
   std::string log_path = root + "/vdr.log";
   std::string preload = std::string("LD_PRELOAD=") + E2E_SYSLOG_SHIM;
 
@@ -211,12 +226,14 @@ Reply VdrInstance::command(const std::string& line) {
   return reply;
 }
 
+// One key at a time through testdisplay's PRESS: each returns once VDR has
+// handled the key and flushed what it drew, so what follows sees its effect,
+// never the screen from before. A key VDR does not take within PRESS's time
+// (its main loop held up, e.g. by a message) stays queued, as HITK leaves it.
 void VdrInstance::keys(const std::vector<std::string>& names) {
-  for (size_t first = 0; first < names.size(); first += MAX_KEYS_PER_HITK) {
-    std::string line = "HITK";
-    for (size_t i = first; i < names.size() && i < first + MAX_KEYS_PER_HITK; i++) line += " " + names[i];
-    Reply reply = command(line);
-    EXPECT_EQ(reply.code, 250) << line << ": " << reply.text();
+  for (const auto& key : names) {
+    Reply reply = command("PLUG testdisplay PRESS " + key);
+    EXPECT_TRUE(reply.code == 900 || reply.code == 554) << key << ": " << reply.text();
   }
 }
 
@@ -227,7 +244,8 @@ void VdrInstance::repeat_keys(const std::vector<std::string>& names) {
   }
 }
 
-MenuView VdrInstance::menu() { return parse_menu(command("PLUG svdrposd LSTO")); }
+// Through testdisplay: never a menu VDR is still building.
+MenuView VdrInstance::menu() { return parse_menu(command("PLUG testdisplay LSTO")); }
 
 MenuView VdrInstance::wait_menu(const std::function<bool(const MenuView&)>& pred, const std::string& what) {
   MenuView last;
@@ -276,8 +294,10 @@ OsdView VdrInstance::wait_osd(const std::function<bool(const OsdView&)>& pred, c
   return found;
 }
 
+// VDR may close a menu's OSD before it tells svdrposd: wait for both.
 void VdrInstance::wait_no_osd() {
-  if (!poll([&] { return !running() || osds().empty(); })) ADD_FAILURE() << "an OSD is still open";
+  if (!poll([&] { return !running() || (osds().empty() && !menu().open); }))
+    ADD_FAILURE() << "an OSD is still open";
 }
 
 uint32_t VdrInstance::pixel(int x, int y) {

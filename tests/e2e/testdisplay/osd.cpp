@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "key_sync.h"
+#include "menu_sync.h"
 #include "screen.h"
 
 namespace ZiforaPlugin::TestDisplay {
@@ -66,6 +67,7 @@ void Osd::Flush() {
     flush_bitmaps();
   Screen::instance().flushed(this);
   KeySync::instance().flushed();
+  MenuSync::settle();
 }
 
 void Osd::flush_pixmaps() {

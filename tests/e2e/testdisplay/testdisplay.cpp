@@ -13,6 +13,7 @@
 #include "demo.h"
 #include "device.h"
 #include "key_sync.h"
+#include "menu_sync.h"
 #include "osd.h"
 #include "png_writer.h"
 #include "screen.h"
@@ -33,12 +34,16 @@ class Plugin : public cPlugin {
   void MainThreadHook() override {
     demo.main_thread_hook();
     KeySync::instance().main_thread_hook();
+    MenuSync::settle();
   }
   const char** SVDRPHelpPages() override;
   cString SVDRPCommand(const char* command, const char* option, int& reply_code) override;
 
  private:
+  cString menu(int& reply_code);
+
   Demo demo;
+  MenuSync menu_sync;
 };
 
 const char* Plugin::CommandLineHelp() {
@@ -103,7 +108,11 @@ const char** Plugin::SVDRPHelpPages() {
       "    with VDR's repeat or release flag if asked for.",
       "PRESS <name>\n"
       "    Put the key (a name as HITK takes it) into VDR's remote queue and\n"
-      "    answer once VDR has handled it and flushed what it drew.",
+      "    answer once VDR has handled it and flushed what it drew (554 when\n"
+      "    VDR has not taken it within 3 s; it then stays queued).",
+      "LSTO\n"
+      "    svdrposd's LSTO, read while VDR is not halfway through building\n"
+      "    a menu (5 s at most), so title, colour keys and items belong together.",
       "REFUSE none|area|osd\n"
       "    From now on OSDs accept every area VDR accepts (none), refuse\n"
       "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
@@ -229,7 +238,7 @@ cString press(const char* option, int& reply_code) {
     reply_code = 550;
     return "remote control disabled";
   }
-  switch (KeySync::instance().press(key, std::chrono::seconds(10),
+  switch (KeySync::instance().press(key, std::chrono::seconds(3),
                                     [] { return Screen::instance().describe() != "none"; })) {
     case KeySync::Result::HANDLED:
       return cString::sprintf("key %s handled", name);
@@ -240,10 +249,26 @@ cString press(const char* option, int& reply_code) {
       break;
   }
   reply_code = 554;
-  return cString::sprintf("key %s not handled within 10 s", name);
+  return cString::sprintf("key %s queued, not handled within 3 s", name);
 }
 
 }  // namespace
+
+cString Plugin::menu(int& reply_code) {
+  cPlugin* svdrposd = cPluginManager::GetPlugin("svdrposd");
+  if (!svdrposd) {
+    reply_code = 550;
+    return "svdrposd is not loaded";
+  }
+  cString text;
+  menu_sync.read_whole(
+      [&] {
+        reply_code = 900;
+        text = svdrposd->SVDRPCommand("LSTO", "", reply_code);
+      },
+      std::chrono::seconds(5));
+  return text;
+}
 
 cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply_code) {
   if (strcasecmp(command, "PIXL") == 0) return pixel(option, reply_code);
@@ -251,6 +276,7 @@ cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply
   if (strcasecmp(command, "OSDS") == 0) return Screen::instance().describe().c_str();
   if (strcasecmp(command, "KEY") == 0) return key(option, reply_code);
   if (strcasecmp(command, "PRESS") == 0) return press(option, reply_code);
+  if (strcasecmp(command, "LSTO") == 0) return menu(reply_code);
   if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
   if (strcasecmp(command, "SIZE") == 0) return size(option, reply_code);
   if (strcasecmp(command, "TRUECOLOR") == 0) return true_colour_command(option, reply_code);
