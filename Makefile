@@ -97,10 +97,12 @@ $(BUILDDIR)/$(PODIR)/%.mo: $(PODIR)/%.po
 	@mkdir -p $(@D)
 	$(Q)msgfmt -c -o $@ $<
 
+# The template's date is fixed: merging it changes a catalogue only where keys change.
 $(I18Npot): $(I18Nsrc)
 	@echo GT $@
 	@mkdir -p $(@D)
 	$(Q)xgettext -C -cTRANSLATORS --no-wrap --no-location -k -kPHRASE:1 --from-code=UTF-8 --package-name=vdr-$(PLUGIN) --package-version=$(VERSION) --msgid-bugs-address='<see README>' -o $@ `ls $^`
+	$(Q)sed -i 's/^"POT-Creation-Date: .*/"POT-Creation-Date: 2026-12-22 00:00+0000\\n"/' $@
 
 $(PODIR)/%.po: $(I18Npot)
 	@echo PO $@

@@ -161,11 +161,15 @@ class Search {
 
 }  // namespace
 
-unsigned band_givens(Band band, bool symmetric) {
-  (void)symmetric;
+// Counts where each band is common enough to be found in a few
+// milliseconds; fewer givens make the emptying itself slow (and odd counts
+// with symmetry leave it less choice).
+unsigned band_givens(Band band, bool) {
   switch (band) {
     case Band::easy: return 34;
     case Band::medium: return 30;
+    case Band::hard: return 28;
+    case Band::expert: return 28;
     default: return 26;
   }
 }

@@ -1,8 +1,10 @@
 // What the painter draws: one state of the board, put together by the game
-// screen. Plain C++: no VDR header. Later features add fields here.
+// screen. Plain C++: no VDR header.
 #ifndef ZIFORA_BOARDSTATE_H
 #define ZIFORA_BOARDSTATE_H
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "puzzle.h"
@@ -17,6 +19,11 @@ struct BoardState {
   Zifora::Pos cursor = 0;
   const char* message = nullptr;  // the message box's text; null: no box
   std::string status;             // the status line's text (shown where the style has one)
+  // Small digits in a cell without a number, bit n for digit n (1..9), each
+  // in its place of the cell's 3 x 3 grid: notes, possible numbers as digits.
+  std::array<uint16_t, 81> small_digits{};
+  // Later features add their fields here (a digit to highlight, hint cells)
+  // and the painter reads them; it never changes the state.
   // The settings that change what is drawn.
   bool mark_errors = true;
   bool mark_ambiguous = true;

@@ -28,8 +28,9 @@ void strong_links(CellSet with, CellSet* partners, CellSet& linked) {
 
 // Starting from "start is false", the cells of layer on[k] are true and those
 // of off[k] false; a cell seeing both start and a true cell loses the digit.
-bool find_x_chain(const Candidates& board, Step& step) {
+bool find_x_chain(const Candidates& board, Step& step, const Changes& fresh) {
   for (int d = 1; d <= 9; ++d) {
+    if (!fresh.digit(d)) continue;
     CellSet with = board.cells_with(d);
     CellSet partners[CELLS], linked;
     strong_links(with, partners, linked);
@@ -92,14 +93,6 @@ constexpr int node_of(int cell, int digit) { return cell * 9 + digit - 1; }
 constexpr int cell_of(int node) { return node / 9; }
 constexpr int digit_of(int node) { return node % 9 + 1; }
 
-// Weak link: both cannot be true.
-bool weak(int a, int b) {
-  if (a == b) return false;
-  int ca = cell_of(a), cb = cell_of(b);
-  if (ca == cb) return true;
-  return digit_of(a) == digit_of(b) && sees(ca, cb);
-}
-
 struct LinkGraph {
   uint8_t strong_count[NODES];
   int16_t strong[NODES][4];
@@ -130,76 +123,85 @@ void build_links(const Candidates& board, LinkGraph& g) {
   }
 }
 
-// The candidates weakly linked to node a.
-int weak_neighbours(const Candidates& board, int a, int16_t* out) {
-  int n = 0, ca = cell_of(a), da = digit_of(a);
-  for (Mask m = board.mask[ca] & ~(1u << da); m; m &= Mask(m - 1)) out[n++] = int16_t(node_of(ca, lowest(m)));
-  for (int p : UNIT_TABLES.peers[ca])
-    if (board.mask[p] >> da & 1) out[n++] = int16_t(node_of(p, da));
-  return n;
+// The candidates weakly linked to both a and b (neither of them): the same
+// cell, or the same digit in a cell seen by the other.
+bool has_common_victim(const Candidates& board, int a, int b) {
+  const int ca = cell_of(a), da = digit_of(a), cb = cell_of(b), db = digit_of(b);
+  if (ca == cb) return bits(board.mask[ca]) > 2;
+  if (da == db)
+    return !(board.cells_with(da) & CELL_SETS.peers[ca] & CELL_SETS.peers[cb]).empty();
+  // Different cell and digit: the other digit in each cell, when the cells see each other.
+  return sees(ca, cb) && ((board.mask[ca] >> db & 1) || (board.mask[cb] >> da & 1));
+}
+
+void add_common_victims(const Candidates& board, int a, int b, Step& step) {
+  const int ca = cell_of(a), da = digit_of(a), cb = cell_of(b), db = digit_of(b);
+  if (ca == cb) {
+    for (Mask m = board.mask[ca] & ~(1u << da | 1u << db); m; m &= Mask(m - 1))
+      step.add_action(ca, lowest(m), false);
+  } else if (da == db) {
+    for (CellSet v = board.cells_with(da) & CELL_SETS.peers[ca] & CELL_SETS.peers[cb]; !v.empty();)
+      step.add_action(v.pop_first(), da, false);
+  } else if (sees(ca, cb)) {
+    if (board.mask[ca] >> db & 1) step.add_action(ca, db, false);
+    if (board.mask[cb] >> da & 1) step.add_action(cb, da, false);
+  }
 }
 
 }  // namespace
 
+// From "s is false" each candidate reached is true (on) or false (off) in
+// turn; a candidate weakly linked to s and to a true one is false.
 bool find_aic(const Candidates& board, Step& step) {
   LinkGraph g;
   build_links(board, g);
-  int16_t parent[NODES];
-  // seen[n] == stamp: reached from the current start.
-  uint16_t seen[NODES] = {};
+  int16_t parent_on[NODES], parent_off[NODES];
+  uint16_t seen_on[NODES] = {}, seen_off[NODES] = {};
   uint16_t stamp = 0;
   int16_t queue[NODES];
   for (int s = 0; s < NODES; ++s) {
     if (!g.strong_count[s]) continue;
-    int16_t victims[PEERS + 9];
-    const int victim_count = weak_neighbours(board, s, victims);
-    auto victim_of = [&](int v, bool record) {
-      int n = 0;
-      for (int i = 0; i < victim_count; ++i)
-        if (victims[i] != v && weak(victims[i], v)) {
-          ++n;
-          if (record) step.add_action(cell_of(victims[i]), digit_of(victims[i]), false);
-        }
-      return n;
-    };
     ++stamp;
     int head = 0, tail = 0;
-    seen[s] = stamp;
-    parent[s] = -1;
+    seen_off[s] = stamp;
+    parent_off[s] = -1;
     for (int i = 0; i < g.strong_count[s]; ++i) {
       int v = g.strong[s][i];
-      seen[v] = stamp;
-      parent[v] = int16_t(s);
+      seen_on[v] = stamp;
+      parent_on[v] = int16_t(s);
       queue[tail++] = int16_t(v);
     }
     while (head < tail) {
       int v = queue[head++];
-      if (victim_of(v, false)) {
-        int chain[NODES], length = 0;
-        for (int x = v; x >= 0; x = parent[x]) chain[length++] = x;
-        if (length > Step::MAX_CELLS) continue;
+      if (has_common_victim(board, s, v)) {
+        int chain[2 * NODES], length = 0;
+        bool on = true;
+        for (int x = v; x >= 0; on = !on) {
+          chain[length++] = x;
+          x = on ? parent_on[x] : parent_off[x];
+        }
+        if (length > Step::MAX_CELLS) break;  // longer from here on
         step.clear(Technique::aic);
         for (int i = length - 1; i >= 0; --i) step.add_cell(cell_of(chain[i]));
-        victim_of(v, true);
+        add_common_victims(board, s, v, step);
         return true;
       }
       // v true: its weak neighbours false, their strong partners true.
-      int cv = cell_of(v), dv = digit_of(v);
+      const int cv = cell_of(v), dv = digit_of(v);
       auto visit = [&](int u) {
-        if (seen[u] == stamp || !g.strong_count[u]) return;
-        seen[u] = stamp;
-        parent[u] = int16_t(v);
+        if (seen_off[u] == stamp || !g.strong_count[u]) return;
+        seen_off[u] = stamp;
+        parent_off[u] = int16_t(v);
         for (int i = 0; i < g.strong_count[u]; ++i) {
           int w = g.strong[u][i];
-          if (seen[w] == stamp) continue;
-          seen[w] = stamp;
-          parent[w] = int16_t(u);
+          if (seen_on[w] == stamp) continue;
+          seen_on[w] = stamp;
+          parent_on[w] = int16_t(u);
           queue[tail++] = int16_t(w);
         }
       };
       for (Mask m = board.mask[cv] & ~(1u << dv); m; m &= Mask(m - 1)) visit(node_of(cv, lowest(m)));
-      for (int p : UNIT_TABLES.peers[cv])
-        if (board.mask[p] >> dv & 1) visit(node_of(p, dv));
+      for (CellSet p = board.cells_with(dv) & CELL_SETS.peers[cv]; !p.empty();) visit(node_of(p.pop_first(), dv));
     }
   }
   return false;

@@ -74,6 +74,9 @@ constexpr Tables make_tables() {
 
 constexpr Tables TABLES = make_tables();
 
+// The loops below over digits, bands and stacks are short and hot: they are
+// unrolled ("#pragma GCC unroll", which clang reads too).
+
 struct State {
   uint32_t candidates[3][DIGITS];  // [band][digit], digits 1..9 at 0..8
   uint32_t unsolved[3];
@@ -84,6 +87,7 @@ struct Count {
   unsigned long limit;
   unsigned long found;
   uint8_t* first;
+  uint8_t* last;
 };
 
 // Columns (bits 0..8) where a band mask has any cell.
@@ -101,6 +105,7 @@ inline uint32_t by_rows(uint32_t m) {
 inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
   const uint32_t c0 = columns_of(m0), c1 = columns_of(m1), c2 = columns_of(m2);
   all = 0;
+  #pragma GCC unroll 9
   for (int stack = 0; stack < 3; ++stack) {
     const int at = 3 * stack;
     const uint32_t part =
@@ -133,6 +138,7 @@ inline bool narrow(State& s, int digit) {
     if (m0 == n0 && m1 == n1 && m2 == n2) break;
   }
   const uint32_t narrowed[3] = {m0, m1, m2};
+  #pragma GCC unroll 9
   for (int band = 0; band < 3; ++band) {
     const uint32_t m = narrowed[band];
     const uint32_t fixed = (uint32_t(TABLES.alone[m & ROW]) |
@@ -145,6 +151,7 @@ inline bool narrow(State& s, int digit) {
     }
     s.unsolved[band] &= ~fixed;
     unsigned touched = 0;
+    #pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
       uint32_t& other = s.candidates[band][d];
       touched |= unsigned((other & fixed) != 0) << d;
@@ -159,8 +166,10 @@ inline bool narrow(State& s, int digit) {
 // Cells with one candidate left keep it alone in their row and box; false
 // when a cell has none. progress tells whether one was found.
 inline bool naked_singles(State& s, bool& progress) {
+  #pragma GCC unroll 9
   for (int band = 0; band < 3; ++band) {
     uint32_t one = 0, two = 0;
+    #pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
       const uint32_t m = s.candidates[band][d];
       two |= one & m;
@@ -170,6 +179,7 @@ inline bool naked_singles(State& s, bool& progress) {
     const uint32_t singles = s.unsolved[band] & ~two;
     if (!singles) continue;
     progress = true;
+    #pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
       uint32_t& m = s.candidates[band][d];
       uint32_t cells = singles & m;
@@ -200,12 +210,18 @@ bool propagate(State& s) {
   }
 }
 
-void record(const State& s, Count& count) {
-  if (count.found++ != 0 || !count.first) return;
+void write(const State& s, uint8_t* cells) {
+  #pragma GCC unroll 9
   for (int band = 0; band < 3; ++band)
+    #pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d)
       for (uint32_t m = s.candidates[band][d]; m; m &= m - 1)
-        count.first[band * 27 + __builtin_ctz(m)] = uint8_t(d + 1);
+        cells[band * 27 + __builtin_ctz(m)] = uint8_t(d + 1);
+}
+
+void record(const State& s, Count& count) {
+  if (count.found++ == 0 && count.first) write(s, count.first);
+  if (count.last) write(s, count.last);
 }
 
 inline int bits(uint32_t m) {
@@ -219,10 +235,12 @@ inline int bits(uint32_t m) {
 // candidates. Its band and bit.
 void choose_cell(const State& s, int& band, int& x) {
   int best = -1;
+  #pragma GCC unroll 9
   for (int b = 0; b < 3; ++b) {
     const int open = bits(s.unsolved[b]);
     if (open <= best) continue;
     uint32_t one = 0, two = 0, three = 0;
+    #pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
       const uint32_t m = s.candidates[b][d];
       three |= two & m;
@@ -237,10 +255,12 @@ void choose_cell(const State& s, int& band, int& x) {
   }
   if (best >= 0) return;
   int fewest = DIGITS + 1;
+  #pragma GCC unroll 9
   for (int b = 0; b < 3; ++b)
     for (uint32_t cells = s.unsolved[b]; cells; cells &= cells - 1) {
       const int cell = __builtin_ctz(cells);
       int n = 0;
+      #pragma GCC unroll 9
       for (int d = 0; d < DIGITS; ++d) n += s.candidates[b][d] >> cell & 1;
       if (n < fewest) {
         fewest = n;
@@ -254,6 +274,7 @@ void choose_cell(const State& s, int& band, int& x) {
 // and box.
 void assign(State& s, int band, int x, int digit) {
   const uint32_t bit = uint32_t(1) << x;
+  #pragma GCC unroll 9
   for (int d = 0; d < DIGITS; ++d) {
     uint32_t& m = s.candidates[band][d];
     if (m & bit) s.dirty |= 1u << d;
@@ -276,6 +297,7 @@ void search(State& s, Count& count) {
   int band = 0, x = 0;
   choose_cell(s, band, x);
   unsigned digits = 0;
+  #pragma GCC unroll 9
   for (int d = 0; d < DIGITS; ++d) digits |= (s.candidates[band][d] >> x & 1) << d;
   while (digits) {
     const int d = __builtin_ctz(digits);
@@ -295,20 +317,37 @@ void search(State& s, Count& count) {
 }  // namespace
 
 unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first) {
+  return count_solutions(cells, limit, first, nullptr);
+}
+
+unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
+                              uint8_t* last) {
   if (limit == 0) limit = 1;
   State s;
-  for (auto& band : s.candidates)
-    for (uint32_t& m : band) m = BAND;
-  for (uint32_t& u : s.unsolved) u = BAND;
-  s.dirty = ALL;
+  uint32_t givens[3][DIGITS] = {};
   for (int c = 0; c < CELLS; ++c) {
     const int v = cells[c];
     if (v == 0) continue;
-    const int band = c / 27, x = c % 27;
-    if (v > DIGITS || !(s.candidates[band][(v - 1)] >> x & 1)) return 0;
-    assign(s, band, x, v - 1);
+    if (v > DIGITS) return 0;
+    givens[c / 27][v - 1] |= uint32_t(1) << (c % 27);
   }
-  Count count{limit, 0, first};
+  #pragma GCC unroll 9
+  for (int band = 0; band < 3; ++band) {
+    uint32_t taken = 0;
+    #pragma GCC unroll 9
+    for (int d = 0; d < DIGITS; ++d) taken |= givens[band][d];
+    s.unsolved[band] = BAND & ~taken;
+    #pragma GCC unroll 9
+    for (int d = 0; d < DIGITS; ++d) {
+      uint32_t m = s.unsolved[band] | givens[band][d];
+      for (uint32_t g = givens[band][d]; g; g &= g - 1) m &= TABLES.keep[__builtin_ctz(g)];
+      // A given that another of its number's row or box took breaks a rule.
+      if (givens[band][d] & ~m) return 0;
+      s.candidates[band][d] = m;
+    }
+  }
+  s.dirty = ALL;
+  Count count{limit, 0, first, last};
   follow(s, count);
   return count.found;
 }

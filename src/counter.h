@@ -24,6 +24,11 @@ SolutionCount count_solutions(const uint8_t* cells);
 // goes into first (81 numbers) when first is not null and one exists.
 unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first);
 
+// As above, and the last one found (the limit-th when there are that many)
+// into last when it is not null.
+unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
+                              uint8_t* last);
+
 }  // namespace Zifora
 
 #endif

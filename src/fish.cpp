@@ -1,41 +1,40 @@
+#include "choose.h"
 #include "techniques.h"
 
 namespace Zifora {
 
 namespace {
 
-template <typename Found>
-bool choose_lines(const Mask* items, int count, int size, int start, Mask together, int* chosen,
-                  int depth, Found&& found) {
-  if (depth == size) return bits(together) == size && found(together);
-  for (int i = start; i <= count - (size - depth); ++i) {
-    Mask next = together | items[i];
-    if (bits(next) > size) continue;
-    chosen[depth] = i;
-    if (choose_lines(items, count, size, i + 1, next, chosen, depth + 1, found)) return true;
-  }
-  return false;
-}
-
 constexpr Technique FISH[5] = {Technique::guess, Technique::guess, Technique::x_wing,
                                Technique::swordfish, Technique::jellyfish};
 
+// A fish of n of the digit's m open rows goes with one of m - n columns that
+// removes the same (and the other way round). On the ladder the smaller ones
+// come first (size 1 being a hidden single), so the digit needs this many
+// open lines for a fish of the size that is not one of them.
+constexpr int FISH_NEEDS[5] = {0, 0, 4, 6, 8};
+
 }  // namespace
 
-bool find_fish(const Candidates& board, int size, Step& step) {
+// A new fish has a base line whose places of the digit changed.
+bool find_fish(const Candidates& board, int size, Step& step, const Changes& fresh) {
   for (int d = 1; d <= 9; ++d) {
+    if (!fresh.digit(d)) continue;
     // Rows as base lines (covers are columns), then columns.
     for (int base = 0; base < 2; ++base) {
       Mask items[9];
-      int line_of[9], count = 0;
+      int line_of[9], count = 0, open = 0;
+      unsigned changed = 0;
       for (int i = 0; i < 9; ++i) {
         Mask places = board.places(base * 9 + i, d);
+        open += places != 0;
         if (bits(places) >= 2 && bits(places) <= size) {
+          if (fresh.digit_in(d, base * 9 + i)) changed |= 1u << count;
           items[count] = places;
           line_of[count++] = i;
         }
       }
-      if (count < size) continue;
+      if (count < size || open < FISH_NEEDS[size] || !changed) continue;
       int chosen[4];
       auto found = [&](Mask covers) {
         Mask lines = 0;
@@ -60,7 +59,7 @@ bool find_fish(const Candidates& board, int size, Step& step) {
           }
         return true;
       };
-      if (choose_lines(items, count, size, 0, 0, chosen, 0, found)) return true;
+      if (choose(items, count, size, changed, 0, 0, false, chosen, 0, found)) return true;
     }
   }
   return false;

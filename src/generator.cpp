@@ -3,8 +3,10 @@
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
+#include "counter.h"
 #include "solver.h"
 
 namespace Zifora {
@@ -40,7 +42,7 @@ void set_generator_seed(unsigned value) { seed() = value; }
 Generator::Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsigned max_iterations)
     : BackTrack::Algorithm(*this, max_iterations), puzzle(puzzle), full_puzzle(nullptr),
       free_index(), free_count(0), pos_list(), pos_count(0), symmetric(symmetric),
-      free_center(false) {
+      free_center(false), full_cells(), other_solutions(), other_count(0) {
   assert(givens_count <= SDIM);
   for (;;) {
     full_puzzle.reset();
@@ -48,6 +50,7 @@ Generator::Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsi
     solver.find_next_solution();
     if (solver.solution_is_valid()) break;
   }
+  for (unsigned p = 0; p < SDIM; ++p) full_cells[p] = uint8_t(full_puzzle.get(p));
   unsigned empty = SDIM - givens_count;
   if (symmetric) {
     pos_count = SDIM / 2;
@@ -100,12 +103,30 @@ bool Generator::is_valid_at(int level) const {
     if (symmetric) mask[Pos::last() - p] = false;
   }
   if (free_center) mask[CENTER] = false;
-  puzzle.set_givens(full_puzzle, mask);
-  Solver solver(puzzle, false, 0);
-  solver.find_next_solution();
-  assert(solver.solution_is_valid());
-  solver.find_next_solution();
-  return !solver.solution_is_valid();
+  uint64_t empty[2] = {0, 0};
+  uint8_t cells[SDIM];
+  for (unsigned p = 0; p < SDIM; ++p) {
+    cells[p] = mask[p] ? full_cells[p] : 0;
+    empty[p / 64] |= uint64_t(!mask[p]) << (p % 64);
+  }
+  const unsigned known = other_count < OTHER_SOLUTIONS ? other_count : OTHER_SOLUTIONS;
+  for (unsigned i = 0; i < known; ++i)
+    if (!(other_solutions[i][0] & ~empty[0]) && !(other_solutions[i][1] & ~empty[1]))
+      return false;
+  uint8_t first[SDIM], last[SDIM];
+  const unsigned long found = count_solutions(cells, 2, first, last);
+  assert(found != 0);
+  if (found > 1) {
+    const uint8_t* other = std::memcmp(first, full_cells, SDIM) != 0 ? first : last;
+    uint64_t* differs = other_solutions[other_count++ % OTHER_SOLUTIONS];
+    differs[0] = differs[1] = 0;
+    for (unsigned p = 0; p < SDIM; ++p)
+      differs[p / 64] |= uint64_t(other[p] != full_cells[p]) << (p % 64);
+    return false;
+  }
+  // Only the complete candidate that passes is the search's result.
+  if (is_last_level(level)) puzzle.set_givens(full_puzzle, mask);
+  return true;
 }
 
 bool Generator::is_last_level(int level) const { return level >= int(free_count) - 1; }

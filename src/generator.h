@@ -1,7 +1,10 @@
 // Chooses which cells of a random full grid to empty so that the puzzle
-// keeps exactly one solution, by backtracking over the candidate cells.
+// keeps exactly one solution, by backtracking over the candidate cells; the
+// solution counter tells whether a candidate puzzle still has one.
 #ifndef ZIFORA_GENERATOR_H
 #define ZIFORA_GENERATOR_H
+
+#include <cstdint>
 
 #include "backtrack.h"
 #include "puzzle.h"
@@ -17,7 +20,8 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
   void set_next_at(unsigned level) override;
   void reset_at(unsigned level) override;
   bool is_last_at(unsigned level) const override;
-  // Writes the candidate puzzle into the target and tests its uniqueness.
+  // Tests the candidate puzzle's uniqueness; a complete one that passes goes
+  // into the target.
   bool is_valid_at(int level) const override;
   bool is_last_level(int level) const override;
 
@@ -30,6 +34,13 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
   unsigned pos_count;
   bool symmetric;
   bool free_center;
+  uint8_t full_cells[SDIM];
+  // Cells in which another solution found for a candidate differs from the
+  // full grid (bit p % 64 of word p / 64): a candidate that empties all of
+  // them has that solution too. The latest ones, in a ring.
+  static constexpr unsigned OTHER_SOLUTIONS = 64;
+  mutable uint64_t other_solutions[OTHER_SOLUTIONS][2];
+  mutable unsigned other_count;
 };
 
 // Puzzle::generate raises a smaller count of givens to this one.

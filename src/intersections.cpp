@@ -27,8 +27,9 @@ int common_unit(CellSet cells, int kind) {
 
 }  // namespace
 
-bool find_pointing(const Candidates& board, Step& step) {
+bool find_pointing(const Candidates& board, Step& step, const Changes& fresh) {
   for (int d = 1; d <= 9; ++d) {
+    if (!fresh.digit(d)) continue;
     CellSet with = board.cells_with(d);
     for (int g = 18; g < 27; ++g) {
       CellSet in = with & CELL_SETS.unit[g];
@@ -42,8 +43,9 @@ bool find_pointing(const Candidates& board, Step& step) {
   return false;
 }
 
-bool find_claiming(const Candidates& board, Step& step) {
+bool find_claiming(const Candidates& board, Step& step, const Changes& fresh) {
   for (int d = 1; d <= 9; ++d) {
+    if (!fresh.digit(d)) continue;
     CellSet with = board.cells_with(d);
     for (int line = 0; line < 18; ++line) {
       CellSet in = with & CELL_SETS.unit[line];

@@ -95,6 +95,22 @@ Rect Layout::small_digit(int pos, int digit) const {
   return {x, y, c.x + c.width * (col + 1) / 3 - x, c.y + c.height * (row + 1) / 3 - y};
 }
 
+Layout Layout::moved(int dx, int dy) const {
+  Layout out = *this;
+  auto move = [dx, dy](Rect& r) {
+    if (r.empty()) return;
+    r.x += dx;
+    r.y += dy;
+  };
+  move(out.board);
+  for (Rect& cell : out.cells) move(cell);
+  move(out.message);
+  move(out.help);
+  for (Rect& key : out.keys) move(key);
+  move(out.status);
+  return out;
+}
+
 Layout make_layout(const ScreenGeometry& screen, bool extras) {
   const Rect osd = screen.osd.empty() ? Rect{0, 0, screen.width, screen.height} : screen.osd;
   double scale = double(screen.height) / PART_HEIGHT;

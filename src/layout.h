@@ -60,6 +60,8 @@ struct Layout {
   std::array<Rect, 4> cursor_bars(int pos) const;
   // Where the small digit (1..9) of a cell goes, in a 3 x 3 grid.
   Rect small_digit(int pos, int digit) const;
+  // The same layout with every rectangle moved by (dx, dy).
+  Layout moved(int dx, int dy) const;
 };
 
 // The layout for this screen; extras are the key help and status lines.

@@ -34,7 +34,7 @@ Menu::~Menu() {
   delete osd;
 }
 
-const Style& Menu::style() const { return style_of(LOOK_CLASSIC); }
+const Style& Menu::style() const { return style_of(setup.look); }
 
 // The status line says nothing yet; later features put their state here.
 BoardState Menu::board_state() const {
@@ -55,18 +55,21 @@ void Menu::Show() {
 }
 
 void Menu::open_board() {
-  screen = screen_geometry();
   const Style& look = style();
-  layout = make_layout(screen, look.extras);
-  osd = open_osd(0, 0);
+  const Layout on_screen = make_layout(screen_geometry(), look.extras);
+  // The OSD starts where the board and its lines do; a true-colour area is
+  // drawn into relative to its own corner, a palette area relative to the OSD's.
+  const Rect whole = on_screen.whole();
+  layout = on_screen.moved(-whole.x, -whole.y);
+  osd = open_osd(whole.x, whole.y);
   if (!osd) return;
   tArea areas[3];
   int count = Painter::areas(layout, look, false, areas);
   if (look.true_colour && cOsdProvider::SupportsTrueColor()) {
-    tArea whole[1];
-    const int n = Painter::areas(layout, look, true, whole);
-    if (osd->CanHandleAreas(whole, n) == oeOk) {
-      areas[0] = whole[0];
+    tArea one[1];
+    const int n = Painter::areas(layout, look, true, one);
+    if (osd->CanHandleAreas(one, n) == oeOk) {
+      areas[0] = one[0];
       count = n;
     }
   }
@@ -107,6 +110,8 @@ void Menu::close_child() {
   child = NULL;
   child_kind = Child::NONE;
 }
+
+bool Menu::NeedsFastResponse() { return child ? child->NeedsFastResponse() : cOsdObject::NeedsFastResponse(); }
 
 eOSState Menu::ProcessKey(eKeys key) {
   cMutexLock lock(&session.mutex);
@@ -174,8 +179,8 @@ eOSState Menu::run(Command command) {
 
 // Nothing is drawn unless the screen or the session changed since the last paint.
 eOSState Menu::idle() {
-  const bool resized = cOsdProvider::OsdSizeChanged(osd_size_state) || screen_geometry() != screen;
-  if (resized && osd) {
+  // VDR tells once it has the new screen size and OSD area both.
+  if (cOsdProvider::OsdSizeChanged(osd_size_state) && osd) {
     close_osd();
     open_board();
   } else if (session.version != session_version) {

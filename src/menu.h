@@ -19,6 +19,10 @@ class Menu : public cOsdObject {
   ~Menu() override;
   void Show() override;
   eOSState ProcessKey(eKeys key) override;
+  // An open child menu is polled as VDR polls its own menus (with kNone
+  // about once a second, at once on a key), so an idle one is not redrawn
+  // all the time; the board itself is polled fast and paints only on change.
+  bool NeedsFastResponse() override;
 
  private:
   // What is open instead of the board.
@@ -43,8 +47,7 @@ class Menu : public cOsdObject {
   Session& session;
   cOsd* osd;
   Painter painter;
-  Layout layout;
-  ScreenGeometry screen;
+  Layout layout;  // relative to the OSD's corner
   int osd_size_state;
   unsigned session_version;
   const char* message;

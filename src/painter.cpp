@@ -1,5 +1,9 @@
 #include "painter.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "bitmap.h"
 
 namespace ZiforaPlugin {
@@ -36,13 +40,36 @@ void clear_area(cOsd* osd, int index, const Rect& r, tColor colour) {
   osd->SetPalette(palette, index);
 }
 
+// The board's margin and the gaps between cells as full-length bands: ten
+// across and ten down.
+std::array<Rect, 20> gaps(const Layout& layout) {
+  const Rect& b = layout.board;
+  std::array<Rect, 20> bands;
+  for (int i = 0; i <= 9; i++) {
+    const int top = i == 0 ? b.y : layout.cells[9 * (i - 1)].bottom() + 1;
+    const int bottom = i == 9 ? b.bottom() : layout.cells[9 * i].y - 1;
+    bands[i] = {b.x, top, b.width, bottom - top + 1};
+    const int left = i == 0 ? b.x : layout.cells[i - 1].right() + 1;
+    const int right = i == 9 ? b.right() : layout.cells[i].x - 1;
+    bands[10 + i] = {left, b.y, right - left + 1, b.height};
+  }
+  return bands;
+}
+
 }  // namespace
 
 Painter::Painter()
-    : cell_font(NULL), cell_font_height(0), help_font(NULL), help_font_height(0), message_box(NULL) {}
+    : cell_font(NULL),
+      cell_font_height(0),
+      help_font(NULL),
+      help_font_wanted(0),
+      small_digit_font(NULL),
+      small_digit_font_height(0),
+      message_box(NULL) {}
 
 Painter::~Painter() {
   delete message_box;
+  delete small_digit_font;
   delete help_font;
   delete cell_font;
 }
@@ -72,14 +99,48 @@ const cFont* Painter::digit_font(const Layout& layout, const Style& style) {
   return cell_font;
 }
 
-const cFont* Painter::line_font(const Layout& layout, const Style& style) {
-  const int height = layout.help.height * style.line_text_percent / 100;
-  if (!help_font || height != help_font_height) {
+// The lines' text at the style's height, smaller where a key's label would
+// not fit on it; made again only when the height or the labels change.
+const cFont* Painter::line_font(const Layout& layout, const Style& style, const char* const* labels) {
+  const int wanted = layout.help.height * style.line_text_percent / 100;
+  std::string texts;
+  for (int k = 0; k < KEY_COLOURS; k++) texts += std::string(labels[k]) + '\n';
+  if (help_font && wanted == help_font_wanted && texts == help_font_labels) return help_font;
+  help_font_wanted = wanted;
+  help_font_labels = texts;
+  int height = wanted;
+  for (int attempt = 0; attempt < 2; attempt++) {
     delete help_font;
     help_font = cFont::CreateFont(Setup.FontOsd, height);
-    help_font_height = height;
+    int widest = 0;
+    for (int k = 0; k < KEY_COLOURS; k++) widest = std::max(widest, help_font->Width(labels[k]));
+    const int room = layout.keys[0].width - 2 * layout.frame_inside;
+    if (widest <= room || height <= 1) break;
+    height = std::max(1, height * room / widest);
   }
   return help_font;
+}
+
+// A font for the small digits: 80 % of their place's height.
+const cFont* Painter::small_font(const Layout& layout) {
+  const int height = std::max(1, layout.small_digit(0, 1).height * 4 / 5);
+  if (!small_digit_font || height != small_digit_font_height) {
+    delete small_digit_font;
+    small_digit_font = cFont::CreateFont(Setup.FontFix, height);
+    small_digit_font_height = height;
+  }
+  return small_digit_font;
+}
+
+void Painter::draw_small_digits(cOsd* osd, const Layout& layout, int pos, unsigned mask, tColor colour,
+                                tColor background) {
+  const cFont* font = small_font(layout);
+  for (int n = 1; n <= 9; n++) {
+    if (!(mask & (1u << n))) continue;
+    const Rect r = layout.small_digit(pos, n);
+    const char text[2] = {char('0' + n), 0};
+    osd->DrawText(r.x, r.y, text, colour, background, font, r.width, r.height, taCenter);
+  }
 }
 
 bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state) {
@@ -90,9 +151,17 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
   const tColor front = style.opaque_digits ? 0xFF000000 : alpha;
   const Zifora::Puzzle& puzzle = *state.puzzle;
 
-  if (true_colour)
-    fill(osd, layout.whole(), clrTransparent);
-  clear_area(osd, 0, layout.board, alpha | style.background);
+  if (true_colour) {
+    // Only what the cells do not cover: the strips above and below the
+    // board, and the board's margin and gaps.
+    const Rect whole = layout.whole();
+    const Rect& b = layout.board;
+    fill(osd, {whole.x, whole.y, whole.width, b.y - whole.y}, clrTransparent);
+    fill(osd, {whole.x, b.bottom() + 1, whole.width, whole.bottom() - b.bottom()}, clrTransparent);
+    for (const Rect& gap : gaps(layout)) fill(osd, gap, alpha | style.background);
+  } else {
+    clear_area(osd, 0, layout.board, alpha | style.background);
+  }
 
   const cFont* font = digit_font(layout, style);
   for (unsigned p = 0; p <= Zifora::Pos::last(); ++p) {
@@ -108,11 +177,14 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
       osd->DrawText(c.x, c.y, text, front | style.digit[cell_state_now], cell, font, c.width, c.height, taCenter);
       continue;
     }
-    if (!state.show_possibles_pattern) continue;
-    for (unsigned n = 1; n <= 9; ++n) {
-      if (!puzzle.possible_number(pos, n)) continue;
-      fill(osd, layout.small_digit(p, n), alpha | (n % 2 ? style.odd_square : style.even_square));
+    if (state.show_possibles_pattern) {
+      for (unsigned n = 1; n <= 9; ++n) {
+        if (!puzzle.possible_number(pos, n)) continue;
+        fill(osd, layout.small_digit(p, n), alpha | (n % 2 ? style.odd_square : style.even_square));
+      }
     }
+    if (state.small_digits[p])
+      draw_small_digits(osd, layout, p, state.small_digits[p], front | style.digit[cell_state_now], cell);
   }
 
   for (const Rect& bar : layout.cursor_bars(state.cursor)) fill(osd, bar, front | style.cursor);
@@ -134,13 +206,15 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
 
 void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state) {
   static const char* const KEY_PHRASES[KEY_COLOURS] = {"Next number", "Mark", "Jump", "Commands"};
-  const cFont* font = line_font(layout, style);
+  const char* labels[KEY_COLOURS];
+  for (int k = 0; k < KEY_COLOURS; k++) labels[k] = translate(KEY_PHRASES[k]);
+  const cFont* font = line_font(layout, style, labels);
   clear_area(osd, 1, layout.help, clrTransparent);
   for (int k = 0; k < KEY_COLOURS; k++) {
     const Rect& r = layout.keys[k];
     const tColor key = 0xFF000000 | style.key[k];
     fill(osd, r, key);
-    osd->DrawText(r.x, r.y, translate(KEY_PHRASES[k]), 0xFF000000 | style.key_text[k], key, font, r.width,
+    osd->DrawText(r.x, r.y, labels[k], 0xFF000000 | style.key_text[k], key, font, r.width,
                   r.height, taCenter);
   }
   const Rect& s = layout.status;

@@ -1,8 +1,10 @@
 // Draws one board state with one layout and one style into the game
-// screen's OSD. It changes no game state; it keeps only the fonts and the
-// message box it draws with.
+// screen's OSD. It changes no game state; it keeps only the fonts (made
+// again when the layout's sizes change) and the message box it draws with.
 #ifndef ZIFORA_PAINTER_H
 #define ZIFORA_PAINTER_H
+
+#include <string>
 
 #include "boardstate.h"
 #include "host.h"
@@ -31,13 +33,18 @@ class Painter {
 
  private:
   const cFont* digit_font(const Layout& layout, const Style& style);
-  const cFont* line_font(const Layout& layout, const Style& style);
+  const cFont* line_font(const Layout& layout, const Style& style, const char* const* labels);
+  const cFont* small_font(const Layout& layout);
+  void draw_small_digits(cOsd* osd, const Layout& layout, int pos, unsigned mask, tColor colour, tColor background);
   void draw_lines(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state);
 
   cFont* cell_font;
   int cell_font_height;
   cFont* help_font;
-  int help_font_height;
+  int help_font_wanted;  // the height asked for, before the labels made it smaller
+  std::string help_font_labels;
+  cFont* small_digit_font;
+  int small_digit_font_height;
   Bitmap* message_box;
 };
 

@@ -25,23 +25,29 @@ void make_guess(const Candidates& board, const uint8_t* solution, Step& step) {
   step.add_action(c, solution[c], true);
 }
 
-// Steps beyond singles each add this much, up to the ceiling below the next
-// score of the ladder.
-constexpr double PER_HARD_STEP = 0.01;
+// The finer score: this much for all candidates of an empty grid.
 constexpr double MOST_ADDED = 0.09;
+
+unsigned candidate_count(const Candidates& board) {
+  unsigned n = 0;
+  for (int c = 0; c < CELLS; ++c) n += unsigned(bits(board.mask[c]));
+  return n;
+}
 
 // The path from board to the solution, or until a step needs more than
 // ceiling; true when solved.
 bool follow(Candidates& board, const uint8_t* solution, Technique ceiling, StepSink* sink,
             Rating& rating) {
   Step step;
+  Ladder ladder;
   while (!board.solved()) {
-    if (!find_step(board, step)) make_guess(board, solution, step);
+    if (!ladder.find(board, step)) make_guess(board, solution, step);
     if (step.technique > rating.hardest) rating.hardest = step.technique;
     if (step.technique > ceiling) return false;
+    if (step.technique > Technique::naked_single && !rating.hard_steps++)
+      rating.stall_candidates = candidate_count(board);
     apply_step(board, step);
     ++rating.steps;
-    if (step.technique > Technique::naked_single) ++rating.hard_steps;
     if (sink) sink->step(step);
   }
   return true;
@@ -49,11 +55,53 @@ bool follow(Candidates& board, const uint8_t* solution, Technique ceiling, StepS
 
 void finish(Rating& rating) {
   rating.band = technique_band(rating.hardest);
-  double added = PER_HARD_STEP * rating.hard_steps;
-  rating.score = technique_score(rating.hardest) + (added < MOST_ADDED ? added : MOST_ADDED);
+  rating.score = technique_score(rating.hardest) + MOST_ADDED * rating.stall_candidates / (9.0 * CELLS);
 }
 
 }  // namespace
+
+void Ladder::changes(const Candidates& board, int t, Changes& fresh) const {
+  fresh.all = !seen[t].known;
+  if (fresh.all) return;
+  fresh.cells = {};
+  for (int d = 1; d <= 9; ++d) {
+    fresh.lost[d] = seen[t].with[d].without(board.cells_with(d));
+    fresh.cells |= fresh.lost[d];
+  }
+}
+
+bool Ladder::failed(const Candidates& board, int t) {
+  seen[t].known = true;
+  for (int d = 1; d <= 9; ++d) seen[t].with[d] = board.cells_with(d);
+  return false;
+}
+
+bool Ladder::find(const Candidates& b, Step& s) {
+  if (find_hidden_single(b, true, s) || find_hidden_single(b, false, s) || find_naked_single(b, s))
+    return true;
+  Changes fresh;
+  // Each technique given what changed since it last found nothing, in the
+  // order of the ladder.
+  auto look = [&](Technique t, auto&& finder) {
+    changes(b, int(t), fresh);
+    return (fresh.all || !fresh.cells.empty()) && finder() ? true : failed(b, int(t));
+  };
+  return look(Technique::pointing, [&] { return find_pointing(b, s, fresh); }) ||
+         look(Technique::claiming, [&] { return find_claiming(b, s, fresh); }) ||
+         look(Technique::naked_pair, [&] { return find_naked_subset(b, 2, s, fresh); }) ||
+         look(Technique::x_wing, [&] { return find_fish(b, 2, s, fresh); }) ||
+         look(Technique::hidden_pair, [&] { return find_hidden_subset(b, 2, s, fresh); }) ||
+         look(Technique::naked_triple, [&] { return find_naked_subset(b, 3, s, fresh); }) ||
+         look(Technique::swordfish, [&] { return find_fish(b, 3, s, fresh); }) ||
+         look(Technique::hidden_triple, [&] { return find_hidden_subset(b, 3, s, fresh); }) ||
+         look(Technique::xy_wing, [&] { return find_xy_wing(b, s, fresh); }) ||
+         look(Technique::xyz_wing, [&] { return find_xyz_wing(b, s, fresh); }) ||
+         look(Technique::naked_quad, [&] { return find_naked_subset(b, 4, s, fresh); }) ||
+         look(Technique::jellyfish, [&] { return find_fish(b, 4, s, fresh); }) ||
+         look(Technique::hidden_quad, [&] { return find_hidden_subset(b, 4, s, fresh); }) ||
+         look(Technique::x_chain, [&] { return find_x_chain(b, s, fresh); }) ||
+         find_aic(b, s) || find_forcing_chain(b, s);
+}
 
 bool find_step(const Candidates& b, Step& s) {
   return find_hidden_single(b, true, s) || find_hidden_single(b, false, s) ||

@@ -8,6 +8,7 @@
 #include "candidates.h"
 #include "counter.h"
 #include "step.h"
+#include "techniques.h"
 
 namespace Zifora {
 
@@ -15,11 +16,13 @@ struct Rating {
   Verdict verdict = Verdict::none;  // the rest is set only for one solution
   Band band = Band::easy;
   Technique hardest = Technique::hidden_single_region;
-  // The hardest technique's score plus a small amount for the work beyond
-  // it; stays below the next score of the ladder.
+  // The hardest technique's score plus up to 0.09 for the candidates left
+  // when singles first stall (how much of the grid the hard steps must
+  // untangle); stays below the next score of the ladder.
   double score = 0;
-  unsigned steps = 0;       // every step of the path
-  unsigned hard_steps = 0;  // steps beyond singles
+  unsigned steps = 0;             // every step of the path
+  unsigned hard_steps = 0;        // steps beyond singles
+  unsigned stall_candidates = 0;  // candidates before the first of them
   uint8_t solution[CELLS] = {};
 };
 
@@ -33,6 +36,24 @@ class StepSink {
 // The easiest step of the ladder on board, up to forcing chains; false when
 // none makes progress (then only a guess does).
 bool find_step(const Candidates& board, Step& step);
+
+// find_step along a path: remembers the candidates each technique last
+// found nothing in, and looks again only at what involves a change.
+class Ladder {
+ public:
+  bool find(const Candidates& board, Step& step);
+
+ private:
+  struct Seen {
+    bool known = false;
+    CellSet with[10];
+  };
+  // What board lost since technique t last found nothing.
+  void changes(const Candidates& board, int t, Changes& fresh) const;
+  bool failed(const Candidates& board, int t);
+
+  Seen seen[TECHNIQUES];
+};
 
 // Places the numbers and removes the candidates of the step.
 void apply_step(Candidates& board, const Step& step);

@@ -1,5 +1,7 @@
 #include "setup.h"
 
+#include "style.h"
+
 namespace ZiforaPlugin {
 
 SetupPage::SetupPage(SetupData& setup) : setup(setup), data(setup) {
@@ -18,6 +20,11 @@ SetupPage::SetupPage(SetupData& setup) : setup(setup), data(setup) {
   Add(new cMenuEditBoolItem(translate("Clear marks on reset"), &data.clear_marks));
   Add(new cMenuEditIntItem(translate("Transparency (%)"), &data.transparency, TRANSPARENCY_MIN,
                            TRANSPARENCY_MAX));
+  // Anything but classic is shown, and used, as modern.
+  data.look = data.look == LOOK_CLASSIC ? LOOK_CLASSIC : LOOK_MODERN;
+  looks[LOOK_CLASSIC] = translate("classic");
+  looks[LOOK_MODERN] = translate("modern");
+  Add(new cMenuEditStraItem(translate("Look"), &data.look, LOOKS, looks));
 }
 
 SetupPage::~SetupPage() = default;

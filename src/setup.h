@@ -1,4 +1,4 @@
-// The setup page: seven items on a copy of the settings, all eight stored on OK.
+// The setup page: eight items on a copy of the settings, all nine stored on OK.
 #ifndef ZIFORA_SETUP_H
 #define ZIFORA_SETUP_H
 
@@ -18,6 +18,7 @@ class SetupPage : public cMenuSetupPage {
  private:
   SetupData& setup;
   SetupData data;
+  const char* looks[2];
 };
 
 }  // namespace ZiforaPlugin

@@ -36,6 +36,7 @@ const SetupKey SETUP_KEYS[SETUP_KEY_COUNT] = {
     {"ShowPossiblesDigits", &SetupData::show_possibles_digits},
     {"ClearMarks", &SetupData::clear_marks},
     {"Transparency", &SetupData::transparency},
+    {"Look", &SetupData::look},
 };
 
 bool SetupData::parse(const char* name, const char* value) {

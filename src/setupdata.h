@@ -1,4 +1,4 @@
-// The eight settings, their defaults and their keys in VDR's setup file.
+// The nine settings, their defaults and their keys in VDR's setup file.
 // Plain C++: no VDR header, so the unit tests reach it.
 #ifndef ZIFORA_SETUPDATA_H
 #define ZIFORA_SETUPDATA_H
@@ -22,6 +22,7 @@ struct SetupData {
   int32_t show_possibles_digits = 0;
   int32_t clear_marks = 0;
   int32_t transparency = 50;
+  int32_t look = 1;  // 0 classic, 1 modern (see style.h)
 
   // Reads one stored setting; the key is matched ignoring case, the value
   // converted like strtol and kept unchanged. False for an unknown key.
@@ -37,7 +38,7 @@ struct SetupKey {
   const char* name;
   int32_t SetupData::*field;
 };
-constexpr int SETUP_KEY_COUNT = 8;
+constexpr int SETUP_KEY_COUNT = 9;
 extern const SetupKey SETUP_KEYS[SETUP_KEY_COUNT];
 
 }  // namespace ZiforaPlugin

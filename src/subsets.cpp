@@ -1,87 +1,94 @@
+#include "choose.h"
 #include "techniques.h"
 
 namespace Zifora {
 
 namespace {
 
-// Chooses size of the items (masks over 9 bits) whose union has exactly
-// size bits; chosen receives the indexes. Calls found for each such choice
-// until it returns true.
-template <typename Found>
-bool choose(const Mask* items, int count, int size, int start, Mask together, int* chosen,
-            int depth, Found&& found) {
-  if (depth == size) return bits(together) == size && found(together);
-  for (int i = start; i <= count - (size - depth); ++i) {
-    Mask next = together | items[i];
-    if (bits(next) > size) continue;
-    chosen[depth] = i;
-    if (choose(items, count, size, i + 1, next, chosen, depth + 1, found)) return true;
-  }
-  return false;
-}
-
 constexpr Technique NAKED[5] = {Technique::guess, Technique::guess, Technique::naked_pair,
                                 Technique::naked_triple, Technique::naked_quad};
 constexpr Technique HIDDEN[5] = {Technique::guess, Technique::guess, Technique::hidden_pair,
                                  Technique::hidden_triple, Technique::hidden_quad};
 
+// A subset of n of a unit's k empty cells goes with one of the other k - n
+// cells (naked with hidden, hidden with naked) that removes the same. On
+// the ladder the smaller ones come first, so a unit needs this many empty
+// cells for a subset of the size that is not one of them.
+constexpr int NAKED_NEEDS[5] = {0, 0, 4, 6, 8};
+constexpr int HIDDEN_NEEDS[5] = {0, 0, 5, 7, 9};
+
 }  // namespace
 
-bool find_naked_subset(const Candidates& board, int size, Step& step) {
+// A new naked subset has a cell whose candidates changed.
+bool find_naked_subset(const Candidates& board, int size, Step& step, const Changes& fresh) {
   for (int u = 0; u < UNITS; ++u) {
+    if (!fresh.unit(u)) continue;
     const auto& cells = UNIT_TABLES.unit_cells[u];
+    int empty = 0;
+    for (int c : cells) empty += board.mask[c] != 0;
+    if (empty < NAKED_NEEDS[size]) continue;
     Mask items[9];
-    int where[9], count = 0, empty = 0;
+    int where[9], count = 0;
+    unsigned changed = 0;
     for (int i = 0; i < 9; ++i) {
       Mask m = board.mask[cells[i]];
-      if (!m) continue;
-      ++empty;
-      if (bits(m) <= size) {
+      if (m && bits(m) <= size) {
+        if (fresh.cell(cells[i])) changed |= 1u << count;
         items[count] = m;
         where[count++] = cells[i];
       }
     }
-    if (count < size || empty <= size) continue;
+    if (count < size || !changed) continue;
     int chosen[4];
+    auto member = [&](int c) {
+      for (int k = 0; k < size; ++k)
+        if (where[chosen[k]] == c) return true;
+      return false;
+    };
     auto found = [&](Mask digits) {
       bool removes = false;
-      for (int c : cells) {
-        bool member = false;
-        for (int k = 0; k < size; ++k) member |= where[chosen[k]] == c;
-        if (!member && (board.mask[c] & digits)) removes = true;
-      }
+      for (int c : cells) removes |= !member(c) && (board.mask[c] & digits);
       if (!removes) return false;
       step.clear(NAKED[size]);
       step.unit = int8_t(u);
       for (int k = 0; k < size; ++k) step.add_cell(where[chosen[k]]);
       for (int c : cells) {
-        bool member = false;
-        for (int k = 0; k < size; ++k) member |= where[chosen[k]] == c;
-        if (member) continue;
+        if (member(c)) continue;
         for (Mask m = board.mask[c] & digits; m; m &= Mask(m - 1)) step.add_action(c, lowest(m), false);
       }
       return true;
     };
-    if (choose(items, count, size, 0, 0, chosen, 0, found)) return true;
+    if (choose(items, count, size, changed, 0, 0, false, chosen, 0, found)) return true;
   }
   return false;
 }
 
-bool find_hidden_subset(const Candidates& board, int size, Step& step) {
+// A new hidden subset has a digit whose places in the unit changed.
+bool find_hidden_subset(const Candidates& board, int size, Step& step, const Changes& fresh) {
   for (int u = 0; u < UNITS; ++u) {
+    if (!fresh.unit(u)) continue;
     const auto& cells = UNIT_TABLES.unit_cells[u];
+    // The places of each digit in the unit; open digits as many as empty cells.
+    Mask places_of[10] = {};
+    int open = 0;
+    for (int i = 0; i < 9; ++i) {
+      Mask m = board.mask[cells[i]];
+      open += m != 0;
+      for (; m; m &= Mask(m - 1)) places_of[lowest(m)] |= Mask(1u << i);
+    }
+    if (open < HIDDEN_NEEDS[size]) continue;
     Mask items[9];
-    int digit_of[9], count = 0, open = 0;
+    int digit_of[9], count = 0;
+    unsigned changed = 0;
     for (int d = 1; d <= 9; ++d) {
-      Mask places = board.places(u, d);
-      if (!places) continue;
-      ++open;
-      if (bits(places) <= size) {
+      Mask places = places_of[d];
+      if (places && bits(places) <= size) {
+        if (fresh.digit_in(d, u)) changed |= 1u << count;
         items[count] = places;
         digit_of[count++] = d;
       }
     }
-    if (count < size || open <= size) continue;
+    if (count < size || !changed) continue;
     int chosen[4];
     auto found = [&](Mask positions) {
       Mask digits = 0;
@@ -99,7 +106,7 @@ bool find_hidden_subset(const Candidates& board, int size, Step& step) {
       }
       return true;
     };
-    if (choose(items, count, size, 0, 0, chosen, 0, found)) return true;
+    if (choose(items, count, size, changed, 0, 0, false, chosen, 0, found)) return true;
   }
   return false;
 }

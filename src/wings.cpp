@@ -23,17 +23,21 @@ bool wing(const Candidates& board, Technique t, int pivot, int a, int b, int dig
 
 }  // namespace
 
-bool find_xy_wing(const Candidates& board, Step& step) {
+bool find_xy_wing(const Candidates& board, Step& step, const Changes& fresh) {
   for (int p = 0; p < CELLS; ++p) {
     Mask pm = board.mask[p];
     if (bits(pm) != 2) continue;
+    // A new wing has a changed cell: the pivot or one of its peers.
+    const bool pivot_changed = fresh.cell(p);
+    if (!pivot_changed && !fresh.near(p)) continue;
     for (int a : UNIT_TABLES.peers[p]) {
       Mask am = board.mask[a];
       if (bits(am) != 2 || bits(am & pm) != 1) continue;
       Mask z = am & ~pm;
       Mask want = Mask((pm & ~am) | z);  // the pivot's other digit and z
+      const bool known = !pivot_changed && !fresh.cell(a);
       for (int b : UNIT_TABLES.peers[p]) {
-        if (b <= a || board.mask[b] != want) continue;
+        if (b <= a || board.mask[b] != want || (known && !fresh.cell(b))) continue;
         if (wing(board, Technique::xy_wing, p, a, b, lowest(z),
                  CELL_SETS.peers[a] & CELL_SETS.peers[b], step))
           return true;
@@ -43,16 +47,21 @@ bool find_xy_wing(const Candidates& board, Step& step) {
   return false;
 }
 
-bool find_xyz_wing(const Candidates& board, Step& step) {
+bool find_xyz_wing(const Candidates& board, Step& step, const Changes& fresh) {
   for (int p = 0; p < CELLS; ++p) {
     Mask pm = board.mask[p];
     if (bits(pm) != 3) continue;
+    // A new wing has a changed cell: the pivot or one of its peers.
+    const bool pivot_changed = fresh.cell(p);
+    if (!pivot_changed && !fresh.near(p)) continue;
     for (int a : UNIT_TABLES.peers[p]) {
       Mask am = board.mask[a];
       if (bits(am) != 2 || (am & ~pm)) continue;
+      const bool known = !pivot_changed && !fresh.cell(a);
       for (int b : UNIT_TABLES.peers[p]) {
         Mask bm = board.mask[b];
-        if (b <= a || bits(bm) != 2 || (bm & ~pm) || (am | bm) != pm) continue;
+        if (b <= a || bits(bm) != 2 || (bm & ~pm) || (am | bm) != pm || (known && !fresh.cell(b)))
+          continue;
         if (wing(board, Technique::xyz_wing, p, a, b, lowest(am & bm),
                  CELL_SETS.peers[p] & CELL_SETS.peers[a] & CELL_SETS.peers[b], step))
           return true;

@@ -6,7 +6,12 @@
 
 #include "zifora.h"
 
+#include <strings.h>
+
+#include <string>
+
 #include "menu.h"
+#include "puzzletext.h"
 #include "setup.h"
 
 namespace ZiforaPlugin {
@@ -39,6 +44,47 @@ cOsdObject* Plugin::MainMenuAction() { return new Menu(this, setup, session); }
 cMenuSetupPage* Plugin::SetupMenu() { return new SetupPage(setup); }
 
 bool Plugin::SetupParse(const char* Name, const char* Value) { return setup.parse(Name, Value); }
+
+const char** Plugin::SVDRPHelpPages() {
+  static const char* pages[] = {
+      "GET\n"
+      "    The current puzzle in the text form of the list file: the givens,\n"
+      "    or givens, numbers and marks joined by ':'.",
+      "SET <text>\n"
+      "    Make the puzzle of this text form the current one, as loading it\n"
+      "    from the list does; an open board shows it at once. Only the\n"
+      "    forms GET gives are taken (89 or 269 characters).",
+      NULL};
+  return pages;
+}
+
+// SVDRP runs in its own thread: the session's lock keeps it apart from the
+// game screen, which repaints when it sees the session's version change.
+cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& ReplyCode) {
+  const std::string option = Option ? Option : "";
+  if (strcasecmp(Command, "GET") == 0) {
+    if (!option.empty()) {
+      ReplyCode = 501;
+      return "GET takes no parameter";
+    }
+    cMutexLock lock(&session.mutex);
+    ReplyCode = 900;
+    return session.puzzle.get_dump();
+  }
+  if (strcasecmp(Command, "SET") == 0) {
+    if (!is_puzzle_text(option)) {
+      ReplyCode = 501;
+      return "not a puzzle text: 89 or 269 characters of 1-9 and _ in groups of nine joined by +, "
+             "grids joined by :, givens breaking no rule";
+    }
+    cMutexLock lock(&session.mutex);
+    session.puzzle = Zifora::Puzzle(option.c_str());
+    session.version++;
+    ReplyCode = 900;
+    return "puzzle set";
+  }
+  return NULL;
+}
 
 }  // namespace ZiforaPlugin
 

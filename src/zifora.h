@@ -20,6 +20,8 @@ class Plugin : public cPlugin {
   cOsdObject* MainMenuAction() override;
   cMenuSetupPage* SetupMenu() override;
   bool SetupParse(const char* Name, const char* Value) override;
+  const char** SVDRPHelpPages() override;
+  cString SVDRPCommand(const char* Command, const char* Option, int& ReplyCode) override;
 
  private:
   SetupData setup;

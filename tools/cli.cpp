@@ -11,6 +11,9 @@
 #include <random>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "banded.h"
 #include "counter.h"
 #include "generator.h"
@@ -280,6 +283,13 @@ bool rate_cells(const Options& options, const std::string& text, std::ostream& o
   return false;
 }
 
+// The named file, or standard input when in is std::cin, is a directory.
+bool input_is_directory(const Options& options, bool from_file, const std::istream& in) {
+  struct stat status;
+  if (from_file) return stat(options.file.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  return &in == &std::cin && fstat(STDIN_FILENO, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 // Solves, counts, rates or follows every puzzle of the input, one output
 // line (or block of lines for steps) for each.
 int solve(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -295,6 +305,10 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
     }
     input = &file;
   }
+  if (input_is_directory(options, from_file, in)) {
+    err << "zifora: cannot read " << source << ": " << std::strerror(EISDIR) << "\n";
+    return 1;
+  }
   std::string where = from_file ? "zifora: " + options.file + ": line " : "zifora: line ";
   int status = 0;
   std::vector<double> times;
@@ -303,6 +317,13 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
   const bool rating = options.command == "rate" || options.command == "steps";
   bool first = true;
   while (out && reader.next(line)) {
+    if (reader.too_long()) {
+      err << where << reader.line_number() << ": more than " << LineReader::MAX_LINE
+          << " bytes\n";
+      out << "invalid\n";
+      status = 1;
+      continue;
+    }
     if (skipped_line(line)) continue;
     if (options.command == "steps" && !first) out << "\n";
     first = false;
@@ -331,6 +352,11 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
   }
   if (input->bad()) {
     err << "zifora: cannot read " << source << "\n";
+    status = 1;
+  }
+  if (reader.endless()) {
+    err << where << reader.line_number() << ": no line end within "
+        << LineReader::MAX_SKIP + LineReader::MAX_LINE << " bytes; reading stopped\n";
     status = 1;
   }
   if (options.stats) err << format_stats(times) << "\n";

@@ -61,16 +61,34 @@ bool parse_grid(const std::string& text, size_t column, std::string& cells, std:
 }  // namespace
 
 bool LineReader::next(std::string& line) {
-  if (at == pending.size()) {
-    if (!std::getline(in, pending)) return false;
-    at = number == 0 && pending.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    pending += '\n';
+  line.clear();
+  skipped = 0;
+  if (stopped) return false;
+  std::streambuf* buffer = in.rdbuf();
+  try {
+    int c = buffer ? buffer->sbumpc() : EOF;
+    if (c == EOF) {
+      in.setstate(std::ios::eofbit);
+      return false;
+    }
+    for (; c != EOF; c = buffer->sbumpc()) {
+      if (c == '\n') break;
+      if (c == '\r') {
+        if (buffer->sgetc() == '\n') buffer->sbumpc();
+        break;
+      }
+      if (line.size() < MAX_LINE) {
+        line += char(c);
+      } else if (++skipped > MAX_SKIP) {
+        stopped = true;
+        break;
+      }
+    }
+  } catch (...) {
+    in.setstate(std::ios::badbit);
+    return false;
   }
-  size_t end = pending.find_first_of("\r\n", at);
-  line.assign(pending, at, end - at);
-  at = end + 1;
-  if (pending[end] == '\r' && at < pending.size() && pending[at] == '\n') ++at;
-  ++number;
+  if (number++ == 0 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
   return true;
 }
 

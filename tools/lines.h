@@ -2,6 +2,7 @@
 #ifndef ZIFORA_TOOLS_LINES_H
 #define ZIFORA_TOOLS_LINES_H
 
+#include <cstddef>
 #include <istream>
 #include <string>
 
@@ -9,21 +10,30 @@ namespace Zifora {
 namespace Tool {
 
 // Splits the input into lines ended by LF, CR LF or a lone CR; drops a byte
-// order mark at the start.
+// order mark at the start. A line keeps at most MAX_LINE bytes: the rest is
+// skipped up to the line end, as far as MAX_SKIP bytes.
 class LineReader {
  public:
+  static constexpr size_t MAX_LINE = 64 * 1024;
+  static constexpr size_t MAX_SKIP = 16 * 1024 * 1024;
+
   explicit LineReader(std::istream& in) : in(in) {}
 
-  // False at the end of the input or on a read error.
+  // False at the end of the input, on a read error, and after a line whose
+  // end did not come within MAX_SKIP bytes.
   bool next(std::string& line);
   // The number of the line last read, from 1.
   unsigned long line_number() const { return number; }
+  // The line last read had more than MAX_LINE bytes; it holds the first ones.
+  bool too_long() const { return skipped != 0; }
+  // Reading stopped in a line that did not end within MAX_SKIP bytes.
+  bool endless() const { return stopped; }
 
  private:
   std::istream& in;
-  std::string pending;
-  size_t at = 0;
   unsigned long number = 0;
+  size_t skipped = 0;
+  bool stopped = false;
 };
 
 // A blank line or a comment, starting with "#" after any blanks.

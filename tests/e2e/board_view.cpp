@@ -8,28 +8,24 @@
 namespace ZiforaPlugin::E2E {
 
 namespace {
-constexpr int SCREEN_WIDTH = 720;
-constexpr int SCREEN_HEIGHT = 576;
-
 int offset(int index) { return 5 + 44 * index + 3 * (index / 3); }
 
-std::vector<uint32_t> read_png(const std::string& path) {
+Screenshot read_png(const std::string& path) {
   png_image image;
   memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
   image.format = PNG_FORMAT_RGBA;
-  if (image.width != SCREEN_WIDTH || image.height != SCREEN_HEIGHT) {
-    png_image_free(&image);
-    return {};
-  }
   std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) return {};
-  std::vector<uint32_t> pixels(SCREEN_WIDTH * SCREEN_HEIGHT);
-  for (size_t i = 0; i < pixels.size(); i++)
-    pixels[i] = uint32_t(rgba[i * 4 + 3]) << 24 | uint32_t(rgba[i * 4]) << 16 |
-                uint32_t(rgba[i * 4 + 1]) << 8 | rgba[i * 4 + 2];
-  return pixels;
+  Screenshot shot;
+  shot.width = int(image.width);
+  shot.height = int(image.height);
+  shot.pixels.resize(size_t(shot.width) * shot.height);
+  for (size_t i = 0; i < shot.pixels.size(); i++)
+    shot.pixels[i] = uint32_t(rgba[i * 4 + 3]) << 24 | uint32_t(rgba[i * 4]) << 16 |
+                     uint32_t(rgba[i * 4 + 1]) << 8 | rgba[i * 4 + 2];
+  return shot;
 }
 
 std::vector<uint32_t> block(const Screenshot& shot, int x, int y, int width, int height) {
@@ -44,8 +40,8 @@ int cell_left(int pos) { return BOARD_LEFT + offset(pos % 9); }
 int cell_top(int pos) { return BOARD_TOP + offset(pos / 9); }
 
 uint32_t Screenshot::at(int x, int y) const {
-  if (pixels.empty() || x < 0 || y < 0 || x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT) return 0;
-  return pixels[y * SCREEN_WIDTH + x];
+  if (pixels.empty() || x < 0 || y < 0 || x >= width || y >= height) return 0;
+  return pixels[size_t(y) * width + x];
 }
 
 std::vector<uint32_t> Screenshot::cell(int pos) const {
@@ -60,7 +56,7 @@ Screenshot grab(VdrInstance& vdr) {
   std::string path = vdr.dir() + "/grab.png";
   Reply reply = vdr.command("PLUG testdisplay SNAP " + path);
   if (reply.code != 900) return {};
-  return {read_png(path)};
+  return read_png(path);
 }
 
 Screenshot wait_screen(VdrInstance& vdr, const std::function<bool(const Screenshot&)>& pred,

@@ -40,7 +40,9 @@ int cell_left(int pos);
 int cell_top(int pos);
 
 struct Screenshot {
-  std::vector<uint32_t> pixels;  // 720 x 576, 0xAARRGGBB; empty when unreadable
+  std::vector<uint32_t> pixels;  // width x height, 0xAARRGGBB; empty when unreadable
+  int width = 0;                 // 720 x 576 unless testdisplay is told otherwise
+  int height = 0;
   uint32_t at(int x, int y) const;
   // The 42 x 42 pixels of a cell, row by row.
   std::vector<uint32_t> cell(int pos) const;

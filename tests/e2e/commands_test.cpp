@@ -212,7 +212,7 @@ TEST_P(CommandsSetup, PageSavesSetupConfOnlyOnOk) {
   vdr.choose("Open setup menu");
   MenuView page = vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("30"); },
                                 "setup page");
-  EXPECT_EQ(page.items.size(), 7u);
+  EXPECT_EQ(page.items.size(), 8u);
   vdr.keys({"Right"});
   vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("31"); }, "31 givens");
   vdr.keys({c.leave});

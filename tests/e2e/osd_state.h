@@ -38,7 +38,7 @@ struct OsdView {
   unsigned level;
   bool active;
   bool true_color;
-  int left, top;     // on the 720x576 screen
+  int left, top;     // on the screen
   unsigned flushes;  // Flush calls since its areas were set: 0 = nothing shown yet
   std::vector<AreaView> areas;
 };

@@ -39,7 +39,9 @@ MenuView open_setup_page(VdrInstance& vdr) {
   vdr.choose(plugins);
   vdr.choose("zifora (");
   return vdr.wait_menu(
-      [](const MenuView& m) { return m.title.find("'zifora'") != std::string::npos && m.items.size() == 7; },
+      [](const MenuView& m) {
+        return m.title.find("'zifora'") != std::string::npos && m.items.size() == 8 && m.current >= 0;
+      },
       "the zifora setup page");
 }
 
@@ -103,11 +105,11 @@ TEST_F(PluginTest, SvdrpReportsVersionAndDescription) {
       << list.text();
 }
 
-// Stored settings, as the page shows them: the seven items in order.
+// Stored settings, as the page shows them: the eight items in order.
 struct StoredCase {
   const char* name;
   std::vector<std::string> stored;
-  std::vector<std::string> shown;  // page values, items 1..7
+  std::vector<std::string> shown;  // page values, items 1..8
 };
 
 void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
@@ -121,37 +123,39 @@ TEST_P(StoredSettings, PageShowsTheValuesInForce) {
   EXPECT_EQ(labels(page),
             (std::vector<std::string>{"Givens count", "Symmetric givens", "Mark errors",
                                       "Mark ambiguous numbers", "Show possible numbers as pattern",
-                                      "Clear marks on reset", "Transparency (%)"}));
+                                      "Clear marks on reset", "Transparency (%)", "Look"}));
   EXPECT_EQ(values(page), GetParam().shown);
   EXPECT_EQ(page.current, 0);
 }
 
 const StoredCase STORED_CASES[] = {
-    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "yes", "yes", "no", "no", "50"}},
-    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "yes", "yes", "no", "no", "50"}},
-    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "yes", "yes", "no", "no", "50"}},
+    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "yes", "yes", "no", "no", "50", "classic"}},
+    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "yes", "yes", "no", "no", "50", "classic"}},
+    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "yes", "yes", "no", "no", "50", "classic"}},
     {"EveryKeyInMixedCase",
      {"zifora.gIvEnScOuNt = 44", "zifora.symmetric = 0", "zifora.MARKERRORS = 0", "zifora.markAmbiguous = 0",
       "zifora.showpossiblespattern = 1", "zifora.ShowPossiblesDigits = 1", "zifora.CLEARMARKS = 1",
       "zifora.transparency = 20"},
-     {"44", "no", "no", "no", "yes", "yes", "20"}},
+     {"44", "no", "no", "no", "yes", "yes", "20", "classic"}},
     {"NonZeroCountsAsYes",
      {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
-     {"36", "yes", "yes", "yes", "yes", "yes", "50"}},
-    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "yes", "yes", "no", "yes", "50"}},
+     {"36", "yes", "yes", "yes", "yes", "yes", "50", "classic"}},
+    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "yes", "yes", "no", "yes", "50", "classic"}},
     {"TrailingTextIsIgnored",
      {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
-     {"40", "yes", "yes", "yes", "no", "no", "10"}},
+     {"40", "yes", "yes", "yes", "no", "no", "10", "classic"}},
+    {"LookModern", {"zifora.Look = 1"}, {"36", "yes", "yes", "yes", "no", "no", "50", "modern"}},
+    {"LookBeyondTheValues", {"zifora.Look = 7"}, {"36", "yes", "yes", "yes", "no", "no", "50", "modern"}},
 };
 
 // Beyond the page's bounds: read, then clamped where used (and shown clamped).
 const StoredCase OUT_OF_RANGE_CASES[] = {
-    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "yes", "yes", "no", "no", "50"}},
-    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "yes", "yes", "no", "no", "50"}},
-    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "yes", "yes", "no", "no", "50"}},
+    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "yes", "yes", "no", "no", "50", "classic"}},
+    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "yes", "yes", "no", "no", "50", "classic"}},
+    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "yes", "yes", "no", "no", "50", "classic"}},
     {"TransparencyAboveTheBounds",
      {"zifora.Transparency = 150"},
-     {"36", "yes", "yes", "yes", "no", "no", "100"}},
+     {"36", "yes", "yes", "yes", "no", "no", "100", "classic"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, StoredSettings, ::testing::ValuesIn(STORED_CASES),
@@ -208,7 +212,7 @@ std::set<std::string> zifora_lines(const std::string& setup_conf) {
 const std::vector<std::string> SEEDED = {"zifora.givenscount = 30", "zifora.showpossiblesdigits = 1",
                                          "zifora.TRANSPARENCY = 70"};
 
-// OK on the page: all eight keys in setup.conf, in their own case, at once.
+// OK on the page: all nine keys in setup.conf, in their own case, at once.
 struct StoreCase {
   const char* name;
   std::vector<std::string> seeded;
@@ -219,7 +223,7 @@ void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
 
 class OkOnThePage : public PluginTest, public ::testing::WithParamInterface<StoreCase> {};
 
-TEST_P(OkOnThePage, StoresAllEightKeys) {
+TEST_P(OkOnThePage, StoresAllNineKeys) {
   VdrInstance vdr(with_setup(GetParam().seeded));
   ASSERT_TRUE(vdr.running());
   MenuView before = open_setup_page(vdr);
@@ -232,7 +236,7 @@ TEST_P(OkOnThePage, StoresAllEightKeys) {
       << vdr.setup_conf();
   // The new values are in force at once.
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 7; }, "the page again");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 8; }, "the page again");
   EXPECT_EQ(page.value("Givens count"),
             std::to_string(std::stoi(before.value("Givens count").value_or("0")) + 1));
   EXPECT_EQ(page.value("Symmetric givens"), "no");
@@ -245,12 +249,12 @@ const StoreCase STORE_CASES[] = {
      {},
      {"zifora.GivensCount = 37", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 0", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 50"}},
+      "zifora.Transparency = 50", "zifora.Look = 0"}},
     {"SeededKeysInOtherCases",
      SEEDED,
      {"zifora.GivensCount = 31", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 1", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 70"}},
+      "zifora.Transparency = 70", "zifora.Look = 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, OkOnThePage, ::testing::ValuesIn(STORE_CASES),
@@ -265,11 +269,13 @@ TEST_F(PluginTest, BackOnThePageStoresNothing) {
   vdr.keys({"Back"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 7; }, "the page again");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 8; }, "the page again");
   EXPECT_EQ(page.value("Givens count"), "30");
   EXPECT_EQ(page.value("Symmetric givens"), "yes");
   vdr.stop();
-  EXPECT_EQ(zifora_lines(vdr.setup_conf()), std::set<std::string>(SEEDED.begin(), SEEDED.end()));
+  std::set<std::string> seeded(SEEDED.begin(), SEEDED.end());
+  seeded.insert("zifora.Look = 0");  // the rig's classic look
+  EXPECT_EQ(zifora_lines(vdr.setup_conf()), seeded);
 }
 
 // Every phrase reachable from VDR's menus, per OSD language.
@@ -313,30 +319,30 @@ const LanguageCase LANGUAGE_CASES[] = {
      nullptr,
      DESCRIPTION,
      {"Givens count", "Symmetric givens", "Mark errors", "Mark ambiguous numbers",
-      "Show possible numbers as pattern", "Clear marks on reset", "Transparency (%)"}},
+      "Show possible numbers as pattern", "Clear marks on reset", "Transparency (%)", "Look"}},
     {"German",
      "de_DE",
      "Zifora - Erzeugen und Lösen von Zahlenpuzzles",
      {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Fehler markieren",
       "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen", "Markierungen löschen beim Reset",
-      "Transparenz (%)"}},
+      "Transparenz (%)", "Aussehen"}},
     {"Italian",
      "it_IT",
      "Zifora - Genera e risolvi il rompicapo dei numeri",
      {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Segna errori", "Segna numeri ambigui",
-      "Mostra num. possibili in valori", "Pulisci segni al riavvio", "Trasparenza (%)"}},
+      "Mostra num. possibili in valori", "Pulisci segni al riavvio", "Trasparenza (%)", "Aspetto"}},
     {"Finnish",
      "fi_FI",
      "Zifora-numeroristikot",
      {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Merkitse virheet",
       "Merkitse epävarmat", "Näytä mahdolliset kuviona", "Poista merkinnät aloitettaessa",
-      "Läpinäkyvyys (%)"}},
+      "Läpinäkyvyys (%)", "Ulkoasu"}},
     // Spanish has no text for the pattern item, and VDR has none either: English.
     {"Spanish",
      "es_ES",
      "Solucionar rompecabezas numérico",
      {"Celdas rellenadas", "Números simétricos rellenados", "Marcar errores", "Marcar números ambiguos",
-      "Show possible numbers as pattern", "Quitar marcas al reiniciar", "Transparencia (%)"}},
+      "Show possible numbers as pattern", "Quitar marcas al reiniciar", "Transparencia (%)", "Aspecto"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, Phrases, ::testing::ValuesIn(LANGUAGE_CASES),

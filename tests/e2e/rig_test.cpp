@@ -114,6 +114,29 @@ TEST(Rig, PressAnswersOnceTheKeyIsHandled) {
   EXPECT_EQ(vdr.command("PLUG testdisplay PRESS").code, 501);
 }
 
+// While VDR opens and closes its main menu over and over, every menu read
+// is either nothing or the whole menu: never a title without its items.
+TEST(Rig, MenuReadsNeverCatchAMenuHalfBuilt) {
+  VdrInstance vdr(bare());
+  ASSERT_TRUE(vdr.running());
+  ASSERT_EQ(vdr.command("PLUG testdisplay PRESS Menu").code, 900);
+  const MenuView whole = vdr.menu();
+  ASSERT_GT(whole.items.size(), 3u);
+  int open = 0;
+  for (int round = 0; round < 30; round++) {
+    ASSERT_EQ(vdr.command("HITK Back Menu").code, 250);  // queued: read while VDR handles them
+    for (int i = 0; i < 8; i++) {
+      const MenuView m = vdr.menu();
+      if (!m.open) continue;
+      ++open;
+      ASSERT_EQ(m.title, whole.title) << "round " << round << ", read " << i;
+      ASSERT_EQ(m.items, whole.items) << "round " << round << ", read " << i;
+      ASSERT_EQ(m.current, whole.current) << "round " << round << ", read " << i;
+    }
+  }
+  EXPECT_GT(open, 0);
+}
+
 TEST(Rig, SetupConfIsWrittenAtExit) {
   VdrInstance vdr(bare({"OSDLanguage = it_IT"}));
   ASSERT_TRUE(vdr.running());

@@ -25,7 +25,6 @@ namespace {
 
 const char* const LANGUAGES[] = {"de_DE", "it_IT", "fi_FI", "es_ES", "fr_FR", "ru_RU"};
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(20);
-constexpr size_t MAX_KEYS_PER_HITK = 31;
 constexpr auto START_DISPLAY_WAIT = std::chrono::milliseconds(3000);
 
 void write_file(const fs::path& path, const std::string& content) {
@@ -103,6 +102,9 @@ void VdrInstance::prepare() {
   write_file(r / "cfg" / "channels.conf", "");
   write_file(r / "cfg" / "sources.conf", "");
   std::string setup = "ChannelInfoTime = 1\n";
+  bool look_set = false;
+  for (const auto& line : options.setup) look_set = look_set || line.rfind("zifora.Look", 0) == 0;
+  if (!look_set) setup += "zifora.Look = 0\n";
   for (const auto& line : options.setup) setup += line + "\n";
   write_file(r / "cfg" / "setup.conf", setup);
   if (!options.plugin_files.empty()) {
@@ -147,6 +149,7 @@ void VdrInstance::spawn() {
                                    E2E_TESTDISPLAY_DIR,
                                    "-P",
                                    "testdisplay"};
+  for (const auto& arg : options.display_args) args.back() += " " + arg;
   if (options.load_zifora) {
     if (!zifora_available()) ADD_FAILURE() << "the zifora plugin is not built";
     args.insert(args.end(), {"-L", E2E_ZIFORA_PLUGIN_DIR, "-P", "zifora"});
@@ -223,12 +226,14 @@ Reply VdrInstance::command(const std::string& line) {
   return reply;
 }
 
+// One key at a time through testdisplay's PRESS: each returns once VDR has
+// handled the key and flushed what it drew, so what follows sees its effect,
+// never the screen from before. A key VDR does not take within PRESS's time
+// (its main loop held up, e.g. by a message) stays queued, as HITK leaves it.
 void VdrInstance::keys(const std::vector<std::string>& names) {
-  for (size_t first = 0; first < names.size(); first += MAX_KEYS_PER_HITK) {
-    std::string line = "HITK";
-    for (size_t i = first; i < names.size() && i < first + MAX_KEYS_PER_HITK; i++) line += " " + names[i];
-    Reply reply = command(line);
-    EXPECT_EQ(reply.code, 250) << line << ": " << reply.text();
+  for (const auto& key : names) {
+    Reply reply = command("PLUG testdisplay PRESS " + key);
+    EXPECT_TRUE(reply.code == 900 || reply.code == 554) << key << ": " << reply.text();
   }
 }
 
@@ -239,7 +244,8 @@ void VdrInstance::repeat_keys(const std::vector<std::string>& names) {
   }
 }
 
-MenuView VdrInstance::menu() { return parse_menu(command("PLUG svdrposd LSTO")); }
+// Through testdisplay: never a menu VDR is still building.
+MenuView VdrInstance::menu() { return parse_menu(command("PLUG testdisplay LSTO")); }
 
 MenuView VdrInstance::wait_menu(const std::function<bool(const MenuView&)>& pred, const std::string& what) {
   MenuView last;
@@ -288,8 +294,10 @@ OsdView VdrInstance::wait_osd(const std::function<bool(const OsdView&)>& pred, c
   return found;
 }
 
+// VDR may close a menu's OSD before it tells svdrposd: wait for both.
 void VdrInstance::wait_no_osd() {
-  if (!poll([&] { return !running() || osds().empty(); })) ADD_FAILURE() << "an OSD is still open";
+  if (!poll([&] { return !running() || (osds().empty() && !menu().open); }))
+    ADD_FAILURE() << "an OSD is still open";
 }
 
 uint32_t VdrInstance::pixel(int x, int y) {

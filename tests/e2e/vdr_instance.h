@@ -46,8 +46,11 @@ namespace ZiforaPlugin::E2E {
 
 struct VdrOptions {
   bool load_zifora = true;
-  // Extra lines for cfg/setup.conf after "ChannelInfoTime = 1".
+  // Extra lines for cfg/setup.conf after "ChannelInfoTime = 1" (and
+  // "zifora.Look = 0", the classic look, unless a line sets zifora.Look).
   std::vector<std::string> setup;
+  // testdisplay's arguments, e.g. "--size=1920x1080", "--truecolor=off".
+  std::vector<std::string> display_args;
   // Files seeded into cfg/plugins/zifora/: name, content.
   std::vector<std::pair<std::string, std::string>> plugin_files;
   // Run VDR as this user (VDR's -u) instead of root; the instance's
@@ -73,13 +76,15 @@ class VdrInstance {
 
   // One SVDRP command; code 0 when VDR does not answer.
   Reply command(const std::string& line);
-  // HITK with these keys (VDR names: "Menu", "Ok", "Back", "Up", "Red", "5" ...).
+  // These keys (VDR names: "Menu", "Ok", "Back", "Up", "Red", "5" ...), one
+  // by one; each returns once VDR has handled it and flushed what it drew.
   void keys(const std::vector<std::string>& names);
   // The same keys with VDR's repeat flag (k_Repeat), as a held button sends
   // them; queued in order with keys() (testdisplay's KEY).
   void repeat_keys(const std::vector<std::string>& names);
 
-  // The menu on the screen now, and the first one matching pred.
+  // The menu on the screen now (never one VDR is still building: title,
+  // colour keys and items belong together), and the first one matching pred.
   MenuView menu();
   MenuView wait_menu(const std::function<bool(const MenuView&)>& pred, const std::string& what = "menu");
   // Waits for a menu with this title (substring) and returns it.
@@ -93,9 +98,10 @@ class VdrInstance {
   // The OSDs open now (opening order), and the first active, flushed one matching pred.
   std::vector<OsdView> osds();
   OsdView wait_osd(const std::function<bool(const OsdView&)>& pred, const std::string& what = "OSD");
-  // Waits until no OSD is open.
+  // Waits until no OSD is open and svdrposd reports no menu.
   void wait_no_osd();
-  // One pixel of the composed 720x576 screen, 0xAARRGGBB; 0 where nothing is.
+  // One pixel of the composed screen (720x576 unless testdisplay is told
+  // otherwise), 0xAARRGGBB; 0 where nothing is.
   uint32_t pixel(int x, int y);
   // Writes the screen to <build>/e2e-png/<Suite>.<Test>-<name>.png (what no
   // OSD covers is transparent black) and returns the path.

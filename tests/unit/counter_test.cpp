@@ -51,6 +51,20 @@ unsigned long solver_count(const std::string& text, unsigned long limit, std::st
   return found;
 }
 
+// A full grid by the rules that keeps the puzzle's givens.
+bool solves(const std::string& puzzle, const uint8_t* cells) {
+  unsigned seen[27] = {};
+  for (int p = 0; p < 81; ++p) {
+    if (cells[p] < 1 || cells[p] > 9) return false;
+    if (puzzle[size_t(p)] >= '1' && puzzle[size_t(p)] <= '9' && puzzle[size_t(p)] - '0' != cells[p])
+      return false;
+    for (int unit : {p / 9, 9 + p % 9, 18 + p / 27 * 3 + p % 9 / 3}) seen[unit] |= 1u << cells[p];
+  }
+  for (unsigned s : seen)
+    if (s != 0x3FE) return false;
+  return true;
+}
+
 void expect_unique(const std::string& puzzle, const std::string& solution) {
   Zifora::SolutionCount count = count_solutions(grid(puzzle).cells);
   ASSERT_EQ(count.verdict, Verdict::one) << puzzle;
@@ -202,6 +216,12 @@ TEST(CounterAgainstSolver, CountsAsFarAsTheLimit) {
       EXPECT_EQ(count_solutions(grid(puzzle).cells, limit, first), expected)
           << puzzle << " " << limit;
       EXPECT_EQ(grid(digits(first)).cells[0] != 0, expected > 0);
+      uint8_t last[81] = {};
+      EXPECT_EQ(count_solutions(grid(puzzle).cells, limit, nullptr, last), expected);
+      if (expected > 0) {
+        EXPECT_TRUE(solves(puzzle, last)) << puzzle << " " << limit;
+        EXPECT_EQ(digits(last) == digits(first), expected == 1) << puzzle << " " << limit;
+      }
     }
   }
   EXPECT_EQ(count_solutions(grid(EMPTY).cells, 5000, nullptr), 5000u);

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "banded.h"
 #include "puzzle.h"
+#include "rating.h"
 
 namespace {
 std::atomic<unsigned long> heap_allocations{0};
@@ -47,6 +49,22 @@ TEST(GeneratorHeap, GenerationAllocatesNothing) {
   EXPECT_EQ(heap_allocations - before, 0u);
   puzzle.get_dump();  // the text buffers of the puzzle and its givens count
   EXPECT_EQ(heap_allocations - before, 2u);
+}
+
+// Rating, hints and generation by band neither.
+TEST(GeneratorHeap, RatingAndBandsAllocateNothing) {
+  const char* puzzle = "...136...............8.941.....5.....8...3..152....8.4..2...6....3......1.6397..2";
+  uint8_t cells[81];
+  for (int c = 0; c < 81; ++c) cells[c] = puzzle[c] == '.' ? 0 : uint8_t(puzzle[c] - '0');
+  Zifora::Numbers out;
+  unsigned long before = heap_allocations;
+  Zifora::Rating rating = Zifora::rate(cells);
+  Zifora::Hint hint = Zifora::find_hint(cells, cells, nullptr);
+  for (int b = 0; b < Zifora::BANDS; ++b)
+    EXPECT_TRUE(Zifora::generate_in_band(Zifora::Band(b), 0, true, 7, nullptr, out));
+  EXPECT_EQ(heap_allocations - before, 0u);
+  EXPECT_EQ(rating.hardest, Zifora::Technique::forcing_chain);
+  EXPECT_EQ(hint.result, Zifora::HintResult::step);
 }
 
 }  // namespace

@@ -130,6 +130,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"Tiny320x240", screen(320, 240), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Layout, MovedShiftsEveryRectangle) {
+  for (bool extras : {false, true}) {
+    SCOPED_TRACE(extras ? "with extras" : "without extras");
+    const Layout l = make_layout(screen(1920, 1080), extras);
+    const Rect whole = l.whole();
+    const Layout m = l.moved(-whole.x, -whole.y);
+    EXPECT_EQ(m.whole(), (Rect{0, 0, whole.width, whole.height}));
+    EXPECT_EQ(m.board, (Rect{l.board.x - whole.x, l.board.y - whole.y, l.board.width, l.board.height}));
+    for (int pos = 0; pos < CELLS; pos++) {
+      EXPECT_EQ(m.cells[pos].x, l.cells[pos].x - whole.x);
+      EXPECT_EQ(m.cells[pos].y, l.cells[pos].y - whole.y);
+      EXPECT_EQ(m.small_digit(pos, 9).x, l.small_digit(pos, 9).x - whole.x);
+      EXPECT_EQ(m.cursor_bars(pos)[2].y, l.cursor_bars(pos)[2].y - whole.y);
+    }
+    EXPECT_EQ(m.message.x, l.message.x - whole.x);
+    EXPECT_EQ(m.help.empty(), !extras);
+    EXPECT_EQ(m.status.empty(), !extras);
+    if (extras) {
+      EXPECT_EQ(m.help.y, l.help.y - whole.y);
+      EXPECT_EQ(m.status.y, 0);
+      EXPECT_EQ(m.keys[3].x, l.keys[3].x - whole.x);
+    }
+  }
+}
+
 TEST(Layout, ASmallerOsdAreaShrinksTheBoard) {
   const Layout full = make_layout(screen(720, 576), true);
   const Layout low = make_layout({720, 576, {57, 46, 626, 300}}, true);

@@ -25,6 +25,7 @@ const KeyCase KEY_CASES[] = {
     {"ShowPossiblesDigits", &SetupData::show_possibles_digits},
     {"clearmarks", &SetupData::clear_marks},
     {"TransParency", &SetupData::transparency},
+    {"LOOK", &SetupData::look},
 };
 
 const int32_t SetupData::*const ALL_FIELDS[] = {
@@ -32,6 +33,7 @@ const int32_t SetupData::*const ALL_FIELDS[] = {
     &SetupData::mark_errors,         &SetupData::mark_ambiguous,
     &SetupData::show_possibles_pattern, &SetupData::show_possibles_digits,
     &SetupData::clear_marks,         &SetupData::transparency,
+    &SetupData::look,
 };
 
 TEST(SetupData, DefaultsOfAFreshInstallation) {
@@ -44,6 +46,7 @@ TEST(SetupData, DefaultsOfAFreshInstallation) {
   EXPECT_EQ(data.show_possibles_digits, 0);
   EXPECT_EQ(data.clear_marks, 0);
   EXPECT_EQ(data.transparency, 50);
+  EXPECT_EQ(data.look, 1);
 }
 
 TEST(SetupData, KeyInAnyCaseSetsOnlyItsField) {
@@ -119,7 +122,8 @@ TEST(SetupData, UsedValuesAreClampedToThePageBounds) {
 
 TEST(SetupData, KeysAreStoredInTheirMatchingOrder) {
   const char* const order[] = {"GivensCount",          "Symmetric",           "MarkErrors", "MarkAmbiguous",
-                               "ShowPossiblesPattern", "ShowPossiblesDigits", "ClearMarks", "Transparency"};
+                               "ShowPossiblesPattern", "ShowPossiblesDigits", "ClearMarks", "Transparency",
+                               "Look"};
   static_assert(sizeof(order) / sizeof(order[0]) == ZiforaPlugin::SETUP_KEY_COUNT);
   for (int i = 0; i < ZiforaPlugin::SETUP_KEY_COUNT; ++i) {
     EXPECT_STREQ(ZiforaPlugin::SETUP_KEYS[i].name, order[i]);

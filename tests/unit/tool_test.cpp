@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <random>
@@ -216,6 +218,58 @@ TEST(Tool, MissingFileIsAnError) {
   Result directory = tool({"solve", "/"});
   EXPECT_EQ(directory.status, 1);
   EXPECT_NE(directory.err.find("cannot read /"), std::string::npos);
+}
+
+// A line keeps its first 64 KiB: longer ones are an error of their own, and
+// the lines after them are read as usual, whatever ends them.
+TEST(Tool, OverlongLinesAreErrorsAndTheNextLinesCount) {
+  const size_t most = Zifora::Tool::LineReader::MAX_LINE;
+  std::string unique = SOLUTION;
+  unique[40] = '.';
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string message;
+  };
+  for (const Case& c :
+       {Case{"at_the_limit", std::string(most, '1') + "\n", "line 1: 65536 cells, expected 81"},
+        Case{"one_more", std::string(most + 1, '1') + "\n", "line 1: more than 65536 bytes"},
+        Case{"blanks", std::string(most + 5, ' ') + "\r\n", "line 1: more than 65536 bytes"},
+        Case{"lone_cr", std::string(3 * most, '.') + "\r", "line 1: more than 65536 bytes"}}) {
+    Result r = tool({"solve"}, "\n" + c.input + unique + "\n");
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_EQ(r.out, "invalid\n" + SOLUTION + "\n") << c.name;
+    std::string message = c.message;
+    message.replace(message.find("line 1"), 6, "line 2");
+    EXPECT_NE(r.err.find(message), std::string::npos) << c.name << ": " << r.err.substr(0, 200);
+  }
+}
+
+// An input without line ends stops with an error instead of being read on.
+TEST(Tool, EndlessLineStopsTheInput) {
+  Result r = tool({"solve", "/dev/zero"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "invalid\n");
+  EXPECT_NE(r.err.find("/dev/zero: line 1: more than 65536 bytes"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("/dev/zero: line 1: no line end within"), std::string::npos) << r.err;
+}
+
+// Standard input that is a directory, as a directory named as FILE.
+TEST(Tool, DirectoryOnStandardInputIsAnError) {
+  const int directory = open("/", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(directory, 0);
+  const int saved = dup(STDIN_FILENO);
+  ASSERT_GE(saved, 0);
+  ASSERT_EQ(dup2(directory, STDIN_FILENO), STDIN_FILENO);
+  std::ostringstream out, err;
+  const int status = run({"count"}, std::cin, out, err);
+  dup2(saved, STDIN_FILENO);
+  close(saved);
+  close(directory);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("cannot read standard input: Is a directory"), std::string::npos)
+      << err.str();
 }
 
 TEST(Tool, FewGivensAreRaisedWithANote) {

@@ -6,8 +6,7 @@
 namespace ZiforaPlugin::TestDisplay {
 
 void Device::GetOsdSize(int& width, int& height, double& pixel_aspect) {
-  width = SCREEN_WIDTH;
-  height = SCREEN_HEIGHT;
+  Screen::instance().size(width, height);
   pixel_aspect = 1.0;
 }
 

@@ -4,13 +4,18 @@
 #include <vector>
 
 #include "key_sync.h"
+#include "menu_sync.h"
 #include "screen.h"
 
 namespace ZiforaPlugin::TestDisplay {
 
 namespace {
 std::atomic<Refusal> current_refusal{Refusal::NONE};
+std::atomic<bool> offers_true_colour{true};
 }  // namespace
+
+void set_true_colour(bool on) { offers_true_colour = on; }
+bool true_colour() { return offers_true_colour; }
 
 void set_refusal(Refusal refusal) { current_refusal = refusal; }
 Refusal refusal() { return current_refusal; }
@@ -62,6 +67,7 @@ void Osd::Flush() {
     flush_bitmaps();
   Screen::instance().flushed(this);
   KeySync::instance().flushed();
+  MenuSync::settle();
 }
 
 void Osd::flush_pixmaps() {

@@ -15,6 +15,10 @@ enum class Refusal { NONE, PALETTE, ALL };
 void set_refusal(Refusal refusal);  // any thread
 Refusal refusal();
 
+// Whether the provider offers true colour (cOsdProvider::SupportsTrueColor).
+void set_true_colour(bool on);  // any thread
+bool true_colour();
+
 class Osd : public cOsd {
  public:
   Osd(int left, int top, uint level);
@@ -34,7 +38,7 @@ class Osd : public cOsd {
 class OsdProvider : public cOsdProvider {
  protected:
   cOsd* CreateOsd(int left, int top, uint level) override;
-  bool ProvidesTrueColor() override { return true; }
+  bool ProvidesTrueColor() override { return true_colour(); }
 };
 
 }  // namespace ZiforaPlugin::TestDisplay

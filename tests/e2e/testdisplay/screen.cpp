@@ -32,6 +32,19 @@ Screen& Screen::instance() {
   return screen;
 }
 
+void Screen::size(int& w, int& h) const {
+  std::lock_guard<std::mutex> lock(mutex);
+  w = screen_width;
+  h = screen_height;
+}
+
+void Screen::set_size(int w, int h) {
+  std::lock_guard<std::mutex> lock(mutex);
+  screen_width = w;
+  screen_height = h;
+  for (auto& osd : osds) osd.pixels.assign(size_t(w) * h, 0);
+}
+
 OsdInfo* Screen::find(const void* id) {
   for (auto& osd : osds)
     if (osd.id == id) return &osd;
@@ -41,7 +54,7 @@ OsdInfo* Screen::find(const void* id) {
 void Screen::add(const void* id, unsigned level, int left, int top) {
   std::lock_guard<std::mutex> lock(mutex);
   OsdInfo osd{id, level, false, false, left, top, {}, 0, {}};
-  osd.pixels.assign(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
+  osd.pixels.assign(size_t(screen_width) * screen_height, 0);
   osds.push_back(std::move(osd));
 }
 
@@ -72,11 +85,11 @@ void Screen::put(const void* id, int x, int y, int width, int height, const uint
   if (!osd) return;
   for (int row = 0; row < height; row++) {
     int sy = osd->top + y + row;
-    if (sy < 0 || sy >= SCREEN_HEIGHT) continue;
+    if (sy < 0 || sy >= screen_height) continue;
     for (int col = 0; col < width; col++) {
       int sx = osd->left + x + col;
-      if (sx < 0 || sx >= SCREEN_WIDTH) continue;
-      osd->pixels[sy * SCREEN_WIDTH + sx] = data[row * width + col];
+      if (sx < 0 || sx >= screen_width) continue;
+      osd->pixels[size_t(sy) * screen_width + sx] = data[row * width + col];
     }
   }
 }
@@ -86,12 +99,12 @@ void Screen::flushed(const void* id) {
   if (OsdInfo* osd = find(id)) osd->flushes++;
 }
 
-std::vector<uint32_t> Screen::compose() const {
+Image Screen::compose() const {
   std::lock_guard<std::mutex> lock(mutex);
-  std::vector<uint32_t> out(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
+  Image out{screen_width, screen_height, std::vector<uint32_t>(size_t(screen_width) * screen_height, 0)};
   for (const auto& osd : osds) {
     if (!osd.active) continue;
-    for (size_t i = 0; i < out.size(); i++) out[i] = blend(out[i], osd.pixels[i]);
+    for (size_t i = 0; i < out.pixels.size(); i++) out.pixels[i] = blend(out.pixels[i], osd.pixels[i]);
   }
   return out;
 }

@@ -10,8 +10,15 @@
 
 namespace ZiforaPlugin::TestDisplay {
 
-constexpr int SCREEN_WIDTH = 720;
-constexpr int SCREEN_HEIGHT = 576;
+// The screen's size until set otherwise (--size, SIZE).
+constexpr int DEFAULT_WIDTH = 720;
+constexpr int DEFAULT_HEIGHT = 576;
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // width * height, 0xAARRGGBB
+};
 
 struct AreaInfo {
   int x1, y1, x2, y2, bpp;  // relative to the OSD's left/top
@@ -25,12 +32,16 @@ struct OsdInfo {
   int left, top;
   std::vector<AreaInfo> areas;
   unsigned flushes;              // Flush calls since the last SetAreas
-  std::vector<uint32_t> pixels;  // SCREEN_WIDTH * SCREEN_HEIGHT, 0xAARRGGBB
+  std::vector<uint32_t> pixels;  // the screen's width * height, 0xAARRGGBB
 };
 
 class Screen {
  public:
   static Screen& instance();
+
+  // The screen's size; a new size blanks every OSD's pixels.
+  void size(int& width, int& height) const;
+  void set_size(int width, int height);
 
   void add(const void* id, unsigned level, int left, int top);
   void remove(const void* id);
@@ -41,13 +52,15 @@ class Screen {
   void flushed(const void* id);
 
   // The active OSDs composed over transparent black, in opening order.
-  std::vector<uint32_t> compose() const;
+  Image compose() const;
   // One line per OSD and one per area; "none" when no OSD is open.
   std::string describe() const;
 
  private:
   OsdInfo* find(const void* id);
   mutable std::mutex mutex;
+  int screen_width = DEFAULT_WIDTH;
+  int screen_height = DEFAULT_HEIGHT;
   std::vector<OsdInfo> osds;
 };
 

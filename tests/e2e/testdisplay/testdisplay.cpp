@@ -7,11 +7,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "demo.h"
 #include "device.h"
 #include "key_sync.h"
+#include "menu_sync.h"
 #include "osd.h"
 #include "png_writer.h"
 #include "screen.h"
@@ -22,6 +24,8 @@ class Plugin : public cPlugin {
  public:
   const char* Version() override { return "1.0"; }
   const char* Description() override { return "Headless test display"; }
+  const char* CommandLineHelp() override;
+  bool ProcessArgs(int argc, char* argv[]) override;
   bool Initialize() override;
   void Stop() override {
     demo.request(false);
@@ -30,13 +34,54 @@ class Plugin : public cPlugin {
   void MainThreadHook() override {
     demo.main_thread_hook();
     KeySync::instance().main_thread_hook();
+    MenuSync::settle();
   }
   const char** SVDRPHelpPages() override;
   cString SVDRPCommand(const char* command, const char* option, int& reply_code) override;
 
  private:
+  cString menu(int& reply_code);
+
   Demo demo;
+  MenuSync menu_sync;
 };
+
+const char* Plugin::CommandLineHelp() {
+  return "  --size=WxH             the screen's size (default 720x576)\n"
+         "  --truecolor=on|off     whether true colour OSDs are offered (default on)\n";
+}
+
+namespace {
+
+bool parse_size(const char* text, int& width, int& height) {
+  char rest;
+  return text && sscanf(text, "%dx%d%c", &width, &height, &rest) == 2 && width >= 64 && height >= 64 &&
+         width <= 7680 && height <= 4320;
+}
+
+bool parse_on_off(const char* text, bool& on) {
+  if (!text || (strcasecmp(text, "on") != 0 && strcasecmp(text, "off") != 0)) return false;
+  on = strcasecmp(text, "on") == 0;
+  return true;
+}
+
+}  // namespace
+
+bool Plugin::ProcessArgs(int argc, char* argv[]) {
+  for (int i = 1; i < argc; i++) {
+    int width, height;
+    bool on;
+    if (strncmp(argv[i], "--size=", 7) == 0 && parse_size(argv[i] + 7, width, height))
+      Screen::instance().set_size(width, height);
+    else if (strncmp(argv[i], "--truecolor=", 12) == 0 && parse_on_off(argv[i] + 12, on))
+      set_true_colour(on);
+    else {
+      fprintf(stderr, "testdisplay: unknown argument %s\n", argv[i]);
+      return false;
+    }
+  }
+  return true;
+}
 
 bool Plugin::Initialize() {
   new Device;  // VDR owns and deletes its devices
@@ -46,12 +91,16 @@ bool Plugin::Initialize() {
 const char** Plugin::SVDRPHelpPages() {
   static const char* pages[] = {
       "SNAP <file>\n"
-      "    Write the whole OSD (720x576) as an RGBA PNG file; what no OSD\n"
-      "    covers is transparent black.",
+      "    Write the whole screen (720x576 unless set otherwise) as an RGBA\n"
+      "    PNG file; what no OSD covers is transparent black.",
       "PIXL <x> <y>\n"
       "    The colour of one screen pixel as 0xAARRGGBB.",
       "OSDS\n"
       "    The open OSDs and their areas, or \"none\".",
+      "SIZE [<width>x<height>]\n"
+      "    The screen's size, or a new one (VDR takes it within a second).",
+      "TRUECOLOR on|off\n"
+      "    Offer true colour OSDs from now on, or not.",
       "DEMO on|off\n"
       "    Open or close a 410x410 4-bpp OSD in two colours (for the rig's own tests).",
       "KEY <name> [repeat|release]\n"
@@ -59,7 +108,11 @@ const char** Plugin::SVDRPHelpPages() {
       "    with VDR's repeat or release flag if asked for.",
       "PRESS <name>\n"
       "    Put the key (a name as HITK takes it) into VDR's remote queue and\n"
-      "    answer once VDR has handled it and flushed what it drew.",
+      "    answer once VDR has handled it and flushed what it drew (554 when\n"
+      "    VDR has not taken it within 3 s; it then stays queued).",
+      "LSTO\n"
+      "    svdrposd's LSTO, read while VDR is not halfway through building\n"
+      "    a menu (5 s at most), so title, colour keys and items belong together.",
       "REFUSE none|area|osd\n"
       "    From now on OSDs accept every area VDR accepts (none), refuse\n"
       "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
@@ -72,13 +125,13 @@ namespace {
 cString pixel(const char* option, int& reply_code) {
   int x, y;
   char rest;
-  if (!option || sscanf(option, "%d %d %c", &x, &y, &rest) != 2 || x < 0 || y < 0 || x >= SCREEN_WIDTH ||
-      y >= SCREEN_HEIGHT) {
+  const Image image = Screen::instance().compose();
+  if (!option || sscanf(option, "%d %d %c", &x, &y, &rest) != 2 || x < 0 || y < 0 || x >= image.width ||
+      y >= image.height) {
     reply_code = 501;
-    return cString::sprintf("expected: PIXL <x 0..%d> <y 0..%d>", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
+    return cString::sprintf("expected: PIXL <x 0..%d> <y 0..%d>", image.width - 1, image.height - 1);
   }
-  std::vector<uint32_t> pixels = Screen::instance().compose();
-  return cString::sprintf("0x%08X", pixels[y * SCREEN_WIDTH + x]);
+  return cString::sprintf("0x%08X", image.pixels[size_t(y) * image.width + x]);
 }
 
 cString snapshot(const char* option, int& reply_code) {
@@ -86,12 +139,36 @@ cString snapshot(const char* option, int& reply_code) {
     reply_code = 501;
     return "expected: SNAP <file>";
   }
-  std::string why = write_png(option, SCREEN_WIDTH, SCREEN_HEIGHT, Screen::instance().compose());
+  const Image image = Screen::instance().compose();
+  std::string why = write_png(option, image.width, image.height, image.pixels);
   if (!why.empty()) {
     reply_code = 550;
     return cString::sprintf("cannot write %s: %s", option, why.c_str());
   }
   return option;
+}
+
+cString size(const char* option, int& reply_code) {
+  int width, height;
+  if (option && *option) {
+    if (!parse_size(option, width, height)) {
+      reply_code = 501;
+      return "expected: SIZE [<width 64..7680>x<height 64..4320>]";
+    }
+    Screen::instance().set_size(width, height);
+  }
+  Screen::instance().size(width, height);
+  return cString::sprintf("%dx%d", width, height);
+}
+
+cString true_colour_command(const char* option, int& reply_code) {
+  bool on;
+  if (!parse_on_off(option, on)) {
+    reply_code = 501;
+    return "expected: TRUECOLOR on|off";
+  }
+  set_true_colour(on);
+  return on ? "true colour on" : "true colour off";
 }
 
 cString refuse(const char* option, int& reply_code) {
@@ -161,7 +238,7 @@ cString press(const char* option, int& reply_code) {
     reply_code = 550;
     return "remote control disabled";
   }
-  switch (KeySync::instance().press(key, std::chrono::seconds(10),
+  switch (KeySync::instance().press(key, std::chrono::seconds(3),
                                     [] { return Screen::instance().describe() != "none"; })) {
     case KeySync::Result::HANDLED:
       return cString::sprintf("key %s handled", name);
@@ -172,10 +249,26 @@ cString press(const char* option, int& reply_code) {
       break;
   }
   reply_code = 554;
-  return cString::sprintf("key %s not handled within 10 s", name);
+  return cString::sprintf("key %s queued, not handled within 3 s", name);
 }
 
 }  // namespace
+
+cString Plugin::menu(int& reply_code) {
+  cPlugin* svdrposd = cPluginManager::GetPlugin("svdrposd");
+  if (!svdrposd) {
+    reply_code = 550;
+    return "svdrposd is not loaded";
+  }
+  cString text;
+  menu_sync.read_whole(
+      [&] {
+        reply_code = 900;
+        text = svdrposd->SVDRPCommand("LSTO", "", reply_code);
+      },
+      std::chrono::seconds(5));
+  return text;
+}
 
 cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply_code) {
   if (strcasecmp(command, "PIXL") == 0) return pixel(option, reply_code);
@@ -183,7 +276,10 @@ cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply
   if (strcasecmp(command, "OSDS") == 0) return Screen::instance().describe().c_str();
   if (strcasecmp(command, "KEY") == 0) return key(option, reply_code);
   if (strcasecmp(command, "PRESS") == 0) return press(option, reply_code);
+  if (strcasecmp(command, "LSTO") == 0) return menu(reply_code);
   if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
+  if (strcasecmp(command, "SIZE") == 0) return size(option, reply_code);
+  if (strcasecmp(command, "TRUECOLOR") == 0) return true_colour_command(option, reply_code);
   if (strcasecmp(command, "DEMO") == 0) {
     bool open = option && strcasecmp(option, "on") == 0;
     if (!open && !(option && strcasecmp(option, "off") == 0)) {

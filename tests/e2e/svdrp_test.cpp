@@ -1,0 +1,106 @@
+// PLUG zifora GET and SET in a real VDR: the list file's text form both ways,
+// the open board showing what was set, anything else refused.
+#include <gtest/gtest.h>
+
+#include "board_view.h"
+
+namespace ZiforaPlugin::E2E {
+namespace {
+
+bool skip() { return !VdrInstance::zifora_available(); }
+
+// Rows 0 and 1 open; entered 1 at 0 (ambiguous), 2 at 3 (error); marks at 3 and 18.
+std::string played_puzzle() {
+  Grid givens = solution_grid();
+  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  Grid current = givens;
+  current[0] = 1;
+  current[3] = 2;
+  Grid marks{};
+  marks[3] = marks[18] = 1;
+  return puzzle_text(givens, current, marks);
+}
+
+std::string get(VdrInstance& vdr) {
+  Reply reply = vdr.command("PLUG zifora GET");
+  EXPECT_EQ(reply.code, 900) << reply.text();
+  return reply.text();
+}
+
+TEST(Svdrp, HelpNamesBothCommands) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr;
+  ASSERT_TRUE(vdr.running());
+  Reply help = vdr.command("PLUG zifora HELP");
+  EXPECT_EQ(help.code, 214);
+  const std::string text = help.text();
+  EXPECT_NE(text.find("GET"), std::string::npos) << text;
+  EXPECT_NE(text.find("SET"), std::string::npos) << text;
+  Reply set_help = vdr.command("PLUG zifora HELP SET");
+  EXPECT_EQ(set_help.code, 214);
+  EXPECT_NE(set_help.text().find("SET <text>"), std::string::npos) << set_help.text();
+}
+
+TEST(Svdrp, GetGivesTheListFilesTextForm) {
+  if (skip()) GTEST_SKIP();
+  VdrOptions options;
+  options.plugin_files = {{"zifora-list", list_file({played_puzzle()})}};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  // The puzzle generated at start: its givens only.
+  const std::string generated = get(vdr);
+  EXPECT_EQ(generated.size(), 89u) << generated;
+  open_board(vdr);
+  load_first(vdr);
+  EXPECT_EQ(get(vdr), played_puzzle());
+  EXPECT_EQ(vdr.command("PLUG zifora GET now").code, 501);
+}
+
+TEST(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr;
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Reply reply = vdr.command("PLUG zifora SET " + played_puzzle());
+  EXPECT_EQ(reply.code, 900) << reply.text();
+  Screenshot shot = wait_screen(
+      vdr, [](const Screenshot& s) { return cell_colour(s, 3) == (HALF | Rgb::MARKED); }, "the puzzle set");
+  EXPECT_EQ(cell_colour(shot, 0), HALF | Rgb::AMBIGUOUS);
+  EXPECT_EQ(cell_colour(shot, 1), HALF | Rgb::BLACK);
+  EXPECT_EQ(cell_colour(shot, 18), HALF | Rgb::GIVEN);
+  EXPECT_EQ(get(vdr), played_puzzle());
+  // The board plays on with it: from the centre up into row 1, where 5 goes in.
+  vdr.keys({"Up", "Up", "Up", "5"});
+  std::string after;
+  // Cell 13 in the current numbers: after the givens, ':' and one '+'.
+  EXPECT_TRUE(vdr.poll([&] { return (after = get(vdr)).size() == 269 && after[90 + 13 + 1] == '5'; })) << after;
+  EXPECT_EQ(cursor_pos(grab(vdr)), 13);
+}
+
+TEST(Svdrp, SetRefusesEverythingElse) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr;
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  const std::string before = get(vdr);
+  Grid twice{};
+  twice[0] = twice[8] = 5;  // a given twice in row 0
+  const std::string bad[] = {
+      "",
+      numbers_text(solution_grid()).substr(0, 88),
+      numbers_text(solution_grid()) + "_",
+      std::string(89, '_'),
+      numbers_text(twice),
+      played_puzzle().substr(0, 179),
+      "not a puzzle",
+  };
+  for (const std::string& text : bad) {
+    Reply reply = vdr.command("PLUG zifora SET " + text);
+    EXPECT_EQ(reply.code, 501) << "\"" << text << "\": " << reply.text();
+  }
+  EXPECT_EQ(get(vdr), before);
+  EXPECT_EQ(cursor_pos(grab(vdr)), 40);
+}
+
+}  // namespace
+}  // namespace ZiforaPlugin::E2E
