@@ -51,6 +51,8 @@ void run(const char* name, const std::vector<std::string>& puzzles) {
   Figures f;
   for (const std::string& text : puzzles) {
     Zifora::Puzzle puzzle(text.c_str());
+    Zifora::Game game(puzzle);
+    game.start();
     auto start = Clock::now();
     ZiforaPlugin::rated_difficulty(puzzle);
     f.rate.push_back(ms_since(start));
@@ -59,7 +61,7 @@ void run(const char* name, const std::vector<std::string>& puzzles) {
       const ZiforaPlugin::BoardHint hint = ZiforaPlugin::find_board_hint(puzzle, nullptr);
       f.hint.push_back(ms_since(start));
       if (hint.kind != ZiforaPlugin::BoardHint::STEP) break;
-      ZiforaPlugin::apply_board_hint(hint, puzzle, nullptr);
+      ZiforaPlugin::apply_board_hint(hint, game, true);
     }
   }
   report(name, "rate", f.rate);

@@ -94,11 +94,14 @@ int rated_difficulty(const Zifora::Puzzle& puzzle) {
   return rating.verdict == Zifora::Verdict::one ? int(rating.band) + 1 : 0;
 }
 
-BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const uint16_t* notes) {
+BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* notes) {
   BoardHint hint;
   uint8_t givens[Zifora::SDIM], cells[Zifora::SDIM];
   read_board(puzzle, givens, cells);
-  Zifora::Hint found = Zifora::find_hint(givens, cells, notes);
+  Zifora::Mask masks[Zifora::SDIM];
+  if (notes)
+    for (unsigned p = 0; p < Zifora::SDIM; ++p) masks[p] = notes->get(p);
+  Zifora::Hint found = Zifora::find_hint(givens, cells, notes ? masks : nullptr);
   switch (found.result) {
     case Zifora::HintResult::solved:
       return hint;
@@ -148,13 +151,13 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const uint16_t* notes) {
 }
 
 
-void apply_board_hint(const BoardHint& hint, Zifora::Puzzle& puzzle, uint16_t* notes) {
+void apply_board_hint(const BoardHint& hint, Zifora::Game& game, bool remove_notes) {
   for (int i = 0; i < hint.action_count; ++i) {
     const HintAction& a = hint.actions[i];
     if (a.place)
-      puzzle.set(a.cell, a.digit);
-    else if (notes)
-      notes[a.cell] &= uint16_t(~(1u << a.digit));
+      game.enter(a.cell, a.digit, remove_notes);
+    else if (game.notes().has(a.cell, a.digit))
+      game.toggle_note(a.cell, a.digit);
   }
 }
 

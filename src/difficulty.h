@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game.h"
+#include "notes.h"
 #include "puzzle.h"
 
 namespace ZiforaPlugin {
@@ -27,7 +29,7 @@ bool generate_of_difficulty(int difficulty, bool symmetric, uint64_t seed, const
 // The difficulty 1..5 of the puzzle's givens; 0 when they have no single solution.
 int rated_difficulty(const Zifora::Puzzle& puzzle);
 
-// One change a hint makes: a number placed, or a candidate removed from the notes.
+// One change a hint makes: a number placed, or a note removed.
 struct HintAction {
   uint8_t cell;
   uint8_t digit;
@@ -47,14 +49,15 @@ struct BoardHint {
   HintAction actions[96];
 };
 
-// The hint from the puzzle's current numbers; notes (candidate masks, bits
-// 1..9, per cell) when the player keeps them, else null: the step then is
-// one that places a number, found after the removals it needs, and it
-// names the hardest technique of them.
-BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const uint16_t* notes);
+// The hint from the puzzle's current numbers and the player's notes, if
+// any (a cell without notes may hold every number its peers allow). With
+// null notes the step is one that places a number, found after the
+// removals it needs, and it names the hardest technique of them.
+BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* notes);
 
-// Places the hint's numbers; removes its candidates from notes when given.
-void apply_board_hint(const BoardHint& hint, Zifora::Puzzle& puzzle, uint16_t* notes);
+// Places the hint's numbers and takes its removals out of the notes, each a
+// change of the game's history.
+void apply_board_hint(const BoardHint& hint, Zifora::Game& game, bool remove_notes);
 
 }  // namespace ZiforaPlugin
 

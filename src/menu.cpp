@@ -1,5 +1,6 @@
 #include "menu.h"
 
+#include "gamestore.h"
 #include "list.h"
 
 namespace ZiforaPlugin {
@@ -23,6 +24,7 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
       osd_size_state(0),
       session_version(session.version),
       message(NULL),
+      shown_seconds(0),
       puzzle_solved(false),
       rated(0),
       child_kind(Child::NONE),
@@ -34,6 +36,10 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
 Menu::~Menu() {
   delete child;
   delete osd;
+  cMutexLock lock(&session.mutex);
+  session.time.stop(cTimeMs::Now());
+  // An empty board waiting for its puzzle is no game to keep.
+  if (!source.waiting()) save_game(session.game_file, session);
 }
 
 const Style& Menu::style() const { return style_of(setup.look); }
@@ -49,27 +55,30 @@ int Menu::puzzle_difficulty() const {
   return rated;
 }
 
-bool Menu::hint_shown() const { return hint.kind != BoardHint::NONE && hint_board == session.puzzle.get_dump(); }
+std::string Menu::board_text() const {
+  char notes[Zifora::NOTES_TEXT_MAX + 1];
+  Zifora::write_notes(session.game.notes(), notes);
+  return std::string(session.puzzle.get_dump()) + "/" + notes;
+}
 
+bool Menu::hint_shown() const { return hint.kind != BoardHint::NONE && hint_board == board_text(); }
+
+// With notes the step is the ladder's next one, without them the next that
+// places a number.
 void Menu::hint_key() {
-  Zifora::Puzzle& puzzle = session.puzzle;
   if (hint_shown() && hint.kind == BoardHint::STEP) {
-    apply_board_hint(hint, puzzle, nullptr);
+    apply_board_hint(hint, session.game, setup.remove_notes != 0);
     hint = BoardHint();
     return;
   }
-  hint = find_board_hint(puzzle, nullptr);
-  hint_board = puzzle.get_dump();
+  const Zifora::Notes& notes = session.game.notes();
+  hint = find_board_hint(session.puzzle, notes.empty() ? nullptr : &notes);
+  hint_board = board_text();
   if (hint.kind == BoardHint::WRONG_NUMBER) session.curr = hint.wrong_cell;
 }
 
-void Menu::check_solved() {
-  if (!session.puzzle.solved()) return;
-  puzzle_solved = true;
-  message = translate("Congratulations!\nPress OK to start a new puzzle");
-}
-
-// The status line: the puzzle's difficulty, then what a hint says.
+// The status line: notes mode and the playing time, then the puzzle's
+// difficulty, or what a hint says while it is shown.
 BoardState Menu::board_state() const {
   BoardState state;
   state.puzzle = &session.puzzle;
@@ -80,19 +89,35 @@ BoardState Menu::board_state() const {
   state.mark_ambiguous = setup.mark_ambiguous != 0;
   state.show_possibles_pattern = setup.show_possibles_pattern != 0;
   state.transparency = setup.used_transparency();
-  if (const int difficulty = puzzle_difficulty())
-    add_status(state, std::string(translate("Difficulty")) + ": " + translate(DIFFICULTY_NAMES[difficulty]));
+  // A cell's notes win over its possible numbers as digits.
+  const Zifora::Notes& notes = session.game.notes();
+  for (unsigned p = 0; p <= Zifora::Pos::last(); ++p) {
+    if (session.puzzle.get(p)) continue;
+    state.small_digits[p] = notes.get(p);
+    if (state.small_digits[p] || !setup.show_possibles_digits) continue;
+    for (unsigned n = 1; n <= 9; ++n)
+      if (session.puzzle.possible_number(p, n)) state.small_digits[p] |= uint16_t(1u << n);
+    state.possible_digits[p] = true;
+  }
+  state.notes_mode = session.notes_mode;
+  if (setup.highlight) state.highlight = session.puzzle.get(session.curr);
+  char time[Zifora::PLAY_TIME_TEXT];
+  Zifora::format_play_time(session.time.seconds(cTimeMs::Now()), time);
+  state.status = session.notes_mode ? std::string(translate("Notes")) + "   " + time : time;
   if (hint_shown()) {
     state.hinted = hint.cells;
     if (hint.phrase) add_status(state, *cString::sprintf(translate(hint.phrase), hint.first, hint.second));
+  } else if (const int difficulty = puzzle_difficulty()) {
+    add_status(state, std::string(translate("Difficulty")) + ": " + translate(DIFFICULTY_NAMES[difficulty]));
   }
   return state;
 }
 
 void Menu::Show() {
   cMutexLock lock(&session.mutex);
-  if (source.update(session.puzzle)) ++session.version;
+  if (source.update(session.puzzle)) session.new_game();
   open_board();
+  track_time();
 }
 
 void Menu::open_board() {
@@ -125,6 +150,7 @@ void Menu::open_board() {
 }
 
 void Menu::paint() {
+  shown_seconds = session.time.seconds(cTimeMs::Now());
   if (!painter.paint(osd, layout, style(), board_state())) return;
   // The message is shown once; the lock after solving lasts while it is shown.
   if (message)
@@ -156,8 +182,17 @@ bool Menu::NeedsFastResponse() { return child ? child->NeedsFastResponse() : cOs
 
 eOSState Menu::ProcessKey(eKeys key) {
   cMutexLock lock(&session.mutex);
-  if (child) return child_key(key);
-  return board_key(key);
+  const eOSState state = child ? child_key(key) : board_key(key);
+  track_time();
+  return state;
+}
+
+void Menu::track_time() {
+  const uint64_t now = cTimeMs::Now();
+  if (osd && !child && !session.puzzle.solved())
+    session.time.start(now);
+  else
+    session.time.stop(now);
 }
 
 eOSState Menu::child_key(eKeys key) {
@@ -175,6 +210,7 @@ eOSState Menu::child_key(eKeys key) {
       const char* zifora = static_cast<ListMenu*>(child)->get_selected_zifora();
       if (zifora) {
         session.puzzle = Zifora::Puzzle(zifora);
+        session.new_game();
         source.forget();
       }
       break;
@@ -194,6 +230,7 @@ eOSState Menu::run(Command command) {
   switch (command) {
     case Command::GENERATE:
       source.generate(session.puzzle);
+      session.new_game();
       return osContinue;
     case Command::LOAD:
       close_osd();
@@ -204,7 +241,7 @@ eOSState Menu::run(Command command) {
       open_child(Child::LIST, new ListMenu(list_file, session.puzzle.get_dump()));
       return osUnknown;
     case Command::RESET:
-      session.puzzle.reset(setup.clear_marks != 0);
+      session.game.reset(setup.clear_marks != 0);
       return osContinue;
     case Command::HINT:
       if (source.waiting()) return osContinue;
@@ -220,6 +257,21 @@ eOSState Menu::run(Command command) {
     }
     case Command::EXIT:
       return osEnd;
+    case Command::UNDO:
+      session.game.undo();
+      return osContinue;
+    case Command::REDO:
+      session.game.redo();
+      return osContinue;
+    case Command::FILL_NOTES:
+      session.game.fill_notes();
+      return osContinue;
+    case Command::CLEAR_NOTES:
+      session.game.clear_all_notes();
+      return osContinue;
+    case Command::NOTES_MODE:
+      session.notes_mode = !session.notes_mode;
+      return osContinue;
     case Command::NONE:
       break;
   }
@@ -229,12 +281,17 @@ eOSState Menu::run(Command command) {
 // Nothing is drawn unless the screen or the session changed since the last
 // paint. A puzzle made in the background arrives here.
 eOSState Menu::idle() {
-  if (source.update(session.puzzle)) ++session.version;
+  if (source.update(session.puzzle)) {
+    session.new_game();
+    ++session.version;
+  }
   // VDR tells once it has the new screen size and OSD area both.
   if (cOsdProvider::OsdSizeChanged(osd_size_state) && osd) {
     close_osd();
     open_board();
-  } else if (session.version != session_version) {
+  } else if (session.version != session_version ||
+             (style().extras && osd && session.time.seconds(cTimeMs::Now()) != shown_seconds)) {
+    // The status line's clock repaints at most once a second.
     session_version = session.version;
     paint();
   }
@@ -247,7 +304,7 @@ eOSState Menu::board_key(eKeys key) {
   if (key == kBack) return osEnd;
   if (key == kBlue) {
     close_osd();
-    open_child(Child::COMMANDS, new CommandMenu);
+    open_child(Child::COMMANDS, new CommandMenu(session.notes_mode));
     return osContinue;
   }
   // No board to play on until the new puzzle has been made.
@@ -277,10 +334,21 @@ eOSState Menu::board_key(eKeys key) {
         if (col < 8) curr = curr + 1;
         break;
       case kRed:
-        puzzle.set(curr, puzzle.next_number(curr));
+        session.game.enter_next(curr, setup.remove_notes != 0);
         break;
       case kGreen:
-        puzzle.toggle_mark(curr);
+        session.game.toggle_mark(curr);
+        break;
+      case kInfo:
+        session.notes_mode = !session.notes_mode;
+        break;
+      case kFastRew:
+      case kFastRew | k_Repeat:
+        session.game.undo();
+        break;
+      case kFastFwd:
+      case kFastFwd | k_Repeat:
+        session.game.redo();
         break;
       case kYellow: {
         Zifora::Pos next = puzzle.next_free(curr);
@@ -292,7 +360,7 @@ eOSState Menu::board_key(eKeys key) {
         break;
       case k0: case k1: case k2: case k3: case k4:
       case k5: case k6: case k7: case k8: case k9:
-        puzzle.set(curr, key - k0);
+        number_key(key - k0);
         break;
       default:
         return osContinue;
@@ -301,6 +369,28 @@ eOSState Menu::board_key(eKeys key) {
   check_solved();
   paint();
   return osContinue;
+}
+
+void Menu::number_key(unsigned number) {
+  const Zifora::Pos curr = session.curr;
+  if (!session.notes_mode)
+    session.game.enter(curr, number, setup.remove_notes != 0);
+  else if (number == 0)
+    session.game.clear_notes(curr);
+  else
+    session.game.toggle_note(curr, number);
+}
+
+// Where the status line shows the clock, the message says the time too.
+void Menu::check_solved() {
+  if (!session.puzzle.solved()) return;
+  puzzle_solved = true;
+  message = translate("Congratulations!\nPress OK to start a new puzzle");
+  if (!style().extras) return;
+  char time[Zifora::PLAY_TIME_TEXT];
+  Zifora::format_play_time(session.time.seconds(cTimeMs::Now()), time);
+  solved_message = cString::sprintf("%s\n%s", message, *cString::sprintf(translate("Solved in %s"), time));
+  message = solved_message;
 }
 
 }  // namespace ZiforaPlugin

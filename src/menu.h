@@ -37,9 +37,10 @@ class Menu : public cOsdObject {
   int puzzle_difficulty() const;
   // Whether the hint found last still fits the board.
   bool hint_shown() const;
+  // The puzzle and the notes as text: a hint fits while they stay the same.
+  std::string board_text() const;
   // First press: find and show the next step; second: apply it.
   void hint_key();
-  void check_solved();
   void paint();
   void close_osd();
   void open_child(Child kind, cOsdMenu* menu);
@@ -50,6 +51,11 @@ class Menu : public cOsdObject {
   // osUnknown means a child menu is open now.
   eOSState run(Command command);
   eOSState idle();
+  // Counts the playing time while the board is shown and not solved.
+  void track_time();
+  // A number key: a number, or in notes mode a note (0 clears the notes).
+  void number_key(unsigned number);
+  void check_solved();
 
   cPlugin* plugin;
   const SetupData& setup;
@@ -61,9 +67,11 @@ class Menu : public cOsdObject {
   int osd_size_state;
   unsigned session_version;
   const char* message;
+  cString solved_message;
+  uint32_t shown_seconds;  // the playing time the status line shows
   bool puzzle_solved;
   BoardHint hint;
-  std::string hint_board;  // the puzzle's text form when the hint was found
+  std::string hint_board;  // board_text() when the hint was found
   mutable std::string rated_givens;
   mutable int rated;
   Child child_kind;

@@ -1,4 +1,4 @@
-// The setup page: its items on a copy of the settings, every key stored on OK.
+// The setup page: an item for every setting, on a copy of the settings, all stored on OK.
 #ifndef ZIFORA_SETUP_H
 #define ZIFORA_SETUP_H
 

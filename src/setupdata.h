@@ -26,6 +26,8 @@ struct SetupData {
   int32_t clear_marks = 0;
   int32_t transparency = 50;
   int32_t look = 1;  // 0 classic, 1 modern (see style.h)
+  int32_t remove_notes = 1;
+  int32_t highlight = 1;
   int32_t difficulty = 0;
 
   // Reads one stored setting; the key is matched ignoring case, the value
@@ -43,7 +45,7 @@ struct SetupKey {
   const char* name;
   int32_t SetupData::*field;
 };
-constexpr int SETUP_KEY_COUNT = 10;
+constexpr int SETUP_KEY_COUNT = 12;
 extern const SetupKey SETUP_KEYS[SETUP_KEY_COUNT];
 
 }  // namespace ZiforaPlugin

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "gamestore.h"
 #include "menu.h"
 #include "puzzletext.h"
 #include "setup.h"
@@ -50,8 +51,11 @@ bool Plugin::ProcessArgs(int argc, char* argv[]) {
 
 bool Plugin::Start() {
   cMutexLock lock(&session.mutex);
+  session.game_file = game_file_path();
+  if (load_game(session.game_file, session)) return true;
   // Hand-edited settings may lie outside the page's bounds: they are used clamped.
   source.generate(session.puzzle);
+  session.new_game();
   session.curr = START_POS;
   return true;
 }
@@ -59,6 +63,8 @@ bool Plugin::Start() {
 void Plugin::Stop() {
   cMutexLock lock(&session.mutex);
   source.stop();
+  // An empty board waiting for its puzzle is no game to keep.
+  if (!source.waiting()) save_game(session.game_file, session);
 }
 
 const char* Plugin::MainMenuEntry() { return translate(MAINMENUENTRY); }
@@ -78,6 +84,9 @@ const char** Plugin::SVDRPHelpPages() {
       "    Make the puzzle of this text form the current one, as loading it\n"
       "    from the list does; an open board shows it at once. Only the\n"
       "    forms GET gives are taken (89 or 269 characters).",
+      "NOTES\n"
+      "    The player's notes of the current puzzle: 81 comma-separated fields,\n"
+      "    row by row, each the ascending digits of a cell's notes or 0.",
       NULL};
   return pages;
 }
@@ -103,10 +112,22 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     }
     cMutexLock lock(&session.mutex);
     session.puzzle = Zifora::Puzzle(option.c_str());
+    session.new_game();
     source.forget();
     session.version++;
     ReplyCode = 900;
     return "puzzle set";
+  }
+  if (strcasecmp(Command, "NOTES") == 0) {
+    if (!option.empty()) {
+      ReplyCode = 501;
+      return "NOTES takes no parameter";
+    }
+    char text[Zifora::NOTES_TEXT_MAX + 1];
+    cMutexLock lock(&session.mutex);
+    Zifora::write_notes(session.game.notes(), text);
+    ReplyCode = 900;
+    return text;
   }
   return NULL;
 }

@@ -78,26 +78,31 @@ TEST(BoardHint, WhatTheFirstPressFinds) {
   }
 }
 
-TEST(BoardHint, TheSecondPressPlacesTheSolutionsNumber) {
+TEST(BoardHint, TheSecondPressPlacesTheSolutionsNumberAsOneUndoableChange) {
   Zifora::Puzzle puzzle = board({0, 40});
-  apply_board_hint(find_board_hint(puzzle, nullptr), puzzle, nullptr);
+  Zifora::Game game(puzzle);
+  game.start();
+  apply_board_hint(find_board_hint(puzzle, nullptr), game, true);
   EXPECT_EQ(puzzle.get(0), unsigned(solution(0)));
   EXPECT_EQ(puzzle.get(40), 0u);
+  EXPECT_TRUE(game.undo());
+  EXPECT_EQ(puzzle.get(0), 0u);
 }
 
-TEST(BoardHint, RemovalsComeOffTheNotesOnly) {
+TEST(BoardHint, RemovalsComeOffTheNotesTheyAreIn) {
   BoardHint hint;
   hint.kind = BoardHint::STEP;
   hint.action_count = 2;
   hint.actions[0] = {3, 7, false};
   hint.actions[1] = {4, 2, false};
   Zifora::Puzzle puzzle = board({3, 4});
-  uint16_t notes[81] = {};
-  notes[3] = notes[4] = 0x3FE;
-  apply_board_hint(hint, puzzle, notes);
-  EXPECT_EQ(notes[3], 0x3FE & ~(1 << 7));
-  EXPECT_EQ(notes[4], 0x3FE & ~(1 << 2));
-  apply_board_hint(hint, puzzle, nullptr);
+  Zifora::Game game(puzzle);
+  game.start();
+  game.toggle_note(3, 7);
+  game.toggle_note(3, 5);
+  apply_board_hint(hint, game, true);
+  EXPECT_EQ(game.notes().get(3), 1 << 5);
+  EXPECT_EQ(game.notes().get(4), 0) << "no note to remove";
   EXPECT_EQ(puzzle.get(3), 0u);
 }
 
@@ -116,6 +121,8 @@ TEST(BoardHint, HintsSolvePuzzlesOfEveryDifficulty) {
     for (int p = 0; p < 81; p++) cells[p] = uint8_t(puzzle.get(p));
     const Zifora::SolutionCount count = Zifora::count_solutions(cells);
     ASSERT_EQ(count.verdict, Zifora::Verdict::one);
+    Zifora::Game game(puzzle);
+    game.start();
     int presses = 0;
     while (!puzzle.solved() && presses < 81) {
       const BoardHint hint = find_board_hint(puzzle, nullptr);
@@ -131,7 +138,7 @@ TEST(BoardHint, HintsSolvePuzzlesOfEveryDifficulty) {
         EXPECT_EQ(a.digit, count.solution[a.cell]) << "cell " << int(a.cell);
       }
       ASSERT_GT(placed, 0);
-      apply_board_hint(hint, puzzle, nullptr);
+      apply_board_hint(hint, game, true);
       ++presses;
     }
     EXPECT_TRUE(puzzle.solved());
@@ -142,6 +149,46 @@ TEST(BoardHint, HintsSolvePuzzlesOfEveryDifficulty) {
                              "Naked single in row %d, column %d"})
     phrases.erase(single);
   EXPECT_FALSE(phrases.empty()) << "no technique beyond singles named";
+}
+
+// With every note filled in, each hint is one step of the ladder: it places
+// the solution's numbers or takes notes that are not the solution's away,
+// and the hints still solve the puzzle.
+TEST(BoardHint, WithNotesEachStepPlacesOrRemovesNotes) {
+  Zifora::Numbers givens;
+  std::atomic<bool> abandon{false};
+  ASSERT_TRUE(generate_of_difficulty(3, true, 11, abandon, givens));
+  Zifora::Puzzle puzzle(givens.get_dump());
+  uint8_t cells[81];
+  for (int p = 0; p < 81; p++) cells[p] = uint8_t(puzzle.get(p));
+  const Zifora::SolutionCount count = Zifora::count_solutions(cells);
+  Zifora::Game game(puzzle);
+  game.start();
+  game.fill_notes();
+  int removals = 0;
+  for (int presses = 0; !puzzle.solved() && presses < 500; presses++) {
+    const BoardHint hint = find_board_hint(puzzle, &game.notes());
+    ASSERT_EQ(hint.kind, BoardHint::STEP);
+    const Zifora::Notes before = game.notes();
+    for (int i = 0; i < hint.action_count; i++) {
+      const HintAction& a = hint.actions[i];
+      if (a.place) {
+        EXPECT_EQ(a.digit, count.solution[a.cell]);
+      } else {
+        EXPECT_NE(a.digit, count.solution[a.cell]);
+        removals += before.has(a.cell, a.digit);
+      }
+    }
+    apply_board_hint(hint, game, true);
+    for (int i = 0; i < hint.action_count; i++) {
+      const HintAction& a = hint.actions[i];
+      if (!a.place) {
+        EXPECT_FALSE(game.notes().has(a.cell, a.digit));
+      }
+    }
+  }
+  EXPECT_TRUE(puzzle.solved());
+  EXPECT_GT(removals, 0) << "a hard puzzle needs removals";
 }
 
 TEST(RatedDifficulty, NoneWithoutASingleSolution) {
