@@ -222,18 +222,49 @@ TEST(Hint, AWrongNumberIsPointedAt) {
 
 const Layout MODERN_LAYOUT = make_layout({720, 576, {720 * 8 / 100, 576 * 8 / 100, 720 * 87 / 100, 576 * 84 / 100}}, true);
 
-std::vector<uint32_t> status_line(const Screenshot& s) {
+// The status line: the playing time first (its digits all of one width),
+// then what the difficulty and the hint add. Ink is what is not the line's
+// background.
+struct StatusLine {
+  int width = 0;
+  std::vector<uint32_t> pixels;  // row by row
+  int first = -1, last = -1;     // the columns with ink
+
+  bool ink(int x) const {
+    for (size_t at = x; at < pixels.size(); at += width)
+      if (pixels[at] != (0xFF000000 | MODERN_STYLE.status_background)) return true;
+    return false;
+  }
+  bool column_equal(const StatusLine& other, int x) const {
+    for (size_t at = x; at < pixels.size(); at += width)
+      if (pixels[at] != other.pixels[at]) return false;
+    return true;
+  }
+  // The same text after the first time_width columns of ink: the clock may
+  // have moved on, nothing else.
+  bool same_after_time(const StatusLine& other, int time_width) const {
+    if (first != other.first || last != other.last) return false;
+    for (int x = first + time_width; x <= last; x++)
+      if (!column_equal(other, x)) return false;
+    return true;
+  }
+};
+
+StatusLine status_line(const Screenshot& s) {
   const Rect& r = MODERN_LAYOUT.status;
-  std::vector<uint32_t> pixels;
+  StatusLine line;
+  line.width = r.width;
   for (int y = r.y; y <= r.bottom(); y++)
-    for (int x = r.x; x <= r.right(); x++) pixels.push_back(s.at(x, y));
-  return pixels;
+    for (int x = r.x; x <= r.right(); x++) line.pixels.push_back(s.at(x, y));
+  for (int x = 0; x < r.width; x++)
+    if (line.ink(x)) {
+      if (line.first < 0) line.first = x;
+      line.last = x;
+    }
+  return line;
 }
 
-bool says_something(const Screenshot& s) {
-  const std::vector<uint32_t> line = status_line(s);
-  return std::count(line.begin(), line.end(), 0xFF000000 | MODERN_STYLE.status_text) > 20;
-}
+bool says_something(const Screenshot& s) { return status_line(s).first >= 0; }
 
 // A cell's colour where neither its digit nor the cursor frame is.
 uint32_t modern_cell(const Screenshot& s, int pos) {
@@ -261,9 +292,10 @@ Screenshot load_line(VdrInstance& vdr, int index, const std::function<bool(const
   return wait_screen(vdr, loaded, "the loaded puzzle");
 }
 
-// The text of the status line compared as pixels: the same for two puzzles
-// of one difficulty, generated or loaded, different for another difficulty
-// and for a hint, nothing for a puzzle without a single solution.
+// The text of the status line compared as pixels beyond the clock: the same
+// for two puzzles of one difficulty, generated or loaded, different for
+// another difficulty and while a hint is shown; a puzzle without a single
+// solution shows the clock alone.
 TEST(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
   if (skip()) GTEST_SKIP();
   Grid two_solutions = solution_grid();
@@ -278,21 +310,24 @@ TEST(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
       wait_screen(vdr, [](const Screenshot& s) { return modern_givens(s) > 0 && says_something(s); },
                   "an easy puzzle made in the background");
   vdr.snapshot("easy-generated");
-  const Screenshot easy = load_line(vdr, 0, [](const Screenshot& s) { return modern_givens(s) == 79; });
-  EXPECT_EQ(status_line(easy), status_line(generated)) << "both easy";
-  const Screenshot other = load_line(vdr, 1, [&](const Screenshot& s) { return s.board() != easy.board(); });
-  EXPECT_EQ(status_line(other), status_line(easy));
+  const StatusLine clock = status_line(load_line(vdr, 2, [](const Screenshot& s) { return modern_givens(s) == 63; }));
+  ASSERT_GE(clock.first, 0);
+  const int time_width = clock.last - clock.first + 1;
+  const StatusLine easy = status_line(load_line(vdr, 0, [](const Screenshot& s) { return modern_givens(s) == 79; }));
+  EXPECT_GT(easy.last - easy.first + 1, 3 * time_width) << "more than the clock";
+  EXPECT_TRUE(easy.same_after_time(status_line(generated), time_width)) << "both easy";
+  const Screenshot loaded = grab(vdr);
+  const StatusLine other =
+      status_line(load_line(vdr, 1, [&](const Screenshot& s) { return s.board() != loaded.board(); }));
+  EXPECT_TRUE(other.same_after_time(easy, time_width));
 
   vdr.keys({"Next"});
   const Screenshot hint = wait_screen(vdr, [](const Screenshot& s) { return modern_hinted(s, 1); }, "the hint");
   vdr.snapshot("hint");
-  EXPECT_NE(status_line(hint), status_line(easy));
+  EXPECT_FALSE(status_line(hint).same_after_time(easy, time_width));
   vdr.keys({"Next"});
   const Screenshot applied = wait_screen(vdr, [](const Screenshot& s) { return !modern_hinted(s, 1); }, "applied");
-  EXPECT_EQ(status_line(applied), status_line(easy)) << "the hint's text is gone";
-
-  const Screenshot open = load_line(vdr, 2, [](const Screenshot& s) { return modern_givens(s) == 63; });
-  EXPECT_FALSE(says_something(open));
+  EXPECT_TRUE(status_line(applied).same_after_time(easy, time_width)) << "the hint's text is gone";
   vdr.stop();
 
   VdrOptions hard_options;
@@ -303,7 +338,7 @@ TEST(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
   const Screenshot hard =
       wait_screen(hard_vdr, [](const Screenshot& s) { return modern_givens(s) > 0 && says_something(s); },
                   "a hard puzzle made in the background");
-  EXPECT_NE(status_line(hard), status_line(easy));
+  EXPECT_FALSE(status_line(hard).same_after_time(easy, time_width));
 }
 
 }  // namespace
