@@ -600,7 +600,7 @@ TEST(ModernLook, CongratulationsSayTheTime) {
   Screenshot shot = wait_screen(
       vdr, [&](const Screenshot& s) { return text_bands(s, l.message, 0xFF000000) > 0; }, "the message box");
   vdr.snapshot("solved");
-  // The Part's two lines, then "Solved in 0:42".
+  // The two lines of the classic look, then "Solved in 0:42".
   EXPECT_EQ(text_bands(shot, l.message, 0xFF000000), 3);
 }
 
