@@ -8,7 +8,7 @@ namespace ZiforaPlugin {
 namespace {
 
 // The board's measures on a 576-line screen.
-constexpr int PART_HEIGHT = 576;
+constexpr int BASE_HEIGHT = 576;
 constexpr double CELL = 42;
 constexpr double GAP = 2;          // between cells
 constexpr double REGION_GAP = 5;   // between the 3 x 3 regions
@@ -113,7 +113,7 @@ Layout Layout::moved(int dx, int dy) const {
 
 Layout make_layout(const ScreenGeometry& screen, bool extras) {
   const Rect osd = screen.osd.empty() ? Rect{0, 0, screen.width, screen.height} : screen.osd;
-  double scale = double(screen.height) / PART_HEIGHT;
+  double scale = double(screen.height) / BASE_HEIGHT;
   Measures m = measures(scale, extras);
   while (!fits(m, osd) && scale > SMALLEST_SCALE) {
     scale = std::max(SMALLEST_SCALE, scale - 0.005);

@@ -364,6 +364,8 @@ struct FurtherLanguageCase {
   const char* language;
   const char* description;
   const char* givens_count;  // the setup page's first item
+  const char* look;          // the look item and its value, the rig's classic
+  const char* classic;
 };
 
 void PrintTo(const FurtherLanguageCase& c, std::ostream* os) { *os << c.name; }
@@ -377,6 +379,7 @@ TEST_P(FurtherLanguages, DescriptionAndSetupPageAreTranslated) {
   MenuView page = open_setup_page(vdr);
   ASSERT_FALSE(page.items.empty());
   EXPECT_EQ(labels(page).front(), c.givens_count);
+  EXPECT_EQ(page.value(c.look), std::optional<std::string>(c.classic));
   vdr.keys({"Back"});
   MenuView plugins =
       vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
@@ -386,8 +389,10 @@ TEST_P(FurtherLanguages, DescriptionAndSetupPageAreTranslated) {
 }
 
 const FurtherLanguageCase FURTHER_LANGUAGE_CASES[] = {
-    {"French", "fr_FR", "Zifora - générer et résoudre des grilles de chiffres", "Nombre de chiffres donnés"},
-    {"Russian", "ru_RU", "Zifora - создание и решение числовых головоломок", "Количество заданных чисел"},
+    {"French", "fr_FR", "Zifora - générer et résoudre des grilles de chiffres", "Nombre de chiffres donnés",
+     "Apparence", "classique"},
+    {"Russian", "ru_RU", "Zifora - создание и решение числовых головоломок", "Количество заданных чисел", "Вид",
+     "классический"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, FurtherLanguages, ::testing::ValuesIn(FURTHER_LANGUAGE_CASES),

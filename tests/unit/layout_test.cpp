@@ -20,17 +20,17 @@ ScreenGeometry screen(int width, int height) {
   return {width, height, {width * 8 / 100, height * 8 / 100, width * 87 / 100, height * 84 / 100}};
 }
 
-int part_offset(int i) { return 5 + 44 * i + 3 * (i / 3); }
+int classic_offset(int i) { return 5 + 44 * i + 3 * (i / 3); }
 
-TEST(Layout, At720x576ItIsThePartsGeometry) {
+TEST(Layout, At720x576ItIsTheClassicGeometry) {
   for (bool extras : {false, true}) {
     SCOPED_TRACE(extras ? "with extras" : "without extras");
     const Layout l = make_layout(screen(720, 576), extras);
     EXPECT_EQ(l.scale, 1.0);
     EXPECT_EQ(l.board, (Rect{155, 83, 410, 410}));
     for (int pos = 0; pos < CELLS; pos++)
-      EXPECT_EQ(l.cells[pos], (Rect{155 + part_offset(pos % 9), 83 + part_offset(pos / 9), 42, 42})) << pos;
-    // The cursor frame of the part: x-5..x+41 by y-5..y, and so on.
+      EXPECT_EQ(l.cells[pos], (Rect{155 + classic_offset(pos % 9), 83 + classic_offset(pos / 9), 42, 42})) << pos;
+    // The cursor frame as it always was: x-5..x+41 by y-5..y, and so on.
     const Rect& c = l.cells[40];
     const auto bars = l.cursor_bars(40);
     EXPECT_EQ(bars[0], (Rect{c.x - 5, c.y - 5, 47, 6}));

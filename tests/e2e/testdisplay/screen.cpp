@@ -83,14 +83,16 @@ void Screen::put(const void* id, int x, int y, int width, int height, const uint
   std::lock_guard<std::mutex> lock(mutex);
   OsdInfo* osd = find(id);
   if (!osd) return;
+  // Row by row, clipped to the screen.
+  const int left = osd->left + x;
+  const int first = std::max(0, -left);
+  const int last = std::min(width, screen_width - left);
+  if (first >= last) return;
   for (int row = 0; row < height; row++) {
-    int sy = osd->top + y + row;
+    const int sy = osd->top + y + row;
     if (sy < 0 || sy >= screen_height) continue;
-    for (int col = 0; col < width; col++) {
-      int sx = osd->left + x + col;
-      if (sx < 0 || sx >= screen_width) continue;
-      osd->pixels[size_t(sy) * screen_width + sx] = data[row * width + col];
-    }
+    std::copy(data + size_t(row) * width + first, data + size_t(row) * width + last,
+              osd->pixels.begin() + size_t(sy) * screen_width + left + first);
   }
 }
 

@@ -1,0 +1,130 @@
+// paintbench: a bench-only VDR plugin. Once VDR runs it paints the board
+// into VDR's memory OSD (from the output plugin loaded before it) again and
+// again, times every full paint and writes median and p99 to a file.
+#include <vdr/plugin.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "boardstate.h"
+#include "layout.h"
+#include "painter.h"
+#include "puzzle.h"
+#include "style.h"
+
+namespace ZiforaPlugin::PaintBench {
+
+struct Config {
+  const char* name;
+  int width, height;
+  int look;
+  bool true_colour;
+};
+
+const Config CONFIGS[] = {
+    {"720x576 classic 4-bit", 720, 576, LOOK_CLASSIC, false},
+    {"720x576 modern 4-bit", 720, 576, LOOK_MODERN, false},
+    {"720x576 modern true colour", 720, 576, LOOK_MODERN, true},
+    {"1920x1080 modern true colour", 1920, 1080, LOOK_MODERN, true},
+};
+
+class Plugin : public cPlugin {
+ public:
+  const char* Version() override { return "1.0"; }
+  const char* Description() override { return "Board paint benchmark"; }
+  const char* CommandLineHelp() override {
+    return "  --out=FILE   where the figures go\n  --rounds=N   paints per configuration (default 500)\n";
+  }
+  bool ProcessArgs(int argc, char* argv[]) override;
+  void MainThreadHook() override;
+
+ private:
+  std::string run(const Config& config);
+  std::string out;
+  int rounds = 500;
+  bool done = false;
+  int hooks = 0;
+};
+
+bool Plugin::ProcessArgs(int argc, char* argv[]) {
+  for (int i = 1; i < argc; i++) {
+    if (strncmp(argv[i], "--out=", 6) == 0)
+      out = argv[i] + 6;
+    else if (strncmp(argv[i], "--rounds=", 9) == 0)
+      rounds = std::max(1, atoi(argv[i] + 9));
+    else
+      return false;
+  }
+  return !out.empty();
+}
+
+// A puzzle in play: givens, entered numbers, marks, the possible numbers shown.
+Zifora::Puzzle bench_puzzle() {
+  Zifora::Puzzle puzzle(30, true);
+  for (unsigned p = 0, entered = 0; p < 81 && entered < 12; p++)
+    if (!puzzle.given(p) && puzzle.next_number(p)) {
+      puzzle.set(p, puzzle.next_number(p));
+      if (++entered % 3 == 0) puzzle.toggle_mark(p);
+    }
+  return puzzle;
+}
+
+std::string Plugin::run(const Config& c) {
+  const Style& style = style_of(c.look);
+  const ScreenGeometry screen{
+      c.width, c.height, {c.width * 8 / 100, c.height * 8 / 100, c.width * 87 / 100, c.height * 84 / 100}};
+  const Layout on_screen = make_layout(screen, style.extras);
+  const Rect whole = on_screen.whole();
+  const Layout layout = on_screen.moved(-whole.x, -whole.y);
+  cOsd* osd = cOsdProvider::NewOsd(whole.x, whole.y);
+  tArea areas[3];
+  const int count = Painter::areas(layout, style, c.true_colour, areas);
+  char line[200];
+  if (!osd || osd->SetAreas(areas, count) != oeOk) {
+    delete osd;
+    snprintf(line, sizeof line, "%-30s  areas refused\n", c.name);
+    return line;
+  }
+  const Zifora::Puzzle puzzle = bench_puzzle();
+  BoardState state;
+  state.puzzle = &puzzle;
+  state.cursor = 40;
+  state.show_possibles_pattern = true;
+  state.status = "Status";
+  Painter painter;
+  painter.paint(osd, layout, style, state);  // fonts made, memory touched
+  std::vector<double> ms;
+  for (int i = 0; i < rounds; i++) {
+    state.cursor = Zifora::Pos(i % 81);
+    const auto start = std::chrono::steady_clock::now();
+    painter.paint(osd, layout, style, state);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  delete osd;
+  std::sort(ms.begin(), ms.end());
+  snprintf(line, sizeof line, "%-30s %6d %9.3f %9.3f %9.3f\n", c.name, rounds, ms[ms.size() / 2],
+           ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.back());
+  return line;
+}
+
+void Plugin::MainThreadHook() {
+  // A few main loop turns first: VDR has set up its OSD and fonts by then.
+  if (done || ++hooks < 20) return;
+  done = true;
+  std::string text = "configuration                  paints  median ms  p99 ms    worst ms\n";
+  for (const Config& c : CONFIGS) text += run(c);
+  const std::string temp = out + ".part";
+  if (FILE* f = fopen(temp.c_str(), "w")) {
+    fputs(text.c_str(), f);
+    fclose(f);
+    rename(temp.c_str(), out.c_str());
+  }
+}
+
+}  // namespace ZiforaPlugin::PaintBench
+
+VDRPLUGINCREATOR(ZiforaPlugin::PaintBench::Plugin);
