@@ -11,8 +11,10 @@
 
 namespace ZiforaPlugin {
 
-// How a cell is coloured, in the order the states win over each other.
-enum CellState { CELL_PLAIN, CELL_GIVEN, CELL_MARKED, CELL_ERROR, CELL_AMBIGUOUS, CELL_STATES };
+// How a cell is coloured. The Part's states win over each other in the
+// order given, marked, error, ambiguous; a highlighted number only colours a
+// cell that would be plain or given.
+enum CellState { CELL_PLAIN, CELL_GIVEN, CELL_MARKED, CELL_ERROR, CELL_AMBIGUOUS, CELL_HIGHLIGHT, CELL_STATES };
 
 struct BoardState {
   const Zifora::Puzzle* puzzle = nullptr;
@@ -22,8 +24,13 @@ struct BoardState {
   // Small digits in a cell without a number, bit n for digit n (1..9), each
   // in its place of the cell's 3 x 3 grid: notes, possible numbers as digits.
   std::array<uint16_t, 81> small_digits{};
-  // Later features add their fields here (a digit to highlight, hint cells)
-  // and the painter reads them; it never changes the state.
+  // Cells whose small digits are the possible numbers, not the player's notes.
+  std::array<bool, 81> possible_digits{};
+  // The cursor cell's number, highlighted in the other cells and in small digits; 0: none.
+  unsigned highlight = 0;
+  bool notes_mode = false;  // the cursor frame in its notes-mode colour
+  // Later features add their fields here (hint cells) and the painter reads
+  // them; it never changes the state.
   // The settings that change what is drawn.
   bool mark_errors = true;
   bool mark_ambiguous = true;
@@ -32,7 +39,10 @@ struct BoardState {
 };
 
 // Given, else marked, else a rule broken (when marked), else ambiguous (when marked).
+// Highlighted: a cell other than the cursor's holding the highlighted number.
 CellState cell_state(const BoardState& state, Zifora::Pos pos);
+// Whether a small digit of this number is drawn highlighted.
+bool note_highlighted(const BoardState& state, unsigned number);
 
 }  // namespace ZiforaPlugin
 

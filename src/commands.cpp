@@ -28,13 +28,19 @@ const Entry ENTRIES[] = {
     {"Reset the puzzle", Command::RESET},
     {"Open setup menu", Command::SETUP},
     {"Exit", Command::EXIT},
+    {"Undo", Command::UNDO},
+    {"Redo", Command::REDO},
+    {"Fill in all notes", Command::FILL_NOTES},
+    {"Clear all notes", Command::CLEAR_NOTES},
 };
 }  // namespace
 
-CommandMenu::CommandMenu() : cOsdMenu(translate("Commands")), command(Command::NONE) {
+CommandMenu::CommandMenu(bool notes_mode) : cOsdMenu(translate("Commands")), command(Command::NONE) {
   SetHasHotkeys();
   for (const Entry& entry : ENTRIES)
     Add(new CommandItem(hk(translate(entry.phrase)), entry.command));
+  const char* mode = notes_mode ? translate("Notes mode off") : translate("Notes mode on");
+  Add(new CommandItem(hk(mode), Command::NOTES_MODE));
 }
 
 CommandMenu::~CommandMenu() {}

@@ -1,4 +1,5 @@
-// The command menu of the game screen: six entries, each naming a command.
+// The command menu of the game screen: the Part's six entries, then
+// undo, redo, the notes commands and notes mode; each names a command.
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H
 
@@ -7,7 +8,20 @@
 namespace ZiforaPlugin {
 
 // The commands, in the menu's order; NONE when the menu was left otherwise.
-enum class Command { NONE, GENERATE, LOAD, SAVE, RESET, SETUP, EXIT };
+enum class Command {
+  NONE,
+  GENERATE,
+  LOAD,
+  SAVE,
+  RESET,
+  SETUP,
+  EXIT,
+  UNDO,
+  REDO,
+  FILL_NOTES,
+  CLEAR_NOTES,
+  NOTES_MODE,  // switches notes mode on or off
+};
 
 class CommandItem : public cOsdItem {
  public:
@@ -21,7 +35,8 @@ class CommandItem : public cOsdItem {
 
 class CommandMenu : public cOsdMenu {
  public:
-  CommandMenu();
+  // The last entry switches notes mode, so its text says the other way.
+  explicit CommandMenu(bool notes_mode);
   ~CommandMenu() override;
   eOSState ProcessKey(eKeys key) override;
   // The command chosen with OK.

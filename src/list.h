@@ -60,7 +60,8 @@ class ListMenu : public cOsdMenu {
   int32_t selected;  // an item index
   bool save_mode;
   cString file_name;
-  // False while an existing list file could not be read: it is never replaced then.
+  // False while an existing list file could not be read or was too large,
+  // and without a list file: nothing is written then.
   bool file_read;
   // The line in the editor and what to undo when it cannot be stored.
   ListLine* edited;
@@ -71,7 +72,8 @@ class ListMenu : public cOsdMenu {
 // The editor of one line's description.
 class ListEdit : public cOsdMenu {
  public:
-  // A description is edited, and shown in the list, as its first 99 bytes.
+  // A description is edited, and shown in the list, as its whole
+  // characters within the first 99 bytes; the file keeps it whole.
   static constexpr int BUFFER_SIZE = 100;
 
   explicit ListEdit(ListLine& line);

@@ -1,5 +1,6 @@
 #include "menu.h"
 
+#include "gamestore.h"
 #include "list.h"
 
 namespace ZiforaPlugin {
@@ -22,6 +23,7 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session)
       osd_size_state(0),
       session_version(session.version),
       message(NULL),
+      shown_seconds(0),
       puzzle_solved(false),
       child_kind(Child::NONE),
       child(NULL),
@@ -32,11 +34,14 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session)
 Menu::~Menu() {
   delete child;
   delete osd;
+  cMutexLock lock(&session.mutex);
+  session.time.stop(cTimeMs::Now());
+  save_game(session.game_file, session);
 }
 
 const Style& Menu::style() const { return style_of(setup.look); }
 
-// The status line says nothing yet; later features put their state here.
+// The status line: notes mode and the playing time.
 BoardState Menu::board_state() const {
   BoardState state;
   state.puzzle = &session.puzzle;
@@ -46,12 +51,28 @@ BoardState Menu::board_state() const {
   state.mark_ambiguous = setup.mark_ambiguous != 0;
   state.show_possibles_pattern = setup.show_possibles_pattern != 0;
   state.transparency = setup.used_transparency();
+  // A cell's notes win over its possible numbers as digits.
+  const Zifora::Notes& notes = session.game.notes();
+  for (unsigned p = 0; p <= Zifora::Pos::last(); ++p) {
+    if (session.puzzle.get(p)) continue;
+    state.small_digits[p] = notes.get(p);
+    if (state.small_digits[p] || !setup.show_possibles_digits) continue;
+    for (unsigned n = 1; n <= 9; ++n)
+      if (session.puzzle.possible_number(p, n)) state.small_digits[p] |= uint16_t(1u << n);
+    state.possible_digits[p] = true;
+  }
+  state.notes_mode = session.notes_mode;
+  if (setup.highlight) state.highlight = session.puzzle.get(session.curr);
+  char time[Zifora::PLAY_TIME_TEXT];
+  Zifora::format_play_time(session.time.seconds(cTimeMs::Now()), time);
+  state.status = session.notes_mode ? std::string(translate("Notes")) + "   " + time : time;
   return state;
 }
 
 void Menu::Show() {
   cMutexLock lock(&session.mutex);
   open_board();
+  track_time();
 }
 
 void Menu::open_board() {
@@ -84,6 +105,7 @@ void Menu::open_board() {
 }
 
 void Menu::paint() {
+  shown_seconds = session.time.seconds(cTimeMs::Now());
   if (!painter.paint(osd, layout, style(), board_state())) return;
   // The message is shown once; the lock after solving lasts while it is shown.
   if (message)
@@ -115,8 +137,17 @@ bool Menu::NeedsFastResponse() { return child ? child->NeedsFastResponse() : cOs
 
 eOSState Menu::ProcessKey(eKeys key) {
   cMutexLock lock(&session.mutex);
-  if (child) return child_key(key);
-  return board_key(key);
+  const eOSState state = child ? child_key(key) : board_key(key);
+  track_time();
+  return state;
+}
+
+void Menu::track_time() {
+  const uint64_t now = cTimeMs::Now();
+  if (osd && !child && !session.puzzle.solved())
+    session.time.start(now);
+  else
+    session.time.stop(now);
 }
 
 eOSState Menu::child_key(eKeys key) {
@@ -132,7 +163,10 @@ eOSState Menu::child_key(eKeys key) {
     }
     case Child::LIST: {
       const char* zifora = static_cast<ListMenu*>(child)->get_selected_zifora();
-      if (zifora) session.puzzle = Zifora::Puzzle(zifora);
+      if (zifora) {
+        session.puzzle = Zifora::Puzzle(zifora);
+        session.new_game();
+      }
       break;
     }
     case Child::SETUP:
@@ -150,6 +184,7 @@ eOSState Menu::run(Command command) {
   switch (command) {
     case Command::GENERATE:
       session.puzzle.generate(setup.used_givens_count(), setup.symmetric != 0);
+      session.new_game();
       return osContinue;
     case Command::LOAD:
       close_osd();
@@ -160,7 +195,7 @@ eOSState Menu::run(Command command) {
       open_child(Child::LIST, new ListMenu(list_file, session.puzzle.get_dump()));
       return osUnknown;
     case Command::RESET:
-      session.puzzle.reset(setup.clear_marks != 0);
+      session.game.reset(setup.clear_marks != 0);
       return osContinue;
     case Command::SETUP: {
       close_osd();
@@ -171,6 +206,21 @@ eOSState Menu::run(Command command) {
     }
     case Command::EXIT:
       return osEnd;
+    case Command::UNDO:
+      session.game.undo();
+      return osContinue;
+    case Command::REDO:
+      session.game.redo();
+      return osContinue;
+    case Command::FILL_NOTES:
+      session.game.fill_notes();
+      return osContinue;
+    case Command::CLEAR_NOTES:
+      session.game.clear_all_notes();
+      return osContinue;
+    case Command::NOTES_MODE:
+      session.notes_mode = !session.notes_mode;
+      return osContinue;
     case Command::NONE:
       break;
   }
@@ -183,7 +233,9 @@ eOSState Menu::idle() {
   if (cOsdProvider::OsdSizeChanged(osd_size_state) && osd) {
     close_osd();
     open_board();
-  } else if (session.version != session_version) {
+  } else if (session.version != session_version ||
+             (style().extras && osd && session.time.seconds(cTimeMs::Now()) != shown_seconds)) {
+    // The status line's clock repaints at most once a second.
     session_version = session.version;
     paint();
   }
@@ -196,7 +248,7 @@ eOSState Menu::board_key(eKeys key) {
   if (key == kBack) return osEnd;
   if (key == kBlue) {
     close_osd();
-    open_child(Child::COMMANDS, new CommandMenu);
+    open_child(Child::COMMANDS, new CommandMenu(session.notes_mode));
     return osContinue;
   }
   Zifora::Puzzle& puzzle = session.puzzle;
@@ -224,10 +276,21 @@ eOSState Menu::board_key(eKeys key) {
         if (col < 8) curr = curr + 1;
         break;
       case kRed:
-        puzzle.set(curr, puzzle.next_number(curr));
+        session.game.enter_next(curr, setup.remove_notes != 0);
         break;
       case kGreen:
-        puzzle.toggle_mark(curr);
+        session.game.toggle_mark(curr);
+        break;
+      case kInfo:
+        session.notes_mode = !session.notes_mode;
+        break;
+      case kFastRew:
+      case kFastRew | k_Repeat:
+        session.game.undo();
+        break;
+      case kFastFwd:
+      case kFastFwd | k_Repeat:
+        session.game.redo();
         break;
       case kYellow: {
         Zifora::Pos next = puzzle.next_free(curr);
@@ -236,18 +299,37 @@ eOSState Menu::board_key(eKeys key) {
       }
       case k0: case k1: case k2: case k3: case k4:
       case k5: case k6: case k7: case k8: case k9:
-        puzzle.set(curr, key - k0);
+        number_key(key - k0);
         break;
       default:
         return osContinue;
     }
   }
-  if (puzzle.solved()) {
-    puzzle_solved = true;
-    message = translate("Congratulations!\nPress OK to start a new puzzle");
-  }
+  check_solved();
   paint();
   return osContinue;
+}
+
+void Menu::number_key(unsigned number) {
+  const Zifora::Pos curr = session.curr;
+  if (!session.notes_mode)
+    session.game.enter(curr, number, setup.remove_notes != 0);
+  else if (number == 0)
+    session.game.clear_notes(curr);
+  else
+    session.game.toggle_note(curr, number);
+}
+
+// Where the status line shows the clock, the message says the time too.
+void Menu::check_solved() {
+  if (!session.puzzle.solved()) return;
+  puzzle_solved = true;
+  message = translate("Congratulations!\nPress OK to start a new puzzle");
+  if (!style().extras) return;
+  char time[Zifora::PLAY_TIME_TEXT];
+  Zifora::format_play_time(session.time.seconds(cTimeMs::Now()), time);
+  solved_message = cString::sprintf("%s\n%s", message, *cString::sprintf(translate("Solved in %s"), time));
+  message = solved_message;
 }
 
 }  // namespace ZiforaPlugin

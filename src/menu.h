@@ -41,6 +41,11 @@ class Menu : public cOsdObject {
   // osUnknown means a child menu is open now.
   eOSState run(Command command);
   eOSState idle();
+  // Counts the playing time while the board is shown and not solved.
+  void track_time();
+  // A number key: a number, or in notes mode a note (0 clears the notes).
+  void number_key(unsigned number);
+  void check_solved();
 
   cPlugin* plugin;
   const SetupData& setup;
@@ -51,6 +56,8 @@ class Menu : public cOsdObject {
   int osd_size_state;
   unsigned session_version;
   const char* message;
+  cString solved_message;
+  uint32_t shown_seconds;  // the playing time the status line shows
   bool puzzle_solved;
   Child child_kind;
   cOsdMenu* child;

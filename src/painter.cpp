@@ -132,14 +132,19 @@ const cFont* Painter::small_font(const Layout& layout) {
   return small_digit_font;
 }
 
-void Painter::draw_small_digits(cOsd* osd, const Layout& layout, int pos, unsigned mask, tColor colour,
-                                tColor background) {
+// Notes, or the possible numbers in a colour of their own; the highlighted
+// number's digit in the highlight colour.
+void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state,
+                                int pos, tColor front, tColor background) {
   const cFont* font = small_font(layout);
+  const unsigned mask = state.small_digits[pos];
+  const uint32_t plain = state.possible_digits[pos] ? style.possible_digit : style.note_digit;
   for (int n = 1; n <= 9; n++) {
     if (!(mask & (1u << n))) continue;
     const Rect r = layout.small_digit(pos, n);
     const char text[2] = {char('0' + n), 0};
-    osd->DrawText(r.x, r.y, text, colour, background, font, r.width, r.height, taCenter);
+    const uint32_t colour = note_highlighted(state, n) ? style.highlight_digit : plain;
+    osd->DrawText(r.x, r.y, text, front | colour, background, font, r.width, r.height, taCenter);
   }
 }
 
@@ -177,17 +182,21 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
       osd->DrawText(c.x, c.y, text, front | style.digit[cell_state_now], cell, font, c.width, c.height, taCenter);
       continue;
     }
+    // Small digits (notes, or the possible numbers as digits) win over the pattern.
+    if (state.small_digits[p]) {
+      draw_small_digits(osd, layout, style, state, p, front, cell);
+      continue;
+    }
     if (state.show_possibles_pattern) {
       for (unsigned n = 1; n <= 9; ++n) {
         if (!puzzle.possible_number(pos, n)) continue;
         fill(osd, layout.small_digit(p, n), alpha | (n % 2 ? style.odd_square : style.even_square));
       }
     }
-    if (state.small_digits[p])
-      draw_small_digits(osd, layout, p, state.small_digits[p], front | style.digit[cell_state_now], cell);
   }
 
-  for (const Rect& bar : layout.cursor_bars(state.cursor)) fill(osd, bar, front | style.cursor);
+  const uint32_t cursor = state.notes_mode ? style.notes_cursor : style.cursor;
+  for (const Rect& bar : layout.cursor_bars(state.cursor)) fill(osd, bar, front | cursor);
 
   if (state.message) {
     const Rect& m = layout.message;

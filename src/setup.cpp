@@ -10,13 +10,15 @@ SetupPage::SetupPage(SetupData& setup) : setup(setup), data(setup) {
   data.transparency = data.used_transparency();
   // Any non-zero value means yes; VDR's yes/no item would show a negative one as no.
   for (int32_t* flag : {&data.symmetric, &data.mark_errors, &data.mark_ambiguous,
-                        &data.show_possibles_pattern, &data.clear_marks})
+                        &data.show_possibles_pattern, &data.show_possibles_digits, &data.clear_marks,
+                        &data.remove_notes, &data.highlight})
     *flag = *flag != 0;
   Add(new cMenuEditIntItem(translate("Givens count"), &data.givens_count, GIVENS_MIN, GIVENS_MAX));
   Add(new cMenuEditBoolItem(translate("Symmetric givens"), &data.symmetric));
   Add(new cMenuEditBoolItem(translate("Mark errors"), &data.mark_errors));
   Add(new cMenuEditBoolItem(translate("Mark ambiguous numbers"), &data.mark_ambiguous));
   Add(new cMenuEditBoolItem(translate("Show possible numbers as pattern"), &data.show_possibles_pattern));
+  Add(new cMenuEditBoolItem(translate("Show possible numbers as digits"), &data.show_possibles_digits));
   Add(new cMenuEditBoolItem(translate("Clear marks on reset"), &data.clear_marks));
   Add(new cMenuEditIntItem(translate("Transparency (%)"), &data.transparency, TRANSPARENCY_MIN,
                            TRANSPARENCY_MAX));
@@ -25,6 +27,8 @@ SetupPage::SetupPage(SetupData& setup) : setup(setup), data(setup) {
   looks[LOOK_CLASSIC] = translate("classic");
   looks[LOOK_MODERN] = translate("modern");
   Add(new cMenuEditStraItem(translate("Look"), &data.look, LOOKS, looks));
+  Add(new cMenuEditBoolItem(translate("Remove notes automatically"), &data.remove_notes));
+  Add(new cMenuEditBoolItem(translate("Highlight same numbers"), &data.highlight));
 }
 
 SetupPage::~SetupPage() = default;

@@ -1,4 +1,4 @@
-// The setup page: eight items on a copy of the settings, all nine stored on OK.
+// The setup page: an item for every setting, on a copy of the settings, all stored on OK.
 #ifndef ZIFORA_SETUP_H
 #define ZIFORA_SETUP_H
 

@@ -37,6 +37,8 @@ const SetupKey SETUP_KEYS[SETUP_KEY_COUNT] = {
     {"ClearMarks", &SetupData::clear_marks},
     {"Transparency", &SetupData::transparency},
     {"Look", &SetupData::look},
+    {"RemoveNotes", &SetupData::remove_notes},
+    {"Highlight", &SetupData::highlight},
 };
 
 bool SetupData::parse(const char* name, const char* value) {

@@ -1,4 +1,4 @@
-// The nine settings, their defaults and their keys in VDR's setup file.
+// The settings, their defaults and their keys in VDR's setup file.
 // Plain C++: no VDR header, so the unit tests reach it.
 #ifndef ZIFORA_SETUPDATA_H
 #define ZIFORA_SETUPDATA_H
@@ -23,6 +23,8 @@ struct SetupData {
   int32_t clear_marks = 0;
   int32_t transparency = 50;
   int32_t look = 1;  // 0 classic, 1 modern (see style.h)
+  int32_t remove_notes = 1;
+  int32_t highlight = 1;
 
   // Reads one stored setting; the key is matched ignoring case, the value
   // converted like strtol and kept unchanged. False for an unknown key.
@@ -38,7 +40,7 @@ struct SetupKey {
   const char* name;
   int32_t SetupData::*field;
 };
-constexpr int SETUP_KEY_COUNT = 9;
+constexpr int SETUP_KEY_COUNT = 11;
 extern const SetupKey SETUP_KEYS[SETUP_KEY_COUNT];
 
 }  // namespace ZiforaPlugin

@@ -55,7 +55,10 @@ struct Step {
   static constexpr int MAX_ACTIONS = 96;
 
   Technique technique = Technique::guess;
-  int8_t unit = -1;   // the unit of a single, an intersection or a subset; -1 for none
+  // The unit of a hidden single, an intersection (pointing: the box;
+  // claiming: the row or column) or a subset: rows 0-8, columns 9-17,
+  // boxes 18-26; -1 for none.
+  int8_t unit = -1;
   uint8_t digit = 0;  // the digit of a single-digit technique, 0 for none
   uint8_t cell_count = 0;
   uint8_t action_count = 0;

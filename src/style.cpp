@@ -8,8 +8,8 @@ namespace ZiforaPlugin {
 // The board as it has always looked on a 16-colour OSD.
 const Style CLASSIC_STYLE = {
     0xFCFCFC,
-    {0x000000, 0x00FCFC, 0x006400, 0xFC1414, 0xB000FC},
-    {0xFCFCFC, 0x000000, 0xFCFCFC, 0xFCFCFC, 0xFCFCFC},
+    {0x000000, 0x00FCFC, 0x006400, 0xFC1414, 0xB000FC, 0xFF8C00},
+    {0xFCFCFC, 0x000000, 0xFCFCFC, 0xFCFCFC, 0xFCFCFC, 0x000000},
     0xFCC024,
     0xFF8C00,
     0x0000FC,
@@ -22,14 +22,19 @@ const Style CLASSIC_STYLE = {
     0,
     0,
     0,
+    // The new colours are the board's own, so the 16-colour palette holds them.
+    0xFCFCFC,
+    0x00FCFC,
+    0xFF8C00,
+    0xFCC024,
 };
 
 // Dark cells with white digits for a TV picture behind them; the cursor in
 // amber, the colour keys in VDR's button colours.
 const Style MODERN_STYLE = {
     0x5C6B7A,
-    {0x15202B, 0x00606E, 0x1E6B30, 0xB3261E, 0x6A2C91},
-    {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF},
+    {0x15202B, 0x00606E, 0x1E6B30, 0xB3261E, 0x6A2C91, 0x2F5FA8},
+    {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF},
     0x8A6D1F,
     0x7A4B12,
     0xFFC800,
@@ -42,6 +47,10 @@ const Style MODERN_STYLE = {
     0x15202B,
     0xFFFFFF,
     70,
+    0xE0E6EC,
+    0x7FD0DA,
+    0xFFC800,
+    0x7CFC00,
 };
 
 const Style& style_of(int look) { return look == LOOK_CLASSIC ? CLASSIC_STYLE : MODERN_STYLE; }

@@ -35,6 +35,11 @@ struct Style {
   uint32_t status_background;
   uint32_t status_text;
   int line_text_percent;  // text height in the key help and status lines
+  // Small digits: the player's notes, the possible numbers, and a highlighted one of either.
+  uint32_t note_digit;
+  uint32_t possible_digit;
+  uint32_t highlight_digit;
+  uint32_t notes_cursor;  // the cursor frame in notes mode
 };
 
 extern const Style CLASSIC_STYLE;

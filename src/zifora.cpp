@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "gamestore.h"
 #include "menu.h"
 #include "puzzletext.h"
 #include "setup.h"
@@ -31,10 +32,18 @@ const char* Plugin::Version() { return VERSION; }
 const char* Plugin::Description() { return translate(DESCRIPTION); }
 
 bool Plugin::Start() {
+  session.game_file = game_file_path();
+  if (load_game(session.game_file, session)) return true;
   // Hand-edited settings may lie outside the page's bounds: use them clamped.
   session.puzzle.generate(setup.used_givens_count(), setup.symmetric != 0);
+  session.new_game();
   session.curr = START_POS;
   return true;
+}
+
+void Plugin::Stop() {
+  cMutexLock lock(&session.mutex);
+  save_game(session.game_file, session);
 }
 
 const char* Plugin::MainMenuEntry() { return translate(MAINMENUENTRY); }
@@ -54,6 +63,9 @@ const char** Plugin::SVDRPHelpPages() {
       "    Make the puzzle of this text form the current one, as loading it\n"
       "    from the list does; an open board shows it at once. Only the\n"
       "    forms GET gives are taken (89 or 269 characters).",
+      "NOTES\n"
+      "    The player's notes of the current puzzle: 81 comma-separated fields,\n"
+      "    row by row, each the ascending digits of a cell's notes or 0.",
       NULL};
   return pages;
 }
@@ -79,9 +91,21 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     }
     cMutexLock lock(&session.mutex);
     session.puzzle = Zifora::Puzzle(option.c_str());
+    session.new_game();
     session.version++;
     ReplyCode = 900;
     return "puzzle set";
+  }
+  if (strcasecmp(Command, "NOTES") == 0) {
+    if (!option.empty()) {
+      ReplyCode = 501;
+      return "NOTES takes no parameter";
+    }
+    char text[Zifora::NOTES_TEXT_MAX + 1];
+    cMutexLock lock(&session.mutex);
+    Zifora::write_notes(session.game.notes(), text);
+    ReplyCode = 900;
+    return text;
   }
   return NULL;
 }

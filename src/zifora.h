@@ -16,6 +16,7 @@ class Plugin : public cPlugin {
   const char* Version() override;
   const char* Description() override;
   bool Start() override;
+  void Stop() override;
   const char* MainMenuEntry() override;
   cOsdObject* MainMenuAction() override;
   cMenuSetupPage* SetupMenu() override;

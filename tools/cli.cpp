@@ -317,6 +317,9 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
   const bool rating = options.command == "rate" || options.command == "steps";
   bool first = true;
   while (out && reader.next(line)) {
+    if (!reader.too_long() && skipped_line(line)) continue;
+    if (options.command == "steps" && !first) out << "\n";
+    first = false;
     if (reader.too_long()) {
       err << where << reader.line_number() << ": more than " << LineReader::MAX_LINE
           << " bytes\n";
@@ -324,9 +327,6 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
       status = 1;
       continue;
     }
-    if (skipped_line(line)) continue;
-    if (options.command == "steps" && !first) out << "\n";
-    first = false;
     if (!parse_puzzle(line, cells, error)) {
       err << where << reader.line_number() << ": " << error << "\n";
       out << "invalid\n";

@@ -64,6 +64,8 @@ bool LineReader::next(std::string& line) {
   line.clear();
   skipped = 0;
   if (stopped) return false;
+  // As every formatted read does: what was written goes out before waiting.
+  if (in.tie()) in.tie()->flush();
   std::streambuf* buffer = in.rdbuf();
   try {
     int c = buffer ? buffer->sbumpc() : EOF;

@@ -133,8 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"ErrorOffShowsAmbiguous", ERRORS_OFF, 3, Rgb::AMBIGUOUS, true, Rgb::DIGIT},
         CellCase{"BothOffErrorIsBlack", BOTH_OFF, 3, Rgb::BLACK, true, Rgb::DIGIT},
         CellCase{"BothOffAmbiguousIsBlack", BOTH_OFF, 0, Rgb::BLACK, true, Rgb::DIGIT},
+        // The possible numbers as small digits (in the givens' cyan), no pattern square.
         CellCase{"DigitsSettingAloneDrawsNoPattern", {"zifora.ShowPossiblesDigits = 1"}, 10,
-                 Rgb::BLACK, false, 0}),
+                 Rgb::BLACK, true, Rgb::GIVEN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Board, PatternSquaresOfPossibleNumbers) {

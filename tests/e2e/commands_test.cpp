@@ -49,7 +49,7 @@ Screenshot wait_board(VdrInstance& vdr, int cursor = 40) {
 
 MenuView open_commands(VdrInstance& vdr) {
   vdr.keys({"Blue"});
-  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 6; }, "command menu");
+  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 11; }, "command menu");
 }
 
 // ---- the menu ----
@@ -59,11 +59,12 @@ struct LanguageCase {
   std::vector<std::string> setup;
   std::string title;
   std::vector<std::string> entries;
+  std::vector<std::string> play_entries;
 };
 
 class CommandMenuText : public ::testing::TestWithParam<LanguageCase> {};
 
-TEST_P(CommandMenuText, SixNumberedEntries) {
+TEST_P(CommandMenuText, SixNumberedEntriesThenThePlayCommands) {
   if (skip()) GTEST_SKIP();
   const LanguageCase& c = GetParam();
   VdrInstance vdr(options_with(c.setup));
@@ -72,9 +73,18 @@ TEST_P(CommandMenuText, SixNumberedEntries) {
   MenuView menu = open_commands(vdr);
   vdr.snapshot("commands");
   EXPECT_EQ(menu.title, c.title);
-  ASSERT_EQ(menu.items.size(), c.entries.size());
+  ASSERT_EQ(menu.items.size(), c.entries.size() + c.play_entries.size());
   for (size_t i = 0; i < c.entries.size(); i++)
     EXPECT_EQ(menu.items[i], std::to_string(i + 1) + " " + c.entries[i]);
+  // Then the play commands: hotkeys 7 to 9, then none.
+  for (size_t i = 0; i < c.play_entries.size(); i++) {
+    const std::string& item = menu.items[c.entries.size() + i];
+    const size_t number = c.entries.size() + i + 1;
+    EXPECT_EQ(item.substr(item.size() - c.play_entries[i].size()), c.play_entries[i]);
+    if (number <= 9) {
+      EXPECT_EQ(item, std::to_string(number) + " " + c.play_entries[i]);
+    }
+  }
   EXPECT_EQ(menu.current, 0);
   // The board OSD is closed while the menu is shown.
   for (const OsdView& osd : vdr.osds()) EXPECT_NE(osd.areas.size() == 1 && osd.areas[0].bpp == 4, true);
@@ -85,10 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageCase{"English", {}, "Commands",
                      {"Generate a new puzzle", "Load a puzzle", "Save the puzzle", "Reset the puzzle",
-                      "Open setup menu", "Exit"}},
+                      "Open setup menu", "Exit"},
+                     {"Undo", "Redo", "Fill in all notes", "Clear all notes", "Notes mode on"}},
         LanguageCase{"German", {"OSDLanguage = de_DE"}, "Befehle",
                      {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern", "Puzzle zurücksetzen",
-                      "Einstellungsmenü öffnen", "Beenden"}}),
+                      "Einstellungsmenü öffnen", "Beenden"},
+                     {"Rückgängig", "Wiederherstellen", "Alle Notizen ausfüllen", "Alle Notizen löschen",
+                      "Notizmodus einschalten"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, BackReturnsToTheUnchangedBoard) {
@@ -212,7 +225,7 @@ TEST_P(CommandsSetup, PageSavesSetupConfOnlyOnOk) {
   vdr.choose("Open setup menu");
   MenuView page = vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("30"); },
                                 "setup page");
-  EXPECT_EQ(page.items.size(), 8u);
+  EXPECT_EQ(page.items.size(), 11u);
   vdr.keys({"Right"});
   vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("31"); }, "31 givens");
   vdr.keys({c.leave});

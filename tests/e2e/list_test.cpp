@@ -93,9 +93,11 @@ class Screen {
     wait_title("Commands");
     vdr.choose(entry);
   }
+  // The list once VDR has drawn its colour buttons (they come after the title).
   MenuView open_load() {
     command("Load a puzzle");
-    return wait_title(LIST_TITLE);
+    return vdr.wait_menu([](const MenuView& m) { return m.title == LIST_TITLE && m.blue == "Back"; },
+                         "the list with its buttons");
   }
   MenuView open_save() {
     command("Save the puzzle");

@@ -25,6 +25,9 @@ VdrOptions with_setup(std::vector<std::string> lines) {
   return options;
 }
 
+// The setup page's items.
+constexpr size_t PAGE_ITEMS = 11;
+
 // Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
 MenuView open_setup_page(VdrInstance& vdr) {
   vdr.keys({"Menu"});
@@ -40,7 +43,7 @@ MenuView open_setup_page(VdrInstance& vdr) {
   vdr.choose("zifora (");
   return vdr.wait_menu(
       [](const MenuView& m) {
-        return m.title.find("'zifora'") != std::string::npos && m.items.size() == 8 && m.current >= 0;
+        return m.title.find("'zifora'") != std::string::npos && m.items.size() == PAGE_ITEMS && m.current >= 0;
       },
       "the zifora setup page");
 }
@@ -105,11 +108,11 @@ TEST_F(PluginTest, SvdrpReportsVersionAndDescription) {
       << list.text();
 }
 
-// Stored settings, as the page shows them: the eight items in order.
+// Stored settings, as the page shows them: every item in order.
 struct StoredCase {
   const char* name;
   std::vector<std::string> stored;
-  std::vector<std::string> shown;  // page values, items 1..8
+  std::vector<std::string> shown;  // page values, items 1..PAGE_ITEMS
 };
 
 void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
@@ -123,39 +126,40 @@ TEST_P(StoredSettings, PageShowsTheValuesInForce) {
   EXPECT_EQ(labels(page),
             (std::vector<std::string>{"Givens count", "Symmetric givens", "Mark errors",
                                       "Mark ambiguous numbers", "Show possible numbers as pattern",
-                                      "Clear marks on reset", "Transparency (%)", "Look"}));
+                                      "Show possible numbers as digits", "Clear marks on reset", "Transparency (%)",
+                                      "Look", "Remove notes automatically", "Highlight same numbers"}));
   EXPECT_EQ(values(page), GetParam().shown);
   EXPECT_EQ(page.current, 0);
 }
 
 const StoredCase STORED_CASES[] = {
-    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "yes", "yes", "no", "no", "50", "classic"}},
-    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "yes", "yes", "no", "no", "50", "classic"}},
-    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "yes", "yes", "no", "no", "50", "classic"}},
+    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
     {"EveryKeyInMixedCase",
      {"zifora.gIvEnScOuNt = 44", "zifora.symmetric = 0", "zifora.MARKERRORS = 0", "zifora.markAmbiguous = 0",
       "zifora.showpossiblespattern = 1", "zifora.ShowPossiblesDigits = 1", "zifora.CLEARMARKS = 1",
       "zifora.transparency = 20"},
-     {"44", "no", "no", "no", "yes", "yes", "20", "classic"}},
+     {"44", "no", "no", "no", "yes", "yes", "yes", "20", "classic", "yes", "no"}},
     {"NonZeroCountsAsYes",
      {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
-     {"36", "yes", "yes", "yes", "yes", "yes", "50", "classic"}},
-    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "yes", "yes", "no", "yes", "50", "classic"}},
+     {"36", "yes", "yes", "yes", "yes", "no", "yes", "50", "classic", "yes", "no"}},
+    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "yes", "yes", "no", "no", "yes", "50", "classic", "yes", "no"}},
     {"TrailingTextIsIgnored",
      {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
-     {"40", "yes", "yes", "yes", "no", "no", "10", "classic"}},
-    {"LookModern", {"zifora.Look = 1"}, {"36", "yes", "yes", "yes", "no", "no", "50", "modern"}},
-    {"LookBeyondTheValues", {"zifora.Look = 7"}, {"36", "yes", "yes", "yes", "no", "no", "50", "modern"}},
+     {"40", "yes", "yes", "yes", "no", "no", "no", "10", "classic", "yes", "no"}},
+    {"LookModern", {"zifora.Look = 1"}, {"36", "yes", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
+    {"LookBeyondTheValues", {"zifora.Look = 7"}, {"36", "yes", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
 };
 
 // Beyond the page's bounds: read, then clamped where used (and shown clamped).
 const StoredCase OUT_OF_RANGE_CASES[] = {
-    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "yes", "yes", "no", "no", "50", "classic"}},
-    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "yes", "yes", "no", "no", "50", "classic"}},
-    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "yes", "yes", "no", "no", "50", "classic"}},
+    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
     {"TransparencyAboveTheBounds",
      {"zifora.Transparency = 150"},
-     {"36", "yes", "yes", "yes", "no", "no", "100", "classic"}},
+     {"36", "yes", "yes", "yes", "no", "no", "no", "100", "classic", "yes", "no"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, StoredSettings, ::testing::ValuesIn(STORED_CASES),
@@ -212,7 +216,7 @@ std::set<std::string> zifora_lines(const std::string& setup_conf) {
 const std::vector<std::string> SEEDED = {"zifora.givenscount = 30", "zifora.showpossiblesdigits = 1",
                                          "zifora.TRANSPARENCY = 70"};
 
-// OK on the page: all nine keys in setup.conf, in their own case, at once.
+// OK on the page: every key in setup.conf, in their own case, at once.
 struct StoreCase {
   const char* name;
   std::vector<std::string> seeded;
@@ -236,7 +240,7 @@ TEST_P(OkOnThePage, StoresAllNineKeys) {
       << vdr.setup_conf();
   // The new values are in force at once.
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 8; }, "the page again");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == PAGE_ITEMS; }, "the page again");
   EXPECT_EQ(page.value("Givens count"),
             std::to_string(std::stoi(before.value("Givens count").value_or("0")) + 1));
   EXPECT_EQ(page.value("Symmetric givens"), "no");
@@ -249,12 +253,12 @@ const StoreCase STORE_CASES[] = {
      {},
      {"zifora.GivensCount = 37", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 0", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 50", "zifora.Look = 0"}},
+      "zifora.Transparency = 50", "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0"}},
     {"SeededKeysInOtherCases",
      SEEDED,
      {"zifora.GivensCount = 31", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 1", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 70", "zifora.Look = 0"}},
+      "zifora.Transparency = 70", "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, OkOnThePage, ::testing::ValuesIn(STORE_CASES),
@@ -269,12 +273,13 @@ TEST_F(PluginTest, BackOnThePageStoresNothing) {
   vdr.keys({"Back"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 8; }, "the page again");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == PAGE_ITEMS; }, "the page again");
   EXPECT_EQ(page.value("Givens count"), "30");
   EXPECT_EQ(page.value("Symmetric givens"), "yes");
   vdr.stop();
   std::set<std::string> seeded(SEEDED.begin(), SEEDED.end());
-  seeded.insert("zifora.Look = 0");  // the rig's classic look
+  seeded.insert("zifora.Look = 0");       // the rig's classic look
+  seeded.insert("zifora.Highlight = 0");  // and no highlight
   EXPECT_EQ(zifora_lines(vdr.setup_conf()), seeded);
 }
 
@@ -319,30 +324,35 @@ const LanguageCase LANGUAGE_CASES[] = {
      nullptr,
      DESCRIPTION,
      {"Givens count", "Symmetric givens", "Mark errors", "Mark ambiguous numbers",
-      "Show possible numbers as pattern", "Clear marks on reset", "Transparency (%)", "Look"}},
+      "Show possible numbers as pattern", "Show possible numbers as digits", "Clear marks on reset",
+      "Transparency (%)", "Look", "Remove notes automatically", "Highlight same numbers"}},
     {"German",
      "de_DE",
      "Zifora - Erzeugen und Lösen von Zahlenpuzzles",
      {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Fehler markieren",
-      "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen", "Markierungen löschen beim Reset",
-      "Transparenz (%)", "Aussehen"}},
+      "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen",
+      "Mögliche Zahlen als Ziffern anzeigen", "Markierungen löschen beim Reset", "Transparenz (%)", "Aussehen",
+      "Notizen automatisch entfernen", "Gleiche Zahlen hervorheben"}},
     {"Italian",
      "it_IT",
      "Zifora - Genera e risolvi il rompicapo dei numeri",
      {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Segna errori", "Segna numeri ambigui",
-      "Mostra num. possibili in valori", "Pulisci segni al riavvio", "Trasparenza (%)", "Aspetto"}},
+      "Mostra num. possibili in valori", "Mostra num. possibili in cifre", "Pulisci segni al riavvio",
+      "Trasparenza (%)", "Aspetto", "Rimuovi note automaticamente", "Evidenzia numeri uguali"}},
     {"Finnish",
      "fi_FI",
      "Zifora-numeroristikot",
      {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Merkitse virheet",
-      "Merkitse epävarmat", "Näytä mahdolliset kuviona", "Poista merkinnät aloitettaessa",
-      "Läpinäkyvyys (%)", "Ulkoasu"}},
-    // Spanish has no text for the pattern item, and VDR has none either: English.
+      "Merkitse epävarmat", "Näytä mahdolliset kuviona", "Näytä mahdolliset numeroina",
+      "Poista merkinnät aloitettaessa", "Läpinäkyvyys (%)", "Ulkoasu", "Poista muistiinpanot automaattisesti",
+      "Korosta samat numerot"}},
+    // Spanish has no text for the possible numbers' items, and VDR has none either: English.
     {"Spanish",
      "es_ES",
      "Solucionar rompecabezas numérico",
      {"Celdas rellenadas", "Números simétricos rellenados", "Marcar errores", "Marcar números ambiguos",
-      "Show possible numbers as pattern", "Quitar marcas al reiniciar", "Transparencia (%)", "Aspecto"}},
+      "Show possible numbers as pattern", "Show possible numbers as digits", "Quitar marcas al reiniciar",
+      "Transparencia (%)", "Aspecto", "Quitar notas automáticamente", "Resaltar números iguales"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, Phrases, ::testing::ValuesIn(LANGUAGE_CASES),
@@ -354,6 +364,8 @@ struct FurtherLanguageCase {
   const char* language;
   const char* description;
   const char* givens_count;  // the setup page's first item
+  const char* look;          // the look item and its value, the rig's classic
+  const char* classic;
 };
 
 void PrintTo(const FurtherLanguageCase& c, std::ostream* os) { *os << c.name; }
@@ -367,6 +379,7 @@ TEST_P(FurtherLanguages, DescriptionAndSetupPageAreTranslated) {
   MenuView page = open_setup_page(vdr);
   ASSERT_FALSE(page.items.empty());
   EXPECT_EQ(labels(page).front(), c.givens_count);
+  EXPECT_EQ(page.value(c.look), std::optional<std::string>(c.classic));
   vdr.keys({"Back"});
   MenuView plugins =
       vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
@@ -376,8 +389,10 @@ TEST_P(FurtherLanguages, DescriptionAndSetupPageAreTranslated) {
 }
 
 const FurtherLanguageCase FURTHER_LANGUAGE_CASES[] = {
-    {"French", "fr_FR", "Zifora - générer et résoudre des grilles de chiffres", "Nombre de chiffres donnés"},
-    {"Russian", "ru_RU", "Zifora - создание и решение числовых головоломок", "Количество заданных чисел"},
+    {"French", "fr_FR", "Zifora - générer et résoudre des grilles de chiffres", "Nombre de chiffres donnés",
+     "Apparence", "classique"},
+    {"Russian", "ru_RU", "Zifora - создание и решение числовых головоломок", "Количество заданных чисел", "Вид",
+     "классический"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, FurtherLanguages, ::testing::ValuesIn(FURTHER_LANGUAGE_CASES),

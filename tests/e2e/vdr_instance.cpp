@@ -102,9 +102,16 @@ void VdrInstance::prepare() {
   write_file(r / "cfg" / "channels.conf", "");
   write_file(r / "cfg" / "sources.conf", "");
   std::string setup = "ChannelInfoTime = 1\n";
-  bool look_set = false;
-  for (const auto& line : options.setup) look_set = look_set || line.rfind("zifora.Look", 0) == 0;
+  // The Part's scenarios see the Part's board: the classic look, and no
+  // same-number highlight (it would recolour them); a scenario seeding the
+  // key has its own value.
+  bool look_set = false, highlight_set = false;
+  for (const auto& line : options.setup) {
+    look_set = look_set || line.rfind("zifora.Look", 0) == 0;
+    highlight_set = highlight_set || line.rfind("zifora.Highlight", 0) == 0;
+  }
   if (!look_set) setup += "zifora.Look = 0\n";
+  if (!highlight_set) setup += "zifora.Highlight = 0\n";
   for (const auto& line : options.setup) setup += line + "\n";
   write_file(r / "cfg" / "setup.conf", setup);
   if (!options.plugin_files.empty()) {
@@ -125,6 +132,7 @@ void VdrInstance::prepare() {
 }
 
 void VdrInstance::spawn() {
+  ++starts;
   svdrp_port = free_port();
   if (!svdrp_port) {
     ADD_FAILURE() << "no free SVDRP port";
@@ -162,7 +170,7 @@ void VdrInstance::spawn() {
   pid = fork();
   if (pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive the driver
-    FILE* log = freopen(log_path.c_str(), "w", stdout);
+    FILE* log = freopen(log_path.c_str(), starts > 1 ? "a" : "w", stdout);
     if (log) dup2(fileno(stdout), STDERR_FILENO);
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
@@ -195,6 +203,12 @@ void VdrInstance::close_start_display() {
     std::this_thread::sleep_for(POLL_INTERVAL);
   keys({"Back"});
   wait_no_osd();
+}
+
+void VdrInstance::restart() {
+  stop();
+  stopped = false;
+  spawn();
 }
 
 bool VdrInstance::exited() {

@@ -11,6 +11,7 @@
 //   OsdView board = vdr.wait_osd([](const OsdView& o) { return o.areas.size() == 1; });
 //   uint32_t colour = vdr.pixel(board.left + 10, board.top + 10);   // 0xAARRGGBB
 //   vdr.snapshot("board");                 // <build>/e2e-png/<Suite>.<Test>-board.png
+//   vdr.restart();                         // stopped, started again on the same files
 //   vdr.stop();                            // or let the destructor do it
 //   EXPECT_EQ(vdr.setup_values()["zifora.GivensCount"], "36");
 //
@@ -112,6 +113,8 @@ class VdrInstance {
 
   // Ends VDR and checks its exit and its log; safe to call twice.
   void stop();
+  // stop(), then VDR again in the same directory (its log appended).
+  void restart();
 
   std::string log() const;
   // cfg/setup.conf (VDR writes it on a confirmed setup page and at exit).
@@ -137,6 +140,7 @@ class VdrInstance {
   pid_t pid = -1;
   int exit_status = 0;
   bool stopped = false;
+  int starts = 0;
   SvdrpClient svdrp;
 };
 

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "banded.h"
+#include "game.h"
 #include "puzzle.h"
 #include "rating.h"
 
@@ -65,6 +66,28 @@ TEST(GeneratorHeap, RatingAndBandsAllocateNothing) {
   EXPECT_EQ(heap_allocations - before, 0u);
   EXPECT_EQ(rating.hardest, Zifora::Technique::forcing_chain);
   EXPECT_EQ(hint.result, Zifora::HintResult::step);
+}
+
+// The undo history is allocated with the game; changes, undo and redo
+// allocate nothing however long the game.
+TEST(GameHeap, ChangesUndoAndRedoAllocateNothing) {
+  Zifora::Puzzle puzzle(36, true);
+  Zifora::Game game(puzzle);
+  unsigned long before = heap_allocations;
+  for (unsigned k = 0; k < 20000; ++k) {
+    const Zifora::Pos pos = k % Zifora::SDIM;
+    game.enter_next(pos, true);
+    game.toggle_note(pos, k % 9 + 1);
+    game.toggle_mark(pos);
+    if (k % 500 == 0) game.fill_notes();
+    if (k % 7 == 0) game.undo();
+    if (k % 11 == 0) game.redo();
+  }
+  while (game.undo()) {
+  }
+  game.reset(true);
+  game.start();
+  EXPECT_EQ(heap_allocations - before, 0u);
 }
 
 }  // namespace

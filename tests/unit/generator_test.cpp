@@ -73,8 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, GeneratorProperties,
                          });
 
 TEST(GeneratorReference, SameSeedsGiveTheLiteralGeneratorsPuzzle) {
-  for (Request r : {Request{30, true}, Request{30, false}, Request{36, true}, Request{50, false},
-                    Request{80, true}, Request{81, false}})
+  // Few givens: most candidates have several solutions, and many are refused
+  // by one found before.
+  for (Request r : {Request{25, true}, Request{26, false}, Request{30, true}, Request{30, false},
+                    Request{36, true}, Request{50, false}, Request{80, true}, Request{81, false}})
     for (unsigned seed : {3u, 1000u, 99991u}) {
       Zifora::set_generator_seed(seed);
       Zifora::set_solver_seed(seed + 1);

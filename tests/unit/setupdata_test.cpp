@@ -26,6 +26,8 @@ const KeyCase KEY_CASES[] = {
     {"clearmarks", &SetupData::clear_marks},
     {"TransParency", &SetupData::transparency},
     {"LOOK", &SetupData::look},
+    {"removenotes", &SetupData::remove_notes},
+    {"HIGHLIGHT", &SetupData::highlight},
 };
 
 const int32_t SetupData::*const ALL_FIELDS[] = {
@@ -34,6 +36,7 @@ const int32_t SetupData::*const ALL_FIELDS[] = {
     &SetupData::show_possibles_pattern, &SetupData::show_possibles_digits,
     &SetupData::clear_marks,         &SetupData::transparency,
     &SetupData::look,
+    &SetupData::remove_notes,        &SetupData::highlight,
 };
 
 TEST(SetupData, DefaultsOfAFreshInstallation) {
@@ -47,6 +50,8 @@ TEST(SetupData, DefaultsOfAFreshInstallation) {
   EXPECT_EQ(data.clear_marks, 0);
   EXPECT_EQ(data.transparency, 50);
   EXPECT_EQ(data.look, 1);
+  EXPECT_EQ(data.remove_notes, 1);
+  EXPECT_EQ(data.highlight, 1);
 }
 
 TEST(SetupData, KeyInAnyCaseSetsOnlyItsField) {
@@ -123,7 +128,7 @@ TEST(SetupData, UsedValuesAreClampedToThePageBounds) {
 TEST(SetupData, KeysAreStoredInTheirMatchingOrder) {
   const char* const order[] = {"GivensCount",          "Symmetric",           "MarkErrors", "MarkAmbiguous",
                                "ShowPossiblesPattern", "ShowPossiblesDigits", "ClearMarks", "Transparency",
-                               "Look"};
+                               "Look",                 "RemoveNotes",         "Highlight"};
   static_assert(sizeof(order) / sizeof(order[0]) == ZiforaPlugin::SETUP_KEY_COUNT);
   for (int i = 0; i < ZiforaPlugin::SETUP_KEY_COUNT; ++i) {
     EXPECT_STREQ(ZiforaPlugin::SETUP_KEYS[i].name, order[i]);

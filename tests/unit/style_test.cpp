@@ -17,7 +17,7 @@ TEST(Contrast, WcagFigures) {
   EXPECT_DOUBLE_EQ(contrast_ratio(0x123456, 0xABCDEF), contrast_ratio(0xABCDEF, 0x123456));
 }
 
-const char* const STATE_NAMES[CELL_STATES] = {"plain", "given", "marked", "error", "ambiguous"};
+const char* const STATE_NAMES[CELL_STATES] = {"plain", "given", "marked", "error", "ambiguous", "highlight"};
 
 TEST(ModernStyle, EveryDigitAtLeast4_5To1OnItsCell) {
   for (int s = 0; s < CELL_STATES; s++)
@@ -27,9 +27,11 @@ TEST(ModernStyle, EveryDigitAtLeast4_5To1OnItsCell) {
 // WCAG asks 3 : 1 of what is not text; the frame lies on cells and gaps.
 TEST(ModernStyle, CursorAtLeast3To1OnEveryCellAndTheGaps) {
   for (int s = 0; s < CELL_STATES; s++)
-    EXPECT_GE(contrast_ratio(MODERN_STYLE.cursor, MODERN_STYLE.cell[s]), 3.0) << STATE_NAMES[s];
+    for (uint32_t cursor : {MODERN_STYLE.cursor, MODERN_STYLE.notes_cursor})
+      EXPECT_GE(contrast_ratio(cursor, MODERN_STYLE.cell[s]), 3.0) << STATE_NAMES[s] << std::hex << cursor;
   for (uint32_t square : {MODERN_STYLE.odd_square, MODERN_STYLE.even_square, MODERN_STYLE.background})
-    EXPECT_GE(contrast_ratio(MODERN_STYLE.cursor, square), 3.0) << std::hex << square;
+    for (uint32_t cursor : {MODERN_STYLE.cursor, MODERN_STYLE.notes_cursor})
+      EXPECT_GE(contrast_ratio(cursor, square), 3.0) << std::hex << square << " " << cursor;
   EXPECT_GE(contrast_ratio(MODERN_STYLE.background, MODERN_STYLE.cell[CELL_PLAIN]), 3.0);
 }
 
@@ -37,6 +39,21 @@ TEST(ModernStyle, KeyHelpAndStatusTextAtLeast4_5To1) {
   for (int k = 0; k < KEY_COLOURS; k++)
     EXPECT_GE(contrast_ratio(MODERN_STYLE.key_text[k], MODERN_STYLE.key[k]), 4.5) << k;
   EXPECT_GE(contrast_ratio(MODERN_STYLE.status_text, MODERN_STYLE.status_background), 4.5);
+}
+
+// Small digits stand only in empty cells, which are plain.
+TEST(ModernStyle, SmallDigitsAtLeast4_5To1OnAnEmptyCell) {
+  for (uint32_t digit : {MODERN_STYLE.note_digit, MODERN_STYLE.possible_digit, MODERN_STYLE.highlight_digit})
+    EXPECT_GE(contrast_ratio(digit, MODERN_STYLE.cell[CELL_PLAIN]), 4.5) << std::hex << digit;
+}
+
+TEST(Style, NotesModeCursorAndSmallDigitsTellApart) {
+  for (const Style* style : {&CLASSIC_STYLE, &MODERN_STYLE}) {
+    EXPECT_NE(style->notes_cursor, style->cursor);
+    EXPECT_NE(style->note_digit, style->possible_digit);
+    EXPECT_NE(style->note_digit, style->highlight_digit);
+    EXPECT_NE(style->possible_digit, style->highlight_digit);
+  }
 }
 
 TEST(ModernStyle, CellStatesTellApart) {

@@ -245,6 +245,64 @@ TEST(Tool, OverlongLinesAreErrorsAndTheNextLinesCount) {
   }
 }
 
+// Output that holds what is written until it is flushed.
+class HeldOutput : public std::streambuf {
+ public:
+  HeldOutput() { setp(held, held + sizeof held); }
+  std::string flushed;
+
+ protected:
+  int sync() override {
+    flushed.append(pbase(), pptr());
+    setp(held, held + sizeof held);
+    return 0;
+  }
+
+ private:
+  char held[4096];
+};
+
+// Input that gives one line at a time and notes, when asked for the next,
+// what had been flushed to the output by then.
+class Conversation : public std::streambuf {
+ public:
+  Conversation(std::vector<std::string> lines, const HeldOutput& out) : lines(lines), out(out) {}
+  std::vector<std::string> seen;
+
+ protected:
+  int underflow() override {
+    if (next == lines.size()) return traits_type::eof();
+    seen.push_back(out.flushed);
+    line = lines[next++] + "\n";
+    setg(&line[0], &line[0], &line[0] + line.size());
+    return traits_type::to_int_type(line[0]);
+  }
+
+ private:
+  std::vector<std::string> lines;
+  const HeldOutput& out;
+  size_t next = 0;
+  std::string line;
+};
+
+// A program that talks to the tool a puzzle at a time gets each answer
+// before the tool waits for the next puzzle.
+TEST(Tool, AnswersGoOutBeforeTheNextLineIsRead) {
+  std::string unique = SOLUTION;
+  unique[0] = '.';
+  HeldOutput held;
+  std::ostream out(&held);
+  Conversation talk({unique, std::string(81, '.')}, held);
+  std::istream in(&talk);
+  in.tie(&out);
+  std::ostringstream err;
+  EXPECT_EQ(run({"solve"}, in, out, err), 0);
+  ASSERT_EQ(talk.seen.size(), 2u);
+  EXPECT_EQ(talk.seen[0], "");
+  EXPECT_EQ(talk.seen[1], SOLUTION + "\n");
+  EXPECT_EQ(held.flushed, SOLUTION + "\nmore than one solution\n");
+}
+
 // An input without line ends stops with an error instead of being read on.
 TEST(Tool, EndlessLineStopsTheInput) {
   Result r = tool({"solve", "/dev/zero"});

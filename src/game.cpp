@@ -1,0 +1,100 @@
+#include "game.h"
+
+namespace Zifora {
+
+namespace {
+constexpr unsigned NUMBER_SHIFT = 10;
+constexpr uint16_t MARK_BIT = 1;
+}  // namespace
+
+Game::Game(Puzzle& puzzle) : board(puzzle) {}
+
+void Game::start() {
+  cell_notes.clear_all();
+  history.clear();
+}
+
+void Game::start(const Notes& notes) {
+  cell_notes = notes;
+  history.clear();
+}
+
+uint16_t Game::state(Pos pos) const {
+  return uint16_t(cell_notes.get(pos) | (board.marked(pos) ? MARK_BIT : 0) |
+                  (board.get(pos) << NUMBER_SHIFT));
+}
+
+void Game::restore(Pos pos, uint16_t state) {
+  board.set(pos, state >> NUMBER_SHIFT);
+  if (board.marked(pos) != ((state & MARK_BIT) != 0)) board.toggle_mark(pos);
+  cell_notes.set(pos, state & NOTE_BITS);
+}
+
+// Runs change and keeps the cells it changed as one step.
+template <typename Change>
+bool Game::record(Change change) {
+  uint16_t before[SDIM];
+  for (unsigned p = 0; p < SDIM; ++p) before[p] = state(p);
+  change();
+  CellChange changes[SDIM];
+  std::size_t count = 0;
+  for (unsigned p = 0; p < SDIM; ++p) {
+    const uint16_t after = state(p);
+    if (after != before[p]) changes[count++] = CellChange{uint8_t(p), before[p], after};
+  }
+  history.push(changes, count);
+  return count != 0;
+}
+
+bool Game::enter(Pos pos, unsigned number, bool remove_notes) {
+  if (board.given(pos) || board.get(pos) == number) return false;
+  return record([&] {
+    board.set(pos, number);
+    if (remove_notes && number) cell_notes.remove_from_peers(pos, number);
+  });
+}
+
+bool Game::enter_next(Pos pos, bool remove_notes) {
+  return enter(pos, board.next_number(pos), remove_notes);
+}
+
+bool Game::toggle_mark(Pos pos) {
+  return record([&] { board.toggle_mark(pos); });
+}
+
+bool Game::notes_editable(Pos pos) const { return !board.given(pos) && board.get(pos) == 0; }
+
+bool Game::toggle_note(Pos pos, unsigned number) {
+  if (!notes_editable(pos)) return false;
+  return record([&] { cell_notes.toggle(pos, number); });
+}
+
+bool Game::clear_notes(Pos pos) {
+  if (!notes_editable(pos)) return false;
+  return record([&] { cell_notes.clear(pos); });
+}
+
+bool Game::fill_notes() {
+  return record([&] { cell_notes.fill(board); });
+}
+
+bool Game::clear_all_notes() {
+  return record([&] { cell_notes.clear_all(); });
+}
+
+bool Game::reset(bool clear_marks) {
+  return record([&] {
+    board.reset(clear_marks);
+    cell_notes.clear_all();
+  });
+}
+
+bool Game::undo() {
+  return history.undo([&](Pos pos, uint16_t state) { restore(pos, state); });
+}
+
+bool Game::redo() {
+  return history.redo([&](Pos pos, uint16_t state) { restore(pos, state); });
+}
+
+}  // namespace Zifora

@@ -1,0 +1,67 @@
+// One game as the player changes it: the puzzle's numbers and marks, the
+// notes, and the undo history of every change. Plain C++: no VDR header.
+#ifndef ZIFORA_GAME_H
+#define ZIFORA_GAME_H
+
+#include <cstdint>
+
+#include "history.h"
+#include "notes.h"
+#include "puzzle.h"
+
+namespace Zifora {
+
+class Game {
+ public:
+  // Works on puzzle, which outlives the game.
+  explicit Game(Puzzle& puzzle);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  const Puzzle& puzzle() const { return board; }
+  const Notes& notes() const { return cell_notes; }
+
+  // After a new or loaded puzzle: no notes, a new history.
+  void start();
+  // The same, with these notes.
+  void start(const Notes& notes);
+
+  // Each change below returns whether anything changed; a change is one step
+  // of the history.
+
+  // A number (0 empties) in a cell that is not given; with remove_notes the
+  // number leaves the notes of the cell's row, column and region.
+  bool enter(Pos pos, unsigned number, bool remove_notes);
+  // The cell's next possible number, as the Red key enters it.
+  bool enter_next(Pos pos, bool remove_notes);
+  bool toggle_mark(Pos pos);
+  // Notes change only in empty cells that are not given.
+  bool toggle_note(Pos pos, unsigned number);
+  bool clear_notes(Pos pos);
+  bool fill_notes();
+  bool clear_all_notes();
+  // Numbers back to the givens, every note cleared, marks cleared when asked.
+  bool reset(bool clear_marks);
+
+  bool undo();
+  bool redo();
+  bool can_undo() const { return history.can_undo(); }
+  bool can_redo() const { return history.can_redo(); }
+
+ private:
+  // A cell as one value: notes in bits 1..9, the mark in bit 0, the number
+  // in bits 10..13.
+  uint16_t state(Pos pos) const;
+  void restore(Pos pos, uint16_t state);
+  bool notes_editable(Pos pos) const;
+  template <typename Change>
+  bool record(Change change);
+
+  Puzzle& board;
+  Notes cell_notes;
+  History history;
+};
+
+}  // namespace Zifora
+
+#endif

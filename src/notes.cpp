@@ -1,0 +1,80 @@
+#include "notes.h"
+
+#include <cstring>
+
+#include "units.h"
+
+namespace Zifora {
+
+bool Notes::empty() const {
+  for (uint16_t mask : masks)
+    if (mask) return false;
+  return true;
+}
+
+void Notes::clear_all() { std::memset(masks, 0, sizeof masks); }
+
+void Notes::fill(const Puzzle& puzzle) {
+  for (unsigned p = 0; p < SDIM; ++p) {
+    if (puzzle.get(p) != 0) continue;
+    uint16_t mask = 0;
+    for (unsigned n = 1; n <= DIM; ++n)
+      if (puzzle.possible_number(p, n)) mask = uint16_t(mask | (1u << n));
+    masks[p] = mask;
+  }
+}
+
+void Notes::remove_from_peers(Pos pos, unsigned number) {
+  assert(pos <= Pos::last());
+  assert(number >= 1 && number <= DIM);
+  for (uint8_t peer : UNIT_TABLES.peers[pos]) masks[peer] = uint16_t(masks[peer] & ~(1u << number));
+}
+
+bool Notes::operator==(const Notes& other) const {
+  return std::memcmp(masks, other.masks, sizeof masks) == 0;
+}
+
+std::size_t write_notes(const Notes& notes, char* text) {
+  char* out = text;
+  for (unsigned p = 0; p < SDIM; ++p) {
+    if (p) *out++ = ',';
+    const uint16_t mask = notes.get(p);
+    if (!mask) *out++ = '0';
+    for (unsigned n = 1; n <= DIM; ++n)
+      if ((mask >> n) & 1u) *out++ = char('0' + n);
+  }
+  *out = '\0';
+  return std::size_t(out - text);
+}
+
+bool read_notes(const char* text, std::size_t size, Notes& notes) {
+  Notes read;
+  const char* c = text;
+  const char* end = text + size;
+  for (unsigned p = 0; p < SDIM; ++p) {
+    if (p) {
+      if (c == end || *c != ',') return false;
+      ++c;
+    }
+    if (c != end && *c == '0') {
+      ++c;
+      continue;
+    }
+    unsigned last = 0;
+    uint16_t mask = 0;
+    while (c != end && *c >= '1' && *c <= '9') {
+      const unsigned n = unsigned(*c - '0');
+      if (n <= last) return false;  // ascending, each digit once
+      mask = uint16_t(mask | (1u << n));
+      last = n;
+      ++c;
+    }
+    if (!mask) return false;
+    read.set(p, mask);
+  }
+  if (c != end) return false;
+  notes = read;
+  return true;
+}
+
+}  // namespace Zifora

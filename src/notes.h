@@ -1,0 +1,65 @@
+// The player's candidate notes: for every cell a set of the numbers 1..9.
+// Plain C++: no VDR header.
+#ifndef ZIFORA_NOTES_H
+#define ZIFORA_NOTES_H
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+
+#include "puzzle.h"
+
+namespace Zifora {
+
+// Bits 1..9 of a cell's notes; bit 0 is never set.
+constexpr uint16_t NOTE_BITS = 0x3FE;
+
+// The longest notes text form: 81 fields of up to 9 digits and 80 commas.
+constexpr std::size_t NOTES_TEXT_MAX = 81 * 9 + 80;
+
+class Notes {
+ public:
+  Notes() : masks() {}
+
+  uint16_t get(Pos pos) const {
+    assert(pos <= Pos::last());
+    return masks[pos];
+  }
+  bool has(Pos pos, unsigned number) const { return (get(pos) >> number) & 1u; }
+  bool any(Pos pos) const { return get(pos) != 0; }
+  bool empty() const;
+
+  void set(Pos pos, uint16_t mask) {
+    assert(pos <= Pos::last());
+    masks[pos] = uint16_t(mask & NOTE_BITS);
+  }
+  void toggle(Pos pos, unsigned number) {
+    assert(number >= 1 && number <= DIM);
+    set(pos, uint16_t(get(pos) ^ (1u << number)));
+  }
+  void clear(Pos pos) { set(pos, 0); }
+  void clear_all();
+  // Every empty cell's notes become its possible numbers; the others keep theirs.
+  void fill(const Puzzle& puzzle);
+  // Takes number out of the notes of the 20 cells sharing a unit with pos.
+  void remove_from_peers(Pos pos, unsigned number);
+
+  bool operator==(const Notes& other) const;
+  bool operator!=(const Notes& other) const { return !(*this == other); }
+
+ private:
+  uint16_t masks[SDIM];
+};
+
+// The notes text form: 81 comma-separated fields, row by row, each the
+// ascending digits of a cell's notes or "0" for none. Writes NUL-terminated
+// into text (at least NOTES_TEXT_MAX + 1 bytes); returns the length.
+std::size_t write_notes(const Notes& notes, char* text);
+
+// Reads exactly the form write_notes writes (size bytes, no NUL needed);
+// false and notes unchanged for anything else.
+bool read_notes(const char* text, std::size_t size, Notes& notes);
+
+}  // namespace Zifora
+
+#endif

@@ -1,0 +1,37 @@
+// The playing time of a game: a stopwatch that runs only while it is
+// started, read in whole seconds. Times are milliseconds of a monotonic
+// clock the caller passes in. Plain C++: no VDR header.
+#ifndef ZIFORA_PLAYTIME_H
+#define ZIFORA_PLAYTIME_H
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Zifora {
+
+class PlayTime {
+ public:
+  PlayTime() : counted(0), since(0), running(false) {}
+
+  void start(uint64_t now);
+  void stop(uint64_t now);
+  bool started() const { return running; }
+  // Stopped at seconds.
+  void set(uint32_t seconds);
+  uint32_t seconds(uint64_t now) const;
+
+ private:
+  uint64_t counted;  // milliseconds up to since
+  uint64_t since;
+  bool running;
+};
+
+// Longest text of format_play_time, with its NUL.
+constexpr std::size_t PLAY_TIME_TEXT = 16;
+
+// "m:ss" below an hour, "h:mm:ss" from an hour on.
+void format_play_time(uint32_t seconds, char (&text)[PLAY_TIME_TEXT]);
+
+}  // namespace Zifora
+
+#endif

@@ -1,0 +1,161 @@
+#include "game.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gamefile.h"
+
+using Zifora::Game;
+using Zifora::Pos;
+using Zifora::Puzzle;
+
+namespace {
+
+const std::string SOLUTION =
+    "123456789456789123789123456231674895875912364694538217317265948542897631968341572";
+
+// Every third cell of the solution is given.
+std::string givens() {
+  std::string text = SOLUTION;
+  for (unsigned p = 0; p < 81; ++p)
+    if (p % 3) text[p] = '_';
+  return text;
+}
+
+unsigned solution(Pos pos) { return unsigned(SOLUTION[pos] - '0'); }
+
+// Numbers, givens, marks and notes of the game in one text.
+std::string state(const Game& game) {
+  return Zifora::write_game_text(game.puzzle(), game.notes(), 0, 0);
+}
+
+struct Change {
+  const char* name;
+  std::function<bool(Game&)> apply;
+};
+
+// Each changes the game; together they use every kind of change.
+const Change CHANGES[] = {
+    {"number", [](Game& g) { return g.enter(1, solution(1), true); }},
+    {"fill in all notes", [](Game& g) { return g.fill_notes(); }},
+    {"number removing notes", [](Game& g) { return g.enter(2, solution(2), true); }},
+    {"Red's next number", [](Game& g) { return g.enter_next(4, true); }},
+    {"Red again", [](Game& g) { return g.enter_next(4, true); }},
+    {"mark", [](Game& g) { return g.toggle_mark(4); }},
+    {"mark on a given", [](Game& g) { return g.toggle_mark(0); }},
+    {"note off", [](Game& g) { return g.toggle_note(5, g.notes().has(5, 6) ? 6 : 7); }},
+    {"note on", [](Game& g) { return g.toggle_note(5, 1); }},
+    {"clear a cell's notes", [](Game& g) { return g.clear_notes(7); }},
+    {"number emptied", [](Game& g) { return g.enter(1, 0, true); }},
+    {"number kept in notes", [](Game& g) { return g.enter(8, solution(8), false); }},
+    {"clear all notes", [](Game& g) { return g.clear_all_notes(); }},
+    {"note in a fresh cell", [](Game& g) { return g.toggle_note(10, 1); }},
+    {"reset keeping marks", [](Game& g) { return g.reset(false); }},
+    {"number after reset", [](Game& g) { return g.enter(13, 9, true); }},
+    {"reset clearing marks", [](Game& g) { return g.reset(true); }},
+};
+
+TEST(Game, UndoGoesBackThroughEveryChangeToTheStartAndRedoForwardAgain) {
+  Puzzle puzzle(givens().c_str());
+  Game game(puzzle);
+  std::vector<std::string> states{state(game)};
+  for (const Change& change : CHANGES) {
+    SCOPED_TRACE(change.name);
+    ASSERT_TRUE(change.apply(game));
+    ASSERT_NE(state(game), states.back());
+    states.push_back(state(game));
+  }
+  for (std::size_t k = states.size() - 1; k > 0; --k) {
+    SCOPED_TRACE(CHANGES[k - 1].name);
+    ASSERT_TRUE(game.undo());
+    EXPECT_EQ(state(game), states[k - 1]);
+  }
+  EXPECT_FALSE(game.undo());
+  EXPECT_EQ(state(game), states.front());
+  for (std::size_t k = 1; k < states.size(); ++k) {
+    SCOPED_TRACE(CHANGES[k - 1].name);
+    ASSERT_TRUE(game.redo());
+    EXPECT_EQ(state(game), states[k]);
+  }
+  EXPECT_FALSE(game.redo());
+}
+
+TEST(Game, NoChangeMakesNoStepAndKeepsRedo) {
+  const Change refused[] = {
+      {"number in a given", [](Game& g) { return g.enter(0, 5, true); }},
+      {"same number", [](Game& g) { return g.enter(1, solution(1), true); }},
+      {"Red in a given", [](Game& g) { return g.enter_next(0, true); }},
+      {"note in a given", [](Game& g) { return g.toggle_note(0, 2); }},
+      {"note in a filled cell", [](Game& g) { return g.toggle_note(1, 2); }},
+      {"clear notes of a given", [](Game& g) { return g.clear_notes(0); }},
+      {"clear notes of a cell without", [](Game& g) { return g.clear_notes(2); }},
+      {"clear all notes without any", [](Game& g) { return g.clear_all_notes(); }},
+  };
+  for (const Change& change : refused) {
+    SCOPED_TRACE(change.name);
+    Puzzle puzzle(givens().c_str());
+    Game game(puzzle);
+    game.enter(1, solution(1), true);
+    game.toggle_mark(5);
+    game.undo();
+    const std::string before = state(game);
+    EXPECT_FALSE(change.apply(game));
+    EXPECT_EQ(state(game), before);
+    EXPECT_TRUE(game.redo());   // the undone mark is still there to redo
+    EXPECT_TRUE(game.undo());
+    EXPECT_TRUE(game.undo());   // and the number before it
+    EXPECT_FALSE(game.undo());  // but nothing of the refused change
+  }
+}
+
+TEST(Game, ChangeAfterUndoDropsTheRedo) {
+  Puzzle puzzle(givens().c_str());
+  Game game(puzzle);
+  game.enter(1, 2, true);
+  game.enter(2, 3, true);
+  game.undo();
+  EXPECT_TRUE(game.can_redo());
+  game.toggle_mark(7);
+  EXPECT_FALSE(game.can_redo());
+  EXPECT_FALSE(game.redo());
+  game.undo();
+  EXPECT_EQ(puzzle.get(2), 0u);
+  EXPECT_EQ(puzzle.get(1), 2u);
+}
+
+TEST(Game, NumberLeavesTheNotesOfItsUnitsOnlyWhenAsked) {
+  for (bool remove : {true, false}) {
+    SCOPED_TRACE(remove);
+    Puzzle puzzle(givens().c_str());
+    Game game(puzzle);
+    for (Pos p : {2u, 10u, 59u, 17u}) game.toggle_note(p, 6), game.toggle_note(p, 8);
+    game.enter(1, 6, remove);  // 2 and 10 share a unit with 1; 59 and 17 do not
+    for (Pos p : {2u, 10u}) EXPECT_EQ(game.notes().has(p, 6), !remove) << p;
+    for (Pos p : {2u, 10u, 59u, 17u}) EXPECT_TRUE(game.notes().has(p, 8)) << p;
+    for (Pos p : {59u, 17u}) EXPECT_TRUE(game.notes().has(p, 6)) << p;
+    game.undo();
+    for (Pos p : {2u, 10u}) EXPECT_TRUE(game.notes().has(p, 6)) << p;
+  }
+}
+
+TEST(Game, StartBeginsANewHistory) {
+  Puzzle puzzle(givens().c_str());
+  Game game(puzzle);
+  game.enter(1, 2, true);
+  game.toggle_note(2, 5);
+  game.undo();
+  game.start();
+  EXPECT_FALSE(game.can_undo());
+  EXPECT_FALSE(game.can_redo());
+  EXPECT_TRUE(game.notes().empty());
+  Zifora::Notes notes;
+  notes.set(4, 1u << 3);
+  game.start(notes);
+  EXPECT_TRUE(game.notes() == notes);
+  EXPECT_FALSE(game.can_undo());
+}
+
+}  // namespace
