@@ -12,9 +12,9 @@
 
 namespace ZiforaPlugin {
 
-// How a cell is coloured. The Part's states win over each other in the
-// order given, marked, error, ambiguous; a highlighted number only colours a
-// cell that would be plain or given; a hint's cells win over everything.
+// How a cell is coloured. The first states win over each other in the order
+// given, marked, error, ambiguous; a highlighted number only colours a cell
+// that would be plain or given; a hint's cells win over everything.
 enum CellState {
   CELL_PLAIN,
   CELL_GIVEN,

@@ -207,5 +207,37 @@ INSTANTIATE_TEST_SUITE_P(Looks, ModernBoard,
                                            ModernCase{"FullHd1920x1080TrueColour", 1920, 1080, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Solving on the modern board: the message box in true colour, then OK.
+TEST(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
+  if (skip()) GTEST_SKIP();
+  Grid givens = solution_grid();
+  givens[40] = 0;
+  VdrOptions options;
+  options.setup = {"zifora.Look = 1"};
+  options.display_args = {"--size=1920x1080"};
+  options.plugin_files = {{"zifora-list", list_file({numbers_text(givens)})}};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  const Layout l = make_layout({1920, 1080, {153, 86, 1670, 907}}, true);
+  const Rect& m = l.message;
+  vdr.command("PLUG zifora MAIN");
+  vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board");
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& menu) { return menu.has_item("Load a puzzle"); }, "the command menu");
+  vdr.choose("Load a puzzle");
+  vdr.wait_menu([](const MenuView& menu) { return menu.title.find("Zifora list") != std::string::npos; }, "the list");
+  vdr.keys({"Ok"});
+  vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board again");
+  vdr.keys({std::to_string(solution(40))});
+  const uint32_t frame = 0xFFFC1414;
+  Screenshot shot = wait_screen(
+      vdr, [&](const Screenshot& s) { return s.at(m.x, m.y + m.height / 2) == frame; }, "the message box");
+  EXPECT_EQ(shot.at(m.right(), m.y + m.height / 2), frame);
+  EXPECT_EQ(shot.at(m.x + m.width / 2, m.y), frame);
+  vdr.snapshot("solved");
+  vdr.keys({"Ok"});
+  wait_screen(vdr, [&](const Screenshot& s) { return s.at(m.x, m.y + m.height / 2) != frame; }, "a new puzzle");
+}
+
 }  // namespace
 }  // namespace ZiforaPlugin::E2E

@@ -215,7 +215,7 @@ TEST(BoardState, AHintWinsOverEveryOtherState) {
   EXPECT_EQ(cell_state(state, 1), CELL_GIVEN);
 }
 
-TEST(BoardState, StatusPartsFollowEachOther) {
+TEST(BoardState, StatusTextsFollowEachOther) {
   BoardState state;
   add_status(state, "");
   EXPECT_EQ(state.status, "");
