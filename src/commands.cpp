@@ -32,6 +32,7 @@ const Entry ENTRIES[] = {
     {"Redo", Command::REDO},
     {"Fill in all notes", Command::FILL_NOTES},
     {"Clear all notes", Command::CLEAR_NOTES},
+    {"Hint", Command::HINT},
 };
 }  // namespace
 
@@ -41,7 +42,6 @@ CommandMenu::CommandMenu(bool notes_mode) : cOsdMenu(translate("Commands")), com
     Add(new CommandItem(hk(translate(entry.phrase)), entry.command));
   const char* mode = notes_mode ? translate("Notes mode off") : translate("Notes mode on");
   Add(new CommandItem(hk(mode), Command::NOTES_MODE));
-  Add(new CommandItem(hk(translate("Hint")), Command::HINT));
 }
 
 CommandMenu::~CommandMenu() {}

@@ -1,5 +1,5 @@
 // The command menu of the game screen: the six first entries, then
-// undo, redo, the notes commands, notes mode and the hint; each names a
+// undo, redo, the notes commands, the hint and notes mode; each names a
 // command.
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H
@@ -21,8 +21,8 @@ enum class Command {
   REDO,
   FILL_NOTES,
   CLEAR_NOTES,
-  NOTES_MODE,  // switches notes mode on or off
   HINT,
+  NOTES_MODE,  // switches notes mode on or off
 };
 
 class CommandItem : public cOsdItem {

@@ -96,12 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"English", {}, "Commands",
                      {"Generate a new puzzle", "Load a puzzle", "Save the puzzle", "Reset the puzzle",
                       "Open setup menu", "Exit"},
-                     {"Undo", "Redo", "Fill in all notes", "Clear all notes", "Notes mode on", "Hint"}},
+                     {"Undo", "Redo", "Fill in all notes", "Clear all notes", "Hint", "Notes mode on"}},
         LanguageCase{"German", {"OSDLanguage = de_DE"}, "Befehle",
                      {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern", "Puzzle zurücksetzen",
                       "Einstellungsmenü öffnen", "Beenden"},
                      {"Rückgängig", "Wiederherstellen", "Alle Notizen ausfüllen", "Alle Notizen löschen",
-                      "Notizmodus einschalten", "Tipp"}}),
+                      "Tipp", "Notizmodus einschalten"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, BackReturnsToTheUnchangedBoard) {
