@@ -42,6 +42,8 @@ struct Tables {
   uint32_t stack_columns[512];
   // A row's cells -> the cell when it is the only one, else 0.
   uint16_t alone[512];
+  // Nine bits -> how many are set.
+  uint8_t count[512];
   // Every cell of a band but the other cells of a cell's row and box.
   uint32_t keep[27];
 };
@@ -51,6 +53,8 @@ constexpr Tables make_tables() {
   for (unsigned row = 0; row < 512; ++row) {
     t.boxes[row] = uint8_t((row & 7 ? 1 : 0) | (row & 070 ? 2 : 0) | (row & 0700 ? 4 : 0));
     t.alone[row] = uint16_t(row && !(row & (row - 1)) ? row : 0);
+    t.count[row] = uint8_t((row & 1) + (row >> 1 & 1) + (row >> 2 & 1) + (row >> 3 & 1) + (row >> 4 & 1) +
+                           (row >> 5 & 1) + (row >> 6 & 1) + (row >> 7 & 1) + (row >> 8 & 1));
   }
   for (unsigned pattern = 0; pattern < 512; ++pattern) {
     const unsigned used = placements_of(pattern);
@@ -224,21 +228,19 @@ void record(const State& s, Count& count) {
   if (count.last) write(s, count.last);
 }
 
-inline int bits(uint32_t m) {
-  m = m - (m >> 1 & 0x55555555u);
-  m = (m & 0x33333333u) + (m >> 2 & 0x33333333u);
-  return int(((m + (m >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24);
+// Unsolved cells of column column (0..8) in a band mask: its three bits
+// summed at bit 18 by one multiplication.
+inline int column_count(uint32_t m, int column) {
+  return int(((m >> column & COLUMN_SPREAD) * COLUMN_SPREAD) >> 18 & 3);
 }
 
-// The cell to guess: a cell with two candidates in the band with the most
-// cells unsolved (its guesses decide the most), else one with the fewest
-// candidates. Its band and bit.
+// The cell to guess: of the cells with two candidates, the one with the most
+// unsolved cells in its row, column and box (its guesses decide the most),
+// else one with the fewest candidates. Its band and bit.
 void choose_cell(const State& s, int& band, int& x) {
   int best = -1;
   #pragma GCC unroll 9
   for (int b = 0; b < 3; ++b) {
-    const int open = bits(s.unsolved[b]);
-    if (open <= best) continue;
     uint32_t one = 0, two = 0, three = 0;
     #pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
@@ -247,11 +249,20 @@ void choose_cell(const State& s, int& band, int& x) {
       two |= one & m;
       one |= m;
     }
-    const uint32_t pairs = s.unsolved[b] & two & ~three;
-    if (!pairs) continue;
-    best = open;
-    band = b;
-    x = __builtin_ctz(pairs);
+    const uint32_t open = s.unsolved[b];
+    for (uint32_t pairs = open & two & ~three; pairs; pairs &= pairs - 1) {
+      const int cell = __builtin_ctz(pairs);
+      const int column = cell % 9, box = column / 3;
+      const uint32_t in_box = open >> (3 * box) & 0x1C0E07;
+      const int score = TABLES.count[open >> (cell - column) & ROW] +
+                        TABLES.count[(in_box & 7) | (in_box >> 6 & 070) | (in_box >> 12 & 0700)] +
+                        column_count(s.unsolved[0], column) + column_count(s.unsolved[1], column) +
+                        column_count(s.unsolved[2], column);
+      if (score <= best) continue;
+      best = score;
+      band = b;
+      x = cell;
+    }
   }
   if (best >= 0) return;
   int fewest = DIGITS + 1;
