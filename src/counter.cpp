@@ -1,5 +1,7 @@
 #include "counter.h"
 
+#include <cstring>
+
 #include "units.h"
 
 namespace Zifora {
@@ -223,9 +225,11 @@ void write(const State& s, uint8_t* cells) {
         cells[band * 27 + __builtin_ctz(m)] = uint8_t(d + 1);
 }
 
+// The first solution goes into first (else into last), each later one into
+// last; count_solutions copies a lone solution into last at the end.
 void record(const State& s, Count& count) {
-  if (count.found++ == 0 && count.first) write(s, count.first);
-  if (count.last) write(s, count.last);
+  uint8_t* into = count.found++ == 0 && count.first ? count.first : count.last;
+  if (into) write(s, into);
 }
 
 // Unsolved cells of column column (0..8) in a band mask: its three bits
@@ -360,6 +364,7 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
   s.dirty = ALL;
   Count count{limit, 0, first, last};
   follow(s, count);
+  if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);
   return count.found;
 }
 
