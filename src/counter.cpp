@@ -1,6 +1,9 @@
 #include "counter.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "units.h"
 
@@ -122,6 +125,33 @@ inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
   return true;
 }
 
+// Removes cells from a band's nine digit masks; the digits that had any.
+inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
+  unsigned had = 0;
+#if defined(__SSE2__)
+  // Digits 1..8 four at a time, 9 alone.
+  const __m128i remove = _mm_set1_epi32(int(cells));
+  const __m128i zero = _mm_setzero_si128();
+  #pragma GCC unroll 2
+  for (int d = 0; d < 8; d += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(masks + d);
+    const __m128i m = _mm_loadu_si128(at);
+    const __m128i none = _mm_cmpeq_epi32(_mm_and_si128(m, remove), zero);
+    had |= (~unsigned(_mm_movemask_ps(_mm_castsi128_ps(none))) & 15) << d;
+    _mm_storeu_si128(at, _mm_andnot_si128(remove, m));
+  }
+  had |= unsigned((masks[8] & cells) != 0) << 8;
+  masks[8] &= ~cells;
+#else
+  #pragma GCC unroll 9
+  for (int d = 0; d < DIGITS; ++d) {
+    had |= unsigned((masks[d] & cells) != 0) << d;
+    masks[d] &= ~cells;
+  }
+#endif
+  return had;
+}
+
 // Narrows one digit by its placements in bands and stacks until they agree,
 // then fixes the cells it alone can take (a row's only cell) and removes them
 // from the other digits. False on a contradiction.
@@ -156,13 +186,7 @@ inline bool narrow(State& s, int digit) {
       continue;
     }
     s.unsolved[band] &= ~fixed;
-    unsigned touched = 0;
-    #pragma GCC unroll 9
-    for (int d = 0; d < DIGITS; ++d) {
-      uint32_t& other = s.candidates[band][d];
-      touched |= unsigned((other & fixed) != 0) << d;
-      other &= ~fixed;
-    }
+    const unsigned touched = remove_cells(s.candidates[band], fixed);
     s.candidates[band][digit] = m;
     s.dirty |= touched & ~(1u << digit);
   }
