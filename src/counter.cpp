@@ -312,13 +312,9 @@ void choose_cell(const State& s, int& band, int& x) {
 // The cell's candidates but digit leave it; digit keeps it alone in its row
 // and box.
 void assign(State& s, int band, int x, int digit) {
-  const uint32_t bit = uint32_t(1) << x;
-  #pragma GCC unroll 9
-  for (int d = 0; d < DIGITS; ++d) {
-    uint32_t& m = s.candidates[band][d];
-    if (m & bit) s.dirty |= 1u << d;
-    m &= d == digit ? TABLES.keep[x] : ~bit;
-  }
+  const uint32_t own = s.candidates[band][digit];
+  s.dirty |= remove_cells(s.candidates[band], uint32_t(1) << x);
+  s.candidates[band][digit] = own & TABLES.keep[x];
 }
 
 void search(State& s, Count& count);
