@@ -49,6 +49,8 @@ struct Tables {
   uint16_t alone[512];
   // Nine bits -> how many are set.
   uint8_t count[512];
+  // Nine bits -> the same in bits 4 * bit.
+  uint64_t nibbles[512];
   // Every cell of a band but the other cells of a cell's row and box.
   uint32_t keep[27];
 };
@@ -58,6 +60,7 @@ constexpr Tables make_tables() {
   for (unsigned row = 0; row < 512; ++row) {
     t.boxes[row] = uint8_t((row & 7 ? 1 : 0) | (row & 070 ? 2 : 0) | (row & 0700 ? 4 : 0));
     t.alone[row] = uint16_t(row && !(row & (row - 1)) ? row : 0);
+    for (int bit = 0; bit < 9; ++bit) t.nibbles[row] |= uint64_t(row >> bit & 1) << (4 * bit);
     t.count[row] = uint8_t((row & 1) + (row >> 1 & 1) + (row >> 2 & 1) + (row >> 3 & 1) + (row >> 4 & 1) +
                            (row >> 5 & 1) + (row >> 6 & 1) + (row >> 7 & 1) + (row >> 8 & 1));
   }
@@ -256,16 +259,17 @@ void record(const State& s, Count& count) {
   if (into) write(s, into);
 }
 
-// Unsolved cells of column column (0..8) in a band mask: its three bits
-// summed at bit 18 by one multiplication.
-inline int column_count(uint32_t m, int column) {
-  return int(((m >> column & COLUMN_SPREAD) * COLUMN_SPREAD) >> 18 & 3);
-}
-
 // The cell to guess: of the cells with two candidates, the one with the most
 // unsolved cells in its row, column and box (its guesses decide the most),
 // else one with the fewest candidates. Its band and bit.
 void choose_cell(const State& s, int& band, int& x) {
+  // Unsolved cells of each column, column c in bits 4 * c + 0..3.
+  uint64_t columns = 0;
+  #pragma GCC unroll 9
+  for (int b = 0; b < 3; ++b) {
+    const uint32_t open = s.unsolved[b];
+    columns += TABLES.nibbles[open & ROW] + TABLES.nibbles[open >> 9 & ROW] + TABLES.nibbles[open >> 18];
+  }
   int best = -1;
   #pragma GCC unroll 9
   for (int b = 0; b < 3; ++b) {
@@ -284,8 +288,7 @@ void choose_cell(const State& s, int& band, int& x) {
       const uint32_t in_box = open >> (3 * box) & 0x1C0E07;
       const int score = TABLES.count[open >> (cell - column) & ROW] +
                         TABLES.count[(in_box & 7) | (in_box >> 6 & 070) | (in_box >> 12 & 0700)] +
-                        column_count(s.unsolved[0], column) + column_count(s.unsolved[1], column) +
-                        column_count(s.unsolved[2], column);
+                        int(columns >> (4 * column) & 15);
       if (score <= best) continue;
       best = score;
       band = b;
