@@ -11,9 +11,9 @@
 
 namespace ZiforaPlugin {
 
-// How a cell is coloured. The Part's states win over each other in the
-// order given, marked, error, ambiguous; a highlighted number only colours a
-// cell that would be plain or given.
+// How a cell is coloured. The first states win over each other in the order
+// given, marked, error, ambiguous; a highlighted number only colours a cell
+// that would be plain or given.
 enum CellState { CELL_PLAIN, CELL_GIVEN, CELL_MARKED, CELL_ERROR, CELL_AMBIGUOUS, CELL_HIGHLIGHT, CELL_STATES };
 
 struct BoardState {

@@ -1,4 +1,4 @@
-// The command menu of the game screen: the Part's six entries, then
+// The command menu of the game screen: the six first entries, then
 // undo, redo, the notes commands and notes mode; each names a command.
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H

@@ -25,8 +25,11 @@ void make_guess(const Candidates& board, const uint8_t* solution, Step& step) {
   step.add_action(c, solution[c], true);
 }
 
-// The finer score: this much for all candidates of an empty grid.
+// The finer score: MOST_ADDED * work / (work + HALF_WORK), so half of it
+// for about 40 open cells of five candidates each.
 constexpr double MOST_ADDED = 0.09;
+constexpr double HALF_WORK = 200;
+constexpr unsigned ROUND_WORK = 4;
 
 unsigned candidate_count(const Candidates& board) {
   unsigned n = 0;
@@ -40,12 +43,15 @@ bool follow(Candidates& board, const uint8_t* solution, Technique ceiling, StepS
             Rating& rating) {
   Step step;
   Ladder ladder;
+  bool singles = true;  // the last step was a single (or there was none)
   while (!board.solved()) {
     if (!ladder.find(board, step)) make_guess(board, solution, step);
     if (step.technique > rating.hardest) rating.hardest = step.technique;
     if (step.technique > ceiling) return false;
-    if (step.technique > Technique::naked_single && !rating.hard_steps++)
-      rating.stall_candidates = candidate_count(board);
+    bool hard = step.technique > Technique::naked_single;
+    if (hard && !rating.hard_steps++) rating.stall_candidates = candidate_count(board);
+    rating.hard_rounds += hard && singles;
+    singles = !hard;
     apply_step(board, step);
     ++rating.steps;
     if (sink) sink->step(step);
@@ -55,7 +61,8 @@ bool follow(Candidates& board, const uint8_t* solution, Technique ceiling, StepS
 
 void finish(Rating& rating) {
   rating.band = technique_band(rating.hardest);
-  rating.score = technique_score(rating.hardest) + MOST_ADDED * rating.stall_candidates / (9.0 * CELLS);
+  double work = rating.stall_candidates + ROUND_WORK * rating.hard_rounds;
+  rating.score = technique_score(rating.hardest) + MOST_ADDED * work / (work + HALF_WORK);
 }
 
 }  // namespace

@@ -16,12 +16,14 @@ struct Rating {
   Verdict verdict = Verdict::none;  // the rest is set only for one solution
   Band band = Band::easy;
   Technique hardest = Technique::hidden_single_region;
-  // The hardest technique's score plus up to 0.09 for the candidates left
-  // when singles first stall (how much of the grid the hard steps must
-  // untangle); stays below the next score of the ladder.
+  // The hardest technique's score plus less than 0.09 for the work beyond
+  // singles: the candidates left when singles first stall, and four for
+  // each time they stall (a round of harder steps); stays below the next
+  // score of the ladder.
   double score = 0;
   unsigned steps = 0;             // every step of the path
   unsigned hard_steps = 0;        // steps beyond singles
+  unsigned hard_rounds = 0;       // runs of them between singles
   unsigned stall_candidates = 0;  // candidates before the first of them
   uint8_t solution[CELLS] = {};
 };

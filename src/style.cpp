@@ -47,10 +47,12 @@ const Style MODERN_STYLE = {
     0x15202B,
     0xFFFFFF,
     70,
-    0xE0E6EC,
+    // Notes and the notes-mode frame in the digits' white, a highlighted small
+    // digit in the cursor's amber: on a 16-colour OSD the palette holds them.
+    0xFFFFFF,
     0x7FD0DA,
     0xFFC800,
-    0x7CFC00,
+    0xFFFFFF,
 };
 
 const Style& style_of(int look) { return look == LOOK_CLASSIC ? CLASSIC_STYLE : MODERN_STYLE; }

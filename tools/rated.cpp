@@ -7,7 +7,7 @@ namespace Tool {
 
 std::string format_rating(const Rating& rating) {
   char score[16];
-  std::snprintf(score, sizeof score, "%.2f", rating.score);
+  std::snprintf(score, sizeof score, "%.3f", rating.score);
   std::string text = score;
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();

@@ -12,7 +12,7 @@
 namespace Zifora {
 namespace Tool {
 
-// "hard 3.4 hidden-pair": the score with two decimals at most.
+// "hard 3.4 hidden-pair": the score with three decimals at most.
 std::string format_rating(const Rating& rating);
 
 // "naked-pair: r1c4-3 r1c5-3": the technique and its actions.

@@ -23,6 +23,7 @@ struct Config {
   int width, height;
   int look;
   bool true_colour;
+  bool notes = false;  // nine notes in every empty cell, the cursor's number highlighted
 };
 
 const Config CONFIGS[] = {
@@ -30,6 +31,8 @@ const Config CONFIGS[] = {
     {"720x576 modern 4-bit", 720, 576, LOOK_MODERN, false},
     {"720x576 modern true colour", 720, 576, LOOK_MODERN, true},
     {"1920x1080 modern true colour", 1920, 1080, LOOK_MODERN, true},
+    {"720x576 classic 4-bit, notes", 720, 576, LOOK_CLASSIC, false, true},
+    {"1920x1080 modern, notes", 1920, 1080, LOOK_MODERN, true, true},
 };
 
 class Plugin : public cPlugin {
@@ -95,6 +98,11 @@ std::string Plugin::run(const Config& c) {
   state.cursor = 40;
   state.show_possibles_pattern = true;
   state.status = "Status";
+  if (c.notes) {
+    for (unsigned p = 0; p < 81; p++)
+      if (!puzzle.get(p)) state.small_digits[p] = 0x3FE;
+    state.highlight = puzzle.get(40) ? puzzle.get(40) : 5;
+  }
   Painter painter;
   painter.paint(osd, layout, style, state);  // fonts made, memory touched
   std::vector<double> ms;

@@ -12,11 +12,13 @@
 #include <thread>
 
 #include "board_view.h"
+#include "layout.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t NOTE = HALF | Rgb::DIGIT;
 constexpr uint32_t POSSIBLE = HALF | Rgb::GIVEN;
@@ -360,8 +362,6 @@ INSTANTIATE_TEST_SUITE_P(Highlight, Highlight,
 
 // ---- playing time ----
 
-using Clock = std::chrono::steady_clock;
-
 // Lets at least this much time pass, waiting on the clock itself.
 void let_pass(VdrInstance& vdr, std::chrono::milliseconds span) {
   const auto until = Clock::now() + span;
@@ -493,6 +493,115 @@ TEST(GameFile, FullDiskKeepsThePreviousGameFile) {
   EXPECT_EQ(kept, old);
   EXPECT_FALSE(fs::exists(dir / "zifora-game.new"));
   umount2(dir.c_str(), MNT_DETACH);
+}
+
+// ---- the modern look ----
+
+// The modern layout of the 720 x 576 screen in VDR's default OSD area.
+Layout modern_layout() { return make_layout({720, 576, {720 * 8 / 100, 576 * 8 / 100, 720 * 87 / 100, 576 * 84 / 100}}, true); }
+
+VdrOptions modern(const std::string& game) { return seeded(game, {"zifora.Look = 1"}); }
+
+OsdView open_modern_board(VdrInstance& vdr) {
+  vdr.command("PLUG zifora MAIN");
+  return vdr.wait_osd([](const OsdView& o) { return !o.areas.empty(); }, "the board");
+}
+
+// Leftmost and rightmost column of what differs from the rectangle's top
+// left pixel; {-1, -1} when nothing does.
+std::pair<int, int> text_span(const Screenshot& shot, const Rect& r) {
+  const uint32_t background = shot.at(r.x, r.y);
+  int left = -1, right = -1;
+  for (int y = r.y; y <= r.bottom(); y++)
+    for (int x = r.x; x <= r.right(); x++)
+      if (shot.at(x, y) != background) {
+        if (left < 0 || x < left) left = x;
+        if (x > right) right = x;
+      }
+  return {left, right};
+}
+
+int differing_pixels(const Screenshot& shot, const Rect& r, uint32_t colour) {
+  int count = 0;
+  for (int y = r.y; y <= r.bottom(); y++)
+    for (int x = r.x; x <= r.right(); x++) count += shot.at(x, y) != colour;
+  return count;
+}
+
+TEST(ModernLook, NotesInTheirPlacesAndTheNotesModeInTheStatusLine) {
+  if (skip()) GTEST_SKIP();
+  // Cell 0 has notes of its own, the other open cells their possible numbers.
+  NoteMap notes = {{0, "159"}};
+  for (int pos = 1; pos < 18; pos++) notes[pos] = possibles(pos);
+  VdrOptions options = modern(game_text(open_rows(), Grid{}, notes, 40, 5));
+  options.setup.push_back("zifora.Highlight = 1");
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  open_modern_board(vdr);
+  const Layout l = modern_layout();
+  Screenshot shot = wait_screen(vdr, [&](const Screenshot& s) { return text_span(s, l.status).first >= 0; },
+                                "the status line with the time");
+  vdr.snapshot("notes");
+  const Rect& cell = l.cells[0];
+  const uint32_t background = shot.at(cell.x + 1, cell.bottom() - 1);
+  for (int n = 1; n <= 9; n++) {
+    SCOPED_TRACE(n);
+    const bool note = n == 1 || n == 5 || n == 9;
+    EXPECT_EQ(differing_pixels(shot, l.small_digit(0, n), background) > 3, note);
+  }
+  // "Notes" joins the time: the text grows.
+  const auto time_only = text_span(shot, l.status);
+  press(vdr, "Info");
+  const auto with_notes = text_span(board_now(vdr), l.status);
+  EXPECT_GT(with_notes.second - with_notes.first, time_only.second - time_only.first + 20);
+  vdr.snapshot("notes-mode");
+}
+
+// The clock repaints the board, once a second at most.
+TEST(ModernLook, StatusLineClockTicksAtMostOnceASecond) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(modern(game_text(open_rows(), Grid{}, {}, 40, 0)));
+  ASSERT_TRUE(vdr.running());
+  OsdView before = open_modern_board(vdr);
+  const auto start = Clock::now();
+  OsdView now{};
+  ASSERT_TRUE(vdr.poll([&] {
+    for (const OsdView& o : vdr.osds())
+      if (o.active) now = o;
+    return now.flushes >= before.flushes + 2;
+  })) << "the clock did not repaint";
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_LE(now.flushes - before.flushes, unsigned(seconds) + 1);
+}
+
+// Rows of the box holding its text colour, as bands.
+int text_bands(const Screenshot& shot, const Rect& box, uint32_t colour) {
+  int bands = 0;
+  bool in = false;
+  for (int y = box.y + 2; y < box.bottom() - 1; y++) {
+    bool row = false;
+    for (int x = box.x + 2; x < box.right() - 1 && !row; x++) row = shot.at(x, y) == colour;
+    bands += row && !in;
+    in = row;
+  }
+  return bands;
+}
+
+TEST(ModernLook, CongratulationsSayTheTime) {
+  if (skip()) GTEST_SKIP();
+  Grid current = solution_grid();
+  current[0] = 0;
+  VdrInstance vdr(modern(game_text(current, Grid{}, {}, 0, 42)));
+  ASSERT_TRUE(vdr.running());
+  open_modern_board(vdr);
+  const Layout l = modern_layout();
+  wait_screen(vdr, [&](const Screenshot& s) { return text_span(s, l.status).first >= 0; }, "the board");
+  press(vdr, std::to_string(solution(0)));
+  Screenshot shot = wait_screen(
+      vdr, [&](const Screenshot& s) { return text_bands(s, l.message, 0xFF000000) > 0; }, "the message box");
+  vdr.snapshot("solved");
+  // The two lines of the classic look, then "Solved in 0:42".
+  EXPECT_EQ(text_bands(shot, l.message, 0xFF000000), 3);
 }
 
 }  // namespace

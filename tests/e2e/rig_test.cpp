@@ -133,6 +133,9 @@ TEST(Rig, MenuReadsNeverCatchAMenuHalfBuilt) {
       ASSERT_EQ(m.items, whole.items) << "round " << round << ", read " << i;
       ASSERT_EQ(m.current, whole.current) << "round " << round << ", read " << i;
     }
+    // Handled in turn: the queue is empty again, whatever the machine's load.
+    ASSERT_EQ(vdr.command("PLUG testdisplay PRESS Back").code, 900);
+    ASSERT_EQ(vdr.command("PLUG testdisplay PRESS Menu").code, 900);
   }
   EXPECT_GT(open, 0);
 }

@@ -102,9 +102,9 @@ void VdrInstance::prepare() {
   write_file(r / "cfg" / "channels.conf", "");
   write_file(r / "cfg" / "sources.conf", "");
   std::string setup = "ChannelInfoTime = 1\n";
-  // The Part's scenarios see the Part's board: the classic look, and no
-  // same-number highlight (it would recolour them); a scenario seeding the
-  // key has its own value.
+  // The older scenarios see the board they were written for: the classic
+  // look, and no same-number highlight (it would recolour them); a scenario
+  // seeding the key has its own value.
   bool look_set = false, highlight_set = false;
   for (const auto& line : options.setup) {
     look_set = look_set || line.rfind("zifora.Look", 0) == 0;

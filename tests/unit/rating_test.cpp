@@ -380,7 +380,7 @@ TEST(Banded, AbandonedOrOutOfTimeLeavesTheGridAlone) {
 
 // The collection's rating grows with the work a search needs rather than
 // with the hardest technique; the ladder's bands bound the agreement.
-constexpr double SPEARMAN_AT_LEAST = 0.79;
+constexpr double SPEARMAN_AT_LEAST = 0.80;
 
 struct Rated {
   std::string puzzle, solution;
@@ -459,11 +459,12 @@ TEST(RatedCollection, AgreesWithItsRatings) {
   auto rated = read_rated(std::string(ZIFORA_SHARED_DATA) + "/kaggle_rated_2500.csv");
   if (rated.empty()) GTEST_SKIP() << "no shared data";
   std::vector<double> ours, theirs;
-  unsigned invalid = 0, zero_not_easy = 0, easy_not_zero = 0;
+  unsigned invalid = 0, zero_not_easy = 0, easy_not_zero = 0, past_technique = 0;
   for (const Rated& r : rated) {
     bool valid = false;
     Rating rating = rated_path(r, valid);
     invalid += !valid;
+    past_technique += rating.score >= technique_score(rating.hardest) + 0.1;
     bool easy = rating.band == Band::easy;
     zero_not_easy += r.rating == 0 && !easy;
     easy_not_zero += r.rating != 0 && easy;
@@ -473,6 +474,7 @@ TEST(RatedCollection, AgreesWithItsRatings) {
   EXPECT_EQ(invalid, 0u);
   EXPECT_EQ(zero_not_easy, 0u);
   EXPECT_EQ(easy_not_zero, 0u);
+  EXPECT_EQ(past_technique, 0u);
   double rho = spearman(ours, theirs);
   std::printf("Spearman %.4f over %zu puzzles\n", rho, ours.size());
   EXPECT_GE(rho, SPEARMAN_AT_LEAST);
