@@ -40,20 +40,11 @@ const Language VDR_LANGUAGES[] = {
     {"sv_SE", "sv", 2},    {"tr_TR", "tr", 2}, {"uk_UA", "uk", 3}, {"zh_CN", "zh_CN", 1},
 };
 
-// Phrases translated ahead of their rows in the table. The hand-kept
-// catalogues hold them as obsolete "#~" entries; make's msgmerge turns them
-// into live ones once the row exists, and from then on they must be live.
-const std::set<std::string> AHEAD_PHRASES = {
-    "Look", "classic", "modern", "Next number", "Mark", "Jump",
-    "Notes", "Remove notes automatically", "Highlight same numbers", "Undo", "Redo",
-    "Fill in all notes", "Clear all notes", "Notes mode on", "Notes mode off", "Solved in %s",
-    "Difficulty", "any", "easy", "medium", "hard", "expert", "extreme", "Generating\u2026", "Hint",
-    "Hidden single in row %d", "Hidden single in column %d", "Hidden single in box %d",
-    "Naked single in row %d, column %d", "Pointing", "Claiming", "Naked pair", "X-Wing",
-    "Hidden pair", "Naked triple", "Swordfish", "Hidden triple", "XY-Wing", "XYZ-Wing",
-    "Naked quad", "Jellyfish", "Hidden quad", "X-Chain", "Alternating inference chain",
-    "Forcing chain", "No logical step found", "Wrong number in row %d, column %d",
-    "Cannot save the list of puzzles", "The list of puzzles is too large"};
+// Phrases translated ahead of their rows in the table (none at present).
+// The hand-kept catalogues hold them as obsolete "#~" entries; make's
+// msgmerge turns them into live ones once the row exists, and from then on
+// they must be live.
+const std::set<std::string> AHEAD_PHRASES = {};
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
