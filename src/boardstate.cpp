@@ -13,7 +13,14 @@ CellState part_state(const BoardState& state, Zifora::Pos pos) {
 }
 }  // namespace
 
+void add_status(BoardState& state, const std::string& part) {
+  if (part.empty()) return;
+  if (!state.status.empty()) state.status += " · ";
+  state.status += part;
+}
+
 CellState cell_state(const BoardState& state, Zifora::Pos pos) {
+  if (state.hinted[pos]) return CELL_HINT;
   const CellState part = part_state(state, pos);
   const bool highlighted = state.highlight && pos != state.cursor && state.puzzle->get(pos) == state.highlight;
   return highlighted && (part == CELL_PLAIN || part == CELL_GIVEN) ? CELL_HIGHLIGHT : part;

@@ -4,6 +4,7 @@
 #define ZIFORA_BOARDSTATE_H
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -13,8 +14,17 @@ namespace ZiforaPlugin {
 
 // How a cell is coloured. The first states win over each other in the order
 // given, marked, error, ambiguous; a highlighted number only colours a cell
-// that would be plain or given.
-enum CellState { CELL_PLAIN, CELL_GIVEN, CELL_MARKED, CELL_ERROR, CELL_AMBIGUOUS, CELL_HIGHLIGHT, CELL_STATES };
+// that would be plain or given; a hint's cells win over everything.
+enum CellState {
+  CELL_PLAIN,
+  CELL_GIVEN,
+  CELL_MARKED,
+  CELL_ERROR,
+  CELL_AMBIGUOUS,
+  CELL_HIGHLIGHT,
+  CELL_HINT,
+  CELL_STATES
+};
 
 struct BoardState {
   const Zifora::Puzzle* puzzle = nullptr;
@@ -29,8 +39,9 @@ struct BoardState {
   // The cursor cell's number, highlighted in the other cells and in small digits; 0: none.
   unsigned highlight = 0;
   bool notes_mode = false;  // the cursor frame in its notes-mode colour
-  // Later features add their fields here (hint cells) and the painter reads
-  // them; it never changes the state.
+  std::bitset<Zifora::SDIM> hinted;  // the cells a hint shows
+  // Later features add their fields here and the painter reads them; it
+  // never changes the state.
   // The settings that change what is drawn.
   bool mark_errors = true;
   bool mark_ambiguous = true;
@@ -38,7 +49,11 @@ struct BoardState {
   int transparency = 50;  // percent, 0..100
 };
 
-// Given, else marked, else a rule broken (when marked), else ambiguous (when marked).
+// Adds a part to the status line, after those it holds.
+void add_status(BoardState& state, const std::string& part);
+
+// Shown by a hint, else given, else marked, else a rule broken (when
+// marked), else ambiguous (when marked).
 // Highlighted: a cell other than the cursor's holding the highlighted number.
 CellState cell_state(const BoardState& state, Zifora::Pos pos);
 // Whether a small digit of this number is drawn highlighted.

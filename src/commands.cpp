@@ -32,6 +32,7 @@ const Entry ENTRIES[] = {
     {"Redo", Command::REDO},
     {"Fill in all notes", Command::FILL_NOTES},
     {"Clear all notes", Command::CLEAR_NOTES},
+    {"Hint", Command::HINT},
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The command menu of the game screen: the six first entries, then
-// undo, redo, the notes commands and notes mode; each names a command.
+// undo, redo, the notes commands, the hint and notes mode; each names a
+// command.
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H
 
@@ -20,6 +21,7 @@ enum class Command {
   REDO,
   FILL_NOTES,
   CLEAR_NOTES,
+  HINT,
   NOTES_MODE,  // switches notes mode on or off
 };
 

@@ -1,5 +1,10 @@
 #include "counter.h"
 
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "units.h"
 
 namespace Zifora {
@@ -42,6 +47,10 @@ struct Tables {
   uint32_t stack_columns[512];
   // A row's cells -> the cell when it is the only one, else 0.
   uint16_t alone[512];
+  // Nine bits -> how many are set.
+  uint8_t count[512];
+  // Nine bits -> the same in bits 4 * bit.
+  uint64_t nibbles[512];
   // Every cell of a band but the other cells of a cell's row and box.
   uint32_t keep[27];
 };
@@ -51,6 +60,9 @@ constexpr Tables make_tables() {
   for (unsigned row = 0; row < 512; ++row) {
     t.boxes[row] = uint8_t((row & 7 ? 1 : 0) | (row & 070 ? 2 : 0) | (row & 0700 ? 4 : 0));
     t.alone[row] = uint16_t(row && !(row & (row - 1)) ? row : 0);
+    for (int bit = 0; bit < 9; ++bit) t.nibbles[row] |= uint64_t(row >> bit & 1) << (4 * bit);
+    t.count[row] = uint8_t((row & 1) + (row >> 1 & 1) + (row >> 2 & 1) + (row >> 3 & 1) + (row >> 4 & 1) +
+                           (row >> 5 & 1) + (row >> 6 & 1) + (row >> 7 & 1) + (row >> 8 & 1));
   }
   for (unsigned pattern = 0; pattern < 512; ++pattern) {
     const unsigned used = placements_of(pattern);
@@ -116,6 +128,33 @@ inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
   return true;
 }
 
+// Removes cells from a band's nine digit masks; the digits that had any.
+inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
+  unsigned had = 0;
+#if defined(__SSE2__)
+  // Digits 1..8 four at a time, 9 alone.
+  const __m128i remove = _mm_set1_epi32(int(cells));
+  const __m128i zero = _mm_setzero_si128();
+  #pragma GCC unroll 2
+  for (int d = 0; d < 8; d += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(masks + d);
+    const __m128i m = _mm_loadu_si128(at);
+    const __m128i none = _mm_cmpeq_epi32(_mm_and_si128(m, remove), zero);
+    had |= (~unsigned(_mm_movemask_ps(_mm_castsi128_ps(none))) & 15) << d;
+    _mm_storeu_si128(at, _mm_andnot_si128(remove, m));
+  }
+  had |= unsigned((masks[8] & cells) != 0) << 8;
+  masks[8] &= ~cells;
+#else
+  #pragma GCC unroll 9
+  for (int d = 0; d < DIGITS; ++d) {
+    had |= unsigned((masks[d] & cells) != 0) << d;
+    masks[d] &= ~cells;
+  }
+#endif
+  return had;
+}
+
 // Narrows one digit by its placements in bands and stacks until they agree,
 // then fixes the cells it alone can take (a row's only cell) and removes them
 // from the other digits. False on a contradiction.
@@ -150,13 +189,7 @@ inline bool narrow(State& s, int digit) {
       continue;
     }
     s.unsolved[band] &= ~fixed;
-    unsigned touched = 0;
-    #pragma GCC unroll 9
-    for (int d = 0; d < DIGITS; ++d) {
-      uint32_t& other = s.candidates[band][d];
-      touched |= unsigned((other & fixed) != 0) << d;
-      other &= ~fixed;
-    }
+    const unsigned touched = remove_cells(s.candidates[band], fixed);
     s.candidates[band][digit] = m;
     s.dirty |= touched & ~(1u << digit);
   }
@@ -219,26 +252,27 @@ void write(const State& s, uint8_t* cells) {
         cells[band * 27 + __builtin_ctz(m)] = uint8_t(d + 1);
 }
 
+// The first solution goes into first (else into last), each later one into
+// last; count_solutions copies a lone solution into last at the end.
 void record(const State& s, Count& count) {
-  if (count.found++ == 0 && count.first) write(s, count.first);
-  if (count.last) write(s, count.last);
+  uint8_t* into = count.found++ == 0 && count.first ? count.first : count.last;
+  if (into) write(s, into);
 }
 
-inline int bits(uint32_t m) {
-  m = m - (m >> 1 & 0x55555555u);
-  m = (m & 0x33333333u) + (m >> 2 & 0x33333333u);
-  return int(((m + (m >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24);
-}
-
-// The cell to guess: a cell with two candidates in the band with the most
-// cells unsolved (its guesses decide the most), else one with the fewest
-// candidates. Its band and bit.
+// The cell to guess: of the cells with two candidates, the one with the most
+// unsolved cells in its row, column and box (its guesses decide the most),
+// else one with the fewest candidates. Its band and bit.
 void choose_cell(const State& s, int& band, int& x) {
+  // Unsolved cells of each column, column c in bits 4 * c + 0..3.
+  uint64_t columns = 0;
+  #pragma GCC unroll 9
+  for (int b = 0; b < 3; ++b) {
+    const uint32_t open = s.unsolved[b];
+    columns += TABLES.nibbles[open & ROW] + TABLES.nibbles[open >> 9 & ROW] + TABLES.nibbles[open >> 18];
+  }
   int best = -1;
   #pragma GCC unroll 9
   for (int b = 0; b < 3; ++b) {
-    const int open = bits(s.unsolved[b]);
-    if (open <= best) continue;
     uint32_t one = 0, two = 0, three = 0;
     #pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
@@ -247,11 +281,19 @@ void choose_cell(const State& s, int& band, int& x) {
       two |= one & m;
       one |= m;
     }
-    const uint32_t pairs = s.unsolved[b] & two & ~three;
-    if (!pairs) continue;
-    best = open;
-    band = b;
-    x = __builtin_ctz(pairs);
+    const uint32_t open = s.unsolved[b];
+    for (uint32_t pairs = open & two & ~three; pairs; pairs &= pairs - 1) {
+      const int cell = __builtin_ctz(pairs);
+      const int column = cell % 9, box = column / 3;
+      const uint32_t in_box = open >> (3 * box) & 0x1C0E07;
+      const int score = TABLES.count[open >> (cell - column) & ROW] +
+                        TABLES.count[(in_box & 7) | (in_box >> 6 & 070) | (in_box >> 12 & 0700)] +
+                        int(columns >> (4 * column) & 15);
+      if (score <= best) continue;
+      best = score;
+      band = b;
+      x = cell;
+    }
   }
   if (best >= 0) return;
   int fewest = DIGITS + 1;
@@ -273,13 +315,9 @@ void choose_cell(const State& s, int& band, int& x) {
 // The cell's candidates but digit leave it; digit keeps it alone in its row
 // and box.
 void assign(State& s, int band, int x, int digit) {
-  const uint32_t bit = uint32_t(1) << x;
-  #pragma GCC unroll 9
-  for (int d = 0; d < DIGITS; ++d) {
-    uint32_t& m = s.candidates[band][d];
-    if (m & bit) s.dirty |= 1u << d;
-    m &= d == digit ? TABLES.keep[x] : ~bit;
-  }
+  const uint32_t own = s.candidates[band][digit];
+  s.dirty |= remove_cells(s.candidates[band], uint32_t(1) << x);
+  s.candidates[band][digit] = own & TABLES.keep[x];
 }
 
 void search(State& s, Count& count);
@@ -349,6 +387,7 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
   s.dirty = ALL;
   Count count{limit, 0, first, last};
   follow(s, count);
+  if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);
   return count.found;
 }
 

@@ -14,17 +14,19 @@ cString list_file_path(cPlugin* plugin) {
 }
 }  // namespace
 
-Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session)
+Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSource& source)
     : cOsdObject(true),
       plugin(plugin),
       setup(setup),
       session(session),
+      source(source),
       osd(NULL),
       osd_size_state(0),
       session_version(session.version),
       message(NULL),
       shown_seconds(0),
       puzzle_solved(false),
+      rated(0),
       child_kind(Child::NONE),
       child(NULL),
       list_file(list_file_path(plugin)) {
@@ -36,17 +38,53 @@ Menu::~Menu() {
   delete osd;
   cMutexLock lock(&session.mutex);
   session.time.stop(cTimeMs::Now());
-  save_game(session.game_file, session);
+  // An empty board waiting for its puzzle is no game to keep.
+  if (!source.waiting()) save_game(session.game_file, session);
 }
 
 const Style& Menu::style() const { return style_of(setup.look); }
 
-// The status line: notes mode and the playing time.
+int Menu::puzzle_difficulty() const {
+  std::string givens(Zifora::SDIM, '0');
+  for (unsigned p = 0; p < Zifora::SDIM; ++p)
+    if (session.puzzle.given(p)) givens[p] = char('0' + session.puzzle.get(p));
+  if (givens != rated_givens) {
+    rated_givens = givens;
+    rated = rated_difficulty(session.puzzle);
+  }
+  return rated;
+}
+
+std::string Menu::board_text() const {
+  char notes[Zifora::NOTES_TEXT_MAX + 1];
+  Zifora::write_notes(session.game.notes(), notes);
+  return std::string(session.puzzle.get_dump()) + "/" + notes;
+}
+
+bool Menu::hint_shown() const { return hint.kind != BoardHint::NONE && hint_board == board_text(); }
+
+// With notes the step is the ladder's next one, without them the next that
+// places a number.
+void Menu::hint_key() {
+  if (hint_shown() && hint.kind == BoardHint::STEP) {
+    apply_board_hint(hint, session.game, setup.remove_notes != 0);
+    hint = BoardHint();
+    return;
+  }
+  const Zifora::Notes& notes = session.game.notes();
+  hint = find_board_hint(session.puzzle, notes.empty() ? nullptr : &notes);
+  hint_board = board_text();
+  if (hint.kind == BoardHint::WRONG_NUMBER) session.curr = hint.wrong_cell;
+}
+
+// The status line: notes mode and the playing time, then the puzzle's
+// difficulty, or what a hint says while it is shown.
 BoardState Menu::board_state() const {
   BoardState state;
   state.puzzle = &session.puzzle;
   state.cursor = session.curr;
-  state.message = message;
+  // A message of the moment wins over the wait for a new puzzle.
+  state.message = message ? message : source.waiting() ? translate("Generating…") : nullptr;
   state.mark_errors = setup.mark_errors != 0;
   state.mark_ambiguous = setup.mark_ambiguous != 0;
   state.show_possibles_pattern = setup.show_possibles_pattern != 0;
@@ -66,11 +104,18 @@ BoardState Menu::board_state() const {
   char time[Zifora::PLAY_TIME_TEXT];
   Zifora::format_play_time(session.time.seconds(cTimeMs::Now()), time);
   state.status = session.notes_mode ? std::string(translate("Notes")) + "   " + time : time;
+  if (hint_shown()) {
+    state.hinted = hint.cells;
+    if (hint.phrase) add_status(state, *cString::sprintf(translate(hint.phrase), hint.first, hint.second));
+  } else if (const int difficulty = puzzle_difficulty()) {
+    add_status(state, std::string(translate("Difficulty")) + ": " + translate(DIFFICULTY_NAMES[difficulty]));
+  }
   return state;
 }
 
 void Menu::Show() {
   cMutexLock lock(&session.mutex);
+  if (source.update(session.puzzle)) session.new_game();
   open_board();
   track_time();
 }
@@ -166,6 +211,7 @@ eOSState Menu::child_key(eKeys key) {
       if (zifora) {
         session.puzzle = Zifora::Puzzle(zifora);
         session.new_game();
+        source.forget();
       }
       break;
     }
@@ -183,7 +229,7 @@ eOSState Menu::child_key(eKeys key) {
 eOSState Menu::run(Command command) {
   switch (command) {
     case Command::GENERATE:
-      session.puzzle.generate(setup.used_givens_count(), setup.symmetric != 0);
+      source.generate(session.puzzle);
       session.new_game();
       return osContinue;
     case Command::LOAD:
@@ -196,6 +242,11 @@ eOSState Menu::run(Command command) {
       return osUnknown;
     case Command::RESET:
       session.game.reset(setup.clear_marks != 0);
+      return osContinue;
+    case Command::HINT:
+      if (source.waiting()) return osContinue;
+      hint_key();
+      check_solved();
       return osContinue;
     case Command::SETUP: {
       close_osd();
@@ -227,8 +278,13 @@ eOSState Menu::run(Command command) {
   return osContinue;
 }
 
-// Nothing is drawn unless the screen or the session changed since the last paint.
+// Nothing is drawn unless the screen or the session changed since the last
+// paint. A puzzle made in the background arrives here.
 eOSState Menu::idle() {
+  if (source.update(session.puzzle)) {
+    session.new_game();
+    ++session.version;
+  }
   // VDR tells once it has the new screen size and OSD area both.
   if (cOsdProvider::OsdSizeChanged(osd_size_state) && osd) {
     close_osd();
@@ -251,6 +307,8 @@ eOSState Menu::board_key(eKeys key) {
     open_child(Child::COMMANDS, new CommandMenu(session.notes_mode));
     return osContinue;
   }
+  // No board to play on until the new puzzle has been made.
+  if (source.waiting()) return osContinue;
   Zifora::Puzzle& puzzle = session.puzzle;
   Zifora::Pos& curr = session.curr;
   if (puzzle_solved) {
@@ -297,6 +355,9 @@ eOSState Menu::board_key(eKeys key) {
         if (next <= Zifora::Pos::last()) curr = next;
         break;
       }
+      case kNext:
+        hint_key();
+        break;
       case k0: case k1: case k2: case k3: case k4:
       case k5: case k6: case k7: case k8: case k9:
         number_key(key - k0);

@@ -5,6 +5,8 @@
 
 #include "boardstate.h"
 #include "commands.h"
+#include "difficulty.h"
+#include "generation.h"
 #include "host.h"
 #include "layout.h"
 #include "painter.h"
@@ -15,7 +17,7 @@ namespace ZiforaPlugin {
 
 class Menu : public cOsdObject {
  public:
-  Menu(cPlugin* plugin, const SetupData& setup, Session& session);
+  Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSource& source);
   ~Menu() override;
   void Show() override;
   eOSState ProcessKey(eKeys key) override;
@@ -31,6 +33,14 @@ class Menu : public cOsdObject {
   const Style& style() const;
   void open_board();
   BoardState board_state() const;
+  // The difficulty of the puzzle's givens, rated once for each new puzzle.
+  int puzzle_difficulty() const;
+  // Whether the hint found last still fits the board.
+  bool hint_shown() const;
+  // The puzzle and the notes as text: a hint fits while they stay the same.
+  std::string board_text() const;
+  // First press: find and show the next step; second: apply it.
+  void hint_key();
   void paint();
   void close_osd();
   void open_child(Child kind, cOsdMenu* menu);
@@ -50,6 +60,7 @@ class Menu : public cOsdObject {
   cPlugin* plugin;
   const SetupData& setup;
   Session& session;
+  PuzzleSource& source;
   cOsd* osd;
   Painter painter;
   Layout layout;  // relative to the OSD's corner
@@ -59,6 +70,10 @@ class Menu : public cOsdObject {
   cString solved_message;
   uint32_t shown_seconds;  // the playing time the status line shows
   bool puzzle_solved;
+  BoardHint hint;
+  std::string hint_board;  // board_text() when the hint was found
+  mutable std::string rated_givens;
+  mutable int rated;
   Child child_kind;
   cOsdMenu* child;
   cString list_file;

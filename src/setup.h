@@ -19,6 +19,8 @@ class SetupPage : public cMenuSetupPage {
   SetupData& setup;
   SetupData data;
   const char* looks[2];
+  // The difficulty item's texts, translated.
+  const char* difficulties[DIFFICULTY_MAX - DIFFICULTY_MIN + 1];
 };
 
 }  // namespace ZiforaPlugin

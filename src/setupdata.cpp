@@ -39,6 +39,7 @@ const SetupKey SETUP_KEYS[SETUP_KEY_COUNT] = {
     {"Look", &SetupData::look},
     {"RemoveNotes", &SetupData::remove_notes},
     {"Highlight", &SetupData::highlight},
+    {"Difficulty", &SetupData::difficulty},
 };
 
 bool SetupData::parse(const char* name, const char* value) {
@@ -60,5 +61,7 @@ unsigned SetupData::used_givens_count() const {
 int SetupData::used_transparency() const {
   return clamp(transparency, TRANSPARENCY_MIN, TRANSPARENCY_MAX);
 }
+
+int SetupData::used_difficulty() const { return clamp(difficulty, DIFFICULTY_MIN, DIFFICULTY_MAX); }
 
 }  // namespace ZiforaPlugin

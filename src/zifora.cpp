@@ -8,6 +8,7 @@
 
 #include <strings.h>
 
+#include <cstring>
 #include <string>
 
 #include "gamestore.h"
@@ -23,7 +24,11 @@ static const char *MAINMENUENTRY = "Zifora";
 
 constexpr unsigned START_POS = 40;  // the centre cell
 
-Plugin::Plugin() = default;
+namespace {
+const char HOLD_OPTION[] = "--hold-generation=";
+}  // namespace
+
+Plugin::Plugin() : source(setup) {}
 
 Plugin::~Plugin() = default;
 
@@ -31,11 +36,25 @@ const char* Plugin::Version() { return VERSION; }
 
 const char* Plugin::Description() { return translate(DESCRIPTION); }
 
+const char* Plugin::CommandLineHelp() {
+  return "  --hold-generation=FILE  for tests: while FILE exists, a puzzle of a chosen\n"
+         "                          difficulty is never ready\n";
+}
+
+bool Plugin::ProcessArgs(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], HOLD_OPTION, sizeof HOLD_OPTION - 1) != 0) return false;
+    source.hold_while_present(argv[i] + sizeof HOLD_OPTION - 1);
+  }
+  return true;
+}
+
 bool Plugin::Start() {
+  cMutexLock lock(&session.mutex);
   session.game_file = game_file_path();
   if (load_game(session.game_file, session)) return true;
-  // Hand-edited settings may lie outside the page's bounds: use them clamped.
-  session.puzzle.generate(setup.used_givens_count(), setup.symmetric != 0);
+  // Hand-edited settings may lie outside the page's bounds: they are used clamped.
+  source.generate(session.puzzle);
   session.new_game();
   session.curr = START_POS;
   return true;
@@ -43,12 +62,14 @@ bool Plugin::Start() {
 
 void Plugin::Stop() {
   cMutexLock lock(&session.mutex);
-  save_game(session.game_file, session);
+  source.stop();
+  // An empty board waiting for its puzzle is no game to keep.
+  if (!source.waiting()) save_game(session.game_file, session);
 }
 
 const char* Plugin::MainMenuEntry() { return translate(MAINMENUENTRY); }
 
-cOsdObject* Plugin::MainMenuAction() { return new Menu(this, setup, session); }
+cOsdObject* Plugin::MainMenuAction() { return new Menu(this, setup, session, source); }
 
 cMenuSetupPage* Plugin::SetupMenu() { return new SetupPage(setup); }
 
@@ -92,6 +113,7 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     cMutexLock lock(&session.mutex);
     session.puzzle = Zifora::Puzzle(option.c_str());
     session.new_game();
+    source.forget();
     session.version++;
     ReplyCode = 900;
     return "puzzle set";

@@ -3,6 +3,7 @@
 #ifndef ZIFORA_ZIFORA_H
 #define ZIFORA_ZIFORA_H
 
+#include "generation.h"
 #include "host.h"
 #include "session.h"
 #include "setupdata.h"
@@ -15,6 +16,8 @@ class Plugin : public cPlugin {
   ~Plugin() override;
   const char* Version() override;
   const char* Description() override;
+  const char* CommandLineHelp() override;
+  bool ProcessArgs(int argc, char* argv[]) override;
   bool Start() override;
   void Stop() override;
   const char* MainMenuEntry() override;
@@ -27,6 +30,7 @@ class Plugin : public cPlugin {
  private:
   SetupData setup;
   Session session;
+  PuzzleSource source;
 };
 
 }  // namespace ZiforaPlugin

@@ -8,10 +8,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-constexpr uint32_t BOX_FRAME = 0xFFFC1414;
-constexpr uint32_t BOX_BACKGROUND = 0xFFFCFCFC;
-constexpr uint32_t BOX_TEXT = 0xFF000000;
-
 Grid empty_grid() { return Grid{}; }
 
 // Rows 0 and 1 open (two possible numbers per cell); entered: 1 at 0
@@ -79,13 +75,6 @@ void expect_cell(const Screenshot& shot, int pos, uint32_t cell, bool digit, uin
   } else {
     EXPECT_EQ(cell_pixels, pixels.size());
   }
-}
-
-// Whether the message box is drawn: its frame and background.
-bool box_shown(const Screenshot& s) {
-  return s.at(BOARD_LEFT + 10, BOARD_TOP + 10) == BOX_FRAME &&
-         s.at(BOARD_LEFT + 399, BOARD_TOP + 99) == BOX_FRAME &&
-         s.at(BOARD_LEFT + 12, BOARD_TOP + 12) == BOX_BACKGROUND;
 }
 
 int given_cells(const Screenshot& s, int first_row) {

@@ -81,6 +81,11 @@ int cursor_pos(const Screenshot& shot, uint32_t colour) {
   return -1;
 }
 
+bool box_shown(const Screenshot& s) {
+  return s.at(BOARD_LEFT + 10, BOARD_TOP + 10) == BOX_FRAME && s.at(BOARD_LEFT + 399, BOARD_TOP + 99) == BOX_FRAME &&
+         s.at(BOARD_LEFT + 12, BOARD_TOP + 12) == BOX_BACKGROUND;
+}
+
 Screenshot open_board(VdrInstance& vdr) {
   vdr.keys({"Menu"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "main menu");

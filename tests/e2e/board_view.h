@@ -30,7 +30,13 @@ constexpr uint32_t DIGIT = 0xFCFCFC;
 constexpr uint32_t ODD = 0xFCC024;
 constexpr uint32_t EVEN = 0xFF8C00;
 constexpr uint32_t CURSOR = 0x0000FC;
+constexpr uint32_t HINT = 0xFCFC64;
 }  // namespace Rgb
+
+// The message box over the board's top: opaque, framed in red.
+constexpr uint32_t BOX_FRAME = 0xFFFC1414;
+constexpr uint32_t BOX_BACKGROUND = 0xFFFCFCFC;
+constexpr uint32_t BOX_TEXT = 0xFF000000;
 
 // Alpha of the board at the default transparency of 50 %.
 constexpr uint32_t HALF = 0x7F000000;
@@ -59,6 +65,9 @@ Screenshot wait_screen(VdrInstance& vdr, const std::function<bool(const Screensh
 // A cell's colour at a pixel that neither the cursor frame (on this or a
 // neighbouring cell) nor the message box covers, nor a digit.
 uint32_t cell_colour(const Screenshot& shot, int pos);
+
+// Whether the message box is drawn: its frame and background.
+bool box_shown(const Screenshot& s);
 
 // The cell whose cursor frame (in colour) is drawn, or -1.
 int cursor_pos(const Screenshot& shot, uint32_t colour = HALF | Rgb::CURSOR);

@@ -49,7 +49,7 @@ Screenshot wait_board(VdrInstance& vdr, int cursor = 40) {
 
 MenuView open_commands(VdrInstance& vdr) {
   vdr.keys({"Blue"});
-  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 11; }, "command menu");
+  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 12; }, "command menu");
 }
 
 // ---- the menu ----
@@ -96,12 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"English", {}, "Commands",
                      {"Generate a new puzzle", "Load a puzzle", "Save the puzzle", "Reset the puzzle",
                       "Open setup menu", "Exit"},
-                     {"Undo", "Redo", "Fill in all notes", "Clear all notes", "Notes mode on"}},
+                     {"Undo", "Redo", "Fill in all notes", "Clear all notes", "Hint", "Notes mode on"}},
         LanguageCase{"German", {"OSDLanguage = de_DE"}, "Befehle",
                      {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern", "Puzzle zurücksetzen",
                       "Einstellungsmenü öffnen", "Beenden"},
                      {"Rückgängig", "Wiederherstellen", "Alle Notizen ausfüllen", "Alle Notizen löschen",
-                      "Notizmodus einschalten"}}),
+                      "Tipp", "Notizmodus einschalten"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, BackReturnsToTheUnchangedBoard) {
@@ -225,7 +225,7 @@ TEST_P(CommandsSetup, PageSavesSetupConfOnlyOnOk) {
   vdr.choose("Open setup menu");
   MenuView page = vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("30"); },
                                 "setup page");
-  EXPECT_EQ(page.items.size(), 11u);
+  EXPECT_EQ(page.items.size(), 12u);
   vdr.keys({"Right"});
   vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("31"); }, "31 givens");
   vdr.keys({c.leave});

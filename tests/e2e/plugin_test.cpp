@@ -26,7 +26,7 @@ VdrOptions with_setup(std::vector<std::string> lines) {
 }
 
 // The setup page's items.
-constexpr size_t PAGE_ITEMS = 11;
+constexpr size_t PAGE_ITEMS = 12;
 
 // Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
 MenuView open_setup_page(VdrInstance& vdr) {
@@ -124,7 +124,7 @@ TEST_P(StoredSettings, PageShowsTheValuesInForce) {
   ASSERT_TRUE(vdr.running());
   MenuView page = open_setup_page(vdr);
   EXPECT_EQ(labels(page),
-            (std::vector<std::string>{"Givens count", "Symmetric givens", "Mark errors",
+            (std::vector<std::string>{"Givens count", "Symmetric givens", "Difficulty", "Mark errors",
                                       "Mark ambiguous numbers", "Show possible numbers as pattern",
                                       "Show possible numbers as digits", "Clear marks on reset", "Transparency (%)",
                                       "Look", "Remove notes automatically", "Highlight same numbers"}));
@@ -133,33 +133,42 @@ TEST_P(StoredSettings, PageShowsTheValuesInForce) {
 }
 
 const StoredCase STORED_CASES[] = {
-    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
-    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
-    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
     {"EveryKeyInMixedCase",
      {"zifora.gIvEnScOuNt = 44", "zifora.symmetric = 0", "zifora.MARKERRORS = 0", "zifora.markAmbiguous = 0",
       "zifora.showpossiblespattern = 1", "zifora.ShowPossiblesDigits = 1", "zifora.CLEARMARKS = 1",
       "zifora.transparency = 20"},
-     {"44", "no", "no", "no", "yes", "yes", "yes", "20", "classic", "yes", "no"}},
+     {"44", "no", "any", "no", "no", "yes", "yes", "yes", "20", "classic", "yes", "no"}},
     {"NonZeroCountsAsYes",
      {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
-     {"36", "yes", "yes", "yes", "yes", "no", "yes", "50", "classic", "yes", "no"}},
-    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "yes", "yes", "no", "no", "yes", "50", "classic", "yes", "no"}},
+     {"36", "yes", "any", "yes", "yes", "yes", "no", "yes", "50", "classic", "yes", "no"}},
+    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "any", "yes", "yes", "no", "no", "yes", "50", "classic", "yes", "no"}},
     {"TrailingTextIsIgnored",
      {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
-     {"40", "yes", "yes", "yes", "no", "no", "no", "10", "classic", "yes", "no"}},
-    {"LookModern", {"zifora.Look = 1"}, {"36", "yes", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
-    {"LookBeyondTheValues", {"zifora.Look = 7"}, {"36", "yes", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
+     {"40", "yes", "any", "yes", "yes", "no", "no", "no", "10", "classic", "yes", "no"}},
+    {"LookModern", {"zifora.Look = 1"}, {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
+    {"LookBeyondTheValues", {"zifora.Look = 7"}, {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
+    {"DifficultyByItsBand",
+     {"zifora.Difficulty = 3"},
+     {"36", "yes", "hard", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
 };
 
 // Beyond the page's bounds: read, then clamped where used (and shown clamped).
 const StoredCase OUT_OF_RANGE_CASES[] = {
-    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
-    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
-    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
     {"TransparencyAboveTheBounds",
      {"zifora.Transparency = 150"},
-     {"36", "yes", "yes", "yes", "no", "no", "no", "100", "classic", "yes", "no"}},
+     {"36", "yes", "any", "yes", "yes", "no", "no", "no", "100", "classic", "yes", "no"}},
+    {"DifficultyAboveTheBounds",
+     {"zifora.Difficulty = 9"},
+     {"36", "yes", "extreme", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"DifficultyNegative",
+     {"zifora.Difficulty = -2"},
+     {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, StoredSettings, ::testing::ValuesIn(STORED_CASES),
@@ -253,12 +262,12 @@ const StoreCase STORE_CASES[] = {
      {},
      {"zifora.GivensCount = 37", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 0", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 50", "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0"}},
+      "zifora.Transparency = 50", "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0", "zifora.Difficulty = 0"}},
     {"SeededKeysInOtherCases",
      SEEDED,
      {"zifora.GivensCount = 31", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
       "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 1", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 70", "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0"}},
+      "zifora.Transparency = 70", "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0", "zifora.Difficulty = 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, OkOnThePage, ::testing::ValuesIn(STORE_CASES),
@@ -323,26 +332,26 @@ const LanguageCase LANGUAGE_CASES[] = {
     {"English",
      nullptr,
      DESCRIPTION,
-     {"Givens count", "Symmetric givens", "Mark errors", "Mark ambiguous numbers",
+     {"Givens count", "Symmetric givens", "Difficulty", "Mark errors", "Mark ambiguous numbers",
       "Show possible numbers as pattern", "Show possible numbers as digits", "Clear marks on reset",
       "Transparency (%)", "Look", "Remove notes automatically", "Highlight same numbers"}},
     {"German",
      "de_DE",
      "Zifora - Erzeugen und Lösen von Zahlenpuzzles",
-     {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Fehler markieren",
+     {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Schwierigkeit", "Fehler markieren",
       "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen",
       "Mögliche Zahlen als Ziffern anzeigen", "Markierungen löschen beim Reset", "Transparenz (%)", "Aussehen",
       "Notizen automatisch entfernen", "Gleiche Zahlen hervorheben"}},
     {"Italian",
      "it_IT",
      "Zifora - Genera e risolvi il rompicapo dei numeri",
-     {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Segna errori", "Segna numeri ambigui",
+     {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Difficoltà", "Segna errori", "Segna numeri ambigui",
       "Mostra num. possibili in valori", "Mostra num. possibili in cifre", "Pulisci segni al riavvio",
       "Trasparenza (%)", "Aspetto", "Rimuovi note automaticamente", "Evidenzia numeri uguali"}},
     {"Finnish",
      "fi_FI",
      "Zifora-numeroristikot",
-     {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Merkitse virheet",
+     {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Vaikeustaso", "Merkitse virheet",
       "Merkitse epävarmat", "Näytä mahdolliset kuviona", "Näytä mahdolliset numeroina",
       "Poista merkinnät aloitettaessa", "Läpinäkyvyys (%)", "Ulkoasu", "Poista muistiinpanot automaattisesti",
       "Korosta samat numerot"}},
@@ -350,7 +359,7 @@ const LanguageCase LANGUAGE_CASES[] = {
     {"Spanish",
      "es_ES",
      "Solucionar rompecabezas numérico",
-     {"Celdas rellenadas", "Números simétricos rellenados", "Marcar errores", "Marcar números ambiguos",
+     {"Celdas rellenadas", "Números simétricos rellenados", "Dificultad", "Marcar errores", "Marcar números ambiguos",
       "Show possible numbers as pattern", "Show possible numbers as digits", "Quitar marcas al reiniciar",
       "Transparencia (%)", "Aspecto", "Quitar notas automáticamente", "Resaltar números iguales"}},
 };

@@ -160,7 +160,12 @@ void VdrInstance::spawn() {
   for (const auto& arg : options.display_args) args.back() += " " + arg;
   if (options.load_zifora) {
     if (!zifora_available()) ADD_FAILURE() << "the zifora plugin is not built";
-    args.insert(args.end(), {"-L", E2E_ZIFORA_PLUGIN_DIR, "-P", "zifora"});
+    std::string zifora = "zifora";
+    for (std::string arg : options.zifora_args) {
+      for (size_t at; (at = arg.find("{dir}")) != std::string::npos;) arg.replace(at, 5, root);
+      zifora += " " + arg;
+    }
+    args.insert(args.end(), {"-L", E2E_ZIFORA_PLUGIN_DIR, "-P", zifora});
   }
   args.insert(args.end(), {"-L", E2E_VDR_PLUGIN_DIR, "-P", "svdrposd"});
   if (!options.user.empty()) args.insert(args.end(), {"-u", options.user});

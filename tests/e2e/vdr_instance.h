@@ -54,6 +54,8 @@ struct VdrOptions {
   std::vector<std::string> display_args;
   // Files seeded into cfg/plugins/zifora/: name, content.
   std::vector<std::pair<std::string, std::string>> plugin_files;
+  // Command line arguments for zifora; "{dir}" in them becomes the instance's directory.
+  std::vector<std::string> zifora_args;
   // Run VDR as this user (VDR's -u) instead of root; the instance's
   // directory is handed to the user before VDR starts.
   std::string user;

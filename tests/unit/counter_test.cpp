@@ -221,6 +221,10 @@ TEST(CounterAgainstSolver, CountsAsFarAsTheLimit) {
       if (expected > 0) {
         EXPECT_TRUE(solves(puzzle, last)) << puzzle << " " << limit;
         EXPECT_EQ(digits(last) == digits(first), expected == 1) << puzzle << " " << limit;
+        uint8_t both_first[81] = {}, both_last[81] = {};
+        EXPECT_EQ(count_solutions(grid(puzzle).cells, limit, both_first, both_last), expected);
+        EXPECT_EQ(digits(both_first), digits(first)) << puzzle << " " << limit;
+        EXPECT_EQ(digits(both_last), digits(last)) << puzzle << " " << limit;
       }
     }
   }

@@ -28,6 +28,7 @@ const KeyCase KEY_CASES[] = {
     {"LOOK", &SetupData::look},
     {"removenotes", &SetupData::remove_notes},
     {"HIGHLIGHT", &SetupData::highlight},
+    {"DIFFICULTY", &SetupData::difficulty},
 };
 
 const int32_t SetupData::*const ALL_FIELDS[] = {
@@ -37,6 +38,7 @@ const int32_t SetupData::*const ALL_FIELDS[] = {
     &SetupData::clear_marks,         &SetupData::transparency,
     &SetupData::look,
     &SetupData::remove_notes,        &SetupData::highlight,
+    &SetupData::difficulty,
 };
 
 TEST(SetupData, DefaultsOfAFreshInstallation) {
@@ -52,6 +54,7 @@ TEST(SetupData, DefaultsOfAFreshInstallation) {
   EXPECT_EQ(data.look, 1);
   EXPECT_EQ(data.remove_notes, 1);
   EXPECT_EQ(data.highlight, 1);
+  EXPECT_EQ(data.difficulty, 0);
 }
 
 TEST(SetupData, KeyInAnyCaseSetsOnlyItsField) {
@@ -108,19 +111,24 @@ TEST(SetupData, UsedValuesAreClampedToThePageBounds) {
     int32_t stored;
     unsigned givens;
     int transparency;
+    int difficulty;
   };
   const Case cases[] = {
-      {INT32_MIN, 26, 0}, {-3, 26, 0},   {0, 26, 0},     {5, 26, 5},     {25, 26, 25},
-      {26, 26, 26},       {36, 36, 36},  {50, 50, 50},   {81, 81, 81},   {82, 81, 82},
-      {100, 81, 100},     {101, 81, 100}, {150, 81, 100}, {500, 81, 100}, {INT32_MAX, 81, 100},
+      {INT32_MIN, 26, 0, 0}, {-3, 26, 0, 0},    {0, 26, 0, 0},     {3, 26, 3, 3},
+      {5, 26, 5, 5},         {6, 26, 6, 5},     {25, 26, 25, 5},   {26, 26, 26, 5},
+      {36, 36, 36, 5},       {50, 50, 50, 5},   {81, 81, 81, 5},   {82, 81, 82, 5},
+      {100, 81, 100, 5},     {101, 81, 100, 5}, {150, 81, 100, 5}, {500, 81, 100, 5},
+      {INT32_MAX, 81, 100, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     SetupData data;
     data.givens_count = c.stored;
     data.transparency = c.stored;
+    data.difficulty = c.stored;
     EXPECT_EQ(data.used_givens_count(), c.givens);
     EXPECT_EQ(data.used_transparency(), c.transparency);
+    EXPECT_EQ(data.used_difficulty(), c.difficulty);
     EXPECT_EQ(data.givens_count, c.stored);  // reading the used value changes nothing
   }
 }
@@ -128,7 +136,7 @@ TEST(SetupData, UsedValuesAreClampedToThePageBounds) {
 TEST(SetupData, KeysAreStoredInTheirMatchingOrder) {
   const char* const order[] = {"GivensCount",          "Symmetric",           "MarkErrors", "MarkAmbiguous",
                                "ShowPossiblesPattern", "ShowPossiblesDigits", "ClearMarks", "Transparency",
-                               "Look",                 "RemoveNotes",         "Highlight"};
+                               "Look",                 "RemoveNotes",         "Highlight",  "Difficulty"};
   static_assert(sizeof(order) / sizeof(order[0]) == ZiforaPlugin::SETUP_KEY_COUNT);
   for (int i = 0; i < ZiforaPlugin::SETUP_KEY_COUNT; ++i) {
     EXPECT_STREQ(ZiforaPlugin::SETUP_KEYS[i].name, order[i]);

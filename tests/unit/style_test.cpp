@@ -17,7 +17,7 @@ TEST(Contrast, WcagFigures) {
   EXPECT_DOUBLE_EQ(contrast_ratio(0x123456, 0xABCDEF), contrast_ratio(0xABCDEF, 0x123456));
 }
 
-const char* const STATE_NAMES[CELL_STATES] = {"plain", "given", "marked", "error", "ambiguous", "highlight"};
+const char* const STATE_NAMES[CELL_STATES] = {"plain", "given", "marked", "error", "ambiguous", "highlight", "hint"};
 
 TEST(ModernStyle, EveryDigitAtLeast4_5To1OnItsCell) {
   for (int s = 0; s < CELL_STATES; s++)

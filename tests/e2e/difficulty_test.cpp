@@ -1,0 +1,345 @@
+// Puzzles of a chosen difficulty in a real VDR: made in the background while
+// the game screen keeps answering, one kept ready ahead, and a clean stop in
+// the middle of a generation; hints on the player's board.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "board_view.h"
+#include "layout.h"
+#include "style.h"
+
+namespace ZiforaPlugin::E2E {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const HOLD_FILE = "cfg/plugins/zifora/hold";
+const char* const READY_LINE = "zifora: a puzzle of difficulty";
+
+bool skip() { return !VdrInstance::zifora_available(); }
+
+// Difficulty "medium"; no generation ends while the hold file exists.
+VdrOptions held(bool hold = true) {
+  VdrOptions options;
+  options.setup = {"zifora.Difficulty = 2"};
+  if (hold) options.plugin_files = {{"hold", ""}};
+  options.zifora_args = {std::string("--hold-generation={dir}/") + HOLD_FILE};
+  return options;
+}
+
+fs::path hold_file(const VdrInstance& vdr) { return fs::path(vdr.dir()) / HOLD_FILE; }
+
+int given_cells(const Screenshot& s) {
+  int count = 0;
+  for (int pos = 0; pos < 81; pos++) count += cell_colour(s, pos) == (HALF | Rgb::GIVEN);
+  return count;
+}
+
+// The rows of the message box holding text, counted as runs of rows.
+int text_lines(const Screenshot& s) {
+  int lines = 0;
+  bool in = false;
+  for (int y = 2; y < 88; y++) {
+    bool text = false;
+    for (int x = 2; x < 388 && !text; x++) text = s.at(BOARD_LEFT + 10 + x, BOARD_TOP + 10 + y) == BOX_TEXT;
+    lines += text && !in;
+    in = text;
+  }
+  return lines;
+}
+
+// "Generating…": a box of one line over a board without givens.
+bool generating(const Screenshot& s) { return box_shown(s) && text_lines(s) == 1 && given_cells(s) == 0; }
+
+bool puzzle_shown(const Screenshot& s) { return !box_shown(s) && given_cells(s) > 0; }
+
+int ready_count(const VdrInstance& vdr) {
+  const std::string log = vdr.log();
+  int count = 0;
+  for (size_t at = log.find(READY_LINE); at != std::string::npos; at = log.find(READY_LINE, at + 1)) ++count;
+  return count;
+}
+
+TEST(Generation, BoardSaysGeneratingAndStillAnswersBackAndBlue) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(held());
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot waiting = wait_screen(vdr, generating, "Generating…");
+  vdr.snapshot("generating");
+  EXPECT_EQ(cursor_pos(waiting), 40);
+  // A board key does nothing yet; Blue opens the commands, Back returns.
+  vdr.keys({"Up", "Blue"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Generate a new puzzle"); }, "the command menu");
+  vdr.keys({"Back"});
+  Screenshot again = wait_screen(vdr, generating, "Generating… again");
+  EXPECT_EQ(cursor_pos(again), 40);
+  vdr.keys({"Back"});
+  vdr.wait_no_osd();
+  EXPECT_EQ(ready_count(vdr), 0);
+
+  fs::remove(hold_file(vdr));
+  open_board(vdr);
+  Screenshot shot = wait_screen(vdr, puzzle_shown, "the puzzle made in the background");
+  vdr.snapshot("generated");
+  EXPECT_EQ(cursor_pos(shot), 40);
+  vdr.stop();
+}
+
+TEST(Generation, TheNextPuzzleIsReadyBeforeItIsAskedFor) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(held(false));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot first = wait_screen(vdr, puzzle_shown, "the first puzzle");
+  // One for the start, one kept ready; then nothing more can be made.
+  ASSERT_TRUE(vdr.poll([&] { return ready_count(vdr) == 2; })) << vdr.log();
+  std::ofstream(hold_file(vdr)).close();
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Generate a new puzzle"); }, "the command menu");
+  vdr.choose("Generate a new puzzle");
+  Screenshot second = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board");
+  EXPECT_TRUE(puzzle_shown(second));
+  EXPECT_NE(second.board(), first.board());
+  vdr.stop();
+}
+
+// VDR ends at once and without errors while a generation runs.
+struct StopCase {
+  const char* name;
+  bool board_open;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class StopInTheMiddle : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(StopInTheMiddle, OfAGeneration) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(held());
+  ASSERT_TRUE(vdr.running());
+  if (GetParam().board_open) {
+    open_board(vdr);
+    wait_screen(vdr, generating, "Generating…");
+  }
+  vdr.stop();
+  EXPECT_EQ(ready_count(vdr), 0);
+  EXPECT_EQ(vdr.log().find("won't end"), std::string::npos) << vdr.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generation, StopInTheMiddle,
+                         ::testing::Values(StopCase{"BoardOpen", true}, StopCase{"BoardClosed", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- hints ----
+
+VdrOptions with_list(const std::vector<std::string>& puzzles) {
+  VdrOptions options;
+  options.plugin_files = {{"zifora-list", list_file(puzzles)}};
+  return options;
+}
+
+// The known solution with these cells open.
+Grid open_cells(const std::vector<int>& open) {
+  Grid givens = solution_grid();
+  for (int pos : open) givens[pos] = 0;
+  return givens;
+}
+
+size_t digit_pixels(const Screenshot& s, int pos, uint32_t digit_rgb) {
+  std::vector<uint32_t> cell = s.cell(pos);
+  return std::count(cell.begin(), cell.end(), HALF | digit_rgb);
+}
+
+bool hinted(const Screenshot& s, int pos) { return cell_colour(s, pos) == (HALF | Rgb::HINT); }
+
+// The cells showing the hint colour.
+std::vector<int> hinted_cells(const Screenshot& s) {
+  std::vector<int> cells;
+  for (int pos = 0; pos < 81; pos++)
+    if (hinted(s, pos)) cells.push_back(pos);
+  return cells;
+}
+
+// Next shows a step, the next Next places its number: two hints each for
+// the two open cells solve the puzzle, so both numbers were the solution's.
+TEST(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr(with_list({numbers_text(open_cells({0, 40}))}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot loaded = load_first(vdr);
+  EXPECT_TRUE(hinted_cells(loaded).empty());
+  vdr.keys({"Next"});
+  Screenshot shown = wait_screen(vdr, [](const Screenshot& s) { return hinted(s, 0); }, "cell 0 shown");
+  vdr.snapshot("hint-shown");
+  EXPECT_EQ(hinted_cells(shown), std::vector<int>{0});
+  EXPECT_EQ(digit_pixels(shown, 0, Rgb::BLACK), 0u) << "nothing placed yet";
+  EXPECT_EQ(cursor_pos(shown), 40);
+  vdr.keys({"Next"});
+  Screenshot placed = wait_screen(vdr, [](const Screenshot& s) { return cell_colour(s, 0) == (HALF | Rgb::BLACK); },
+                                  "cell 0 placed");
+  EXPECT_GT(digit_pixels(placed, 0, Rgb::DIGIT), 20u);
+  EXPECT_TRUE(hinted_cells(placed).empty());
+  EXPECT_FALSE(box_shown(placed));
+  vdr.keys({"Next"});
+  wait_screen(vdr, [](const Screenshot& s) { return hinted(s, 40); }, "cell 40 shown");
+  vdr.keys({"Next"});
+  wait_screen(vdr, box_shown, "the puzzle solved");
+}
+
+// A number that breaks no rule but is not the solution's: the hint moves
+// the cursor onto it and shows it, from the command menu as from Next.
+TEST(Hint, AWrongNumberIsPointedAt) {
+  if (skip()) GTEST_SKIP();
+  std::vector<int> open;
+  for (int i = 0; i < 9; i++) open.insert(open.end(), {i, 9 * i});
+  Grid givens = open_cells(open);
+  Grid current = givens;
+  current[0] = 7;  // the solution has 1; row 0 and column 0 are open and box 0 lacks a 7
+  ASSERT_NE(solution(0), 7);
+  VdrInstance vdr(with_list({puzzle_text(givens, current, Grid{})}));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  Screenshot loaded = load_first(vdr);
+  EXPECT_NE(cell_colour(loaded, 0), HALF | Rgb::ERROR) << "no rule broken";
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Hint"); }, "the command menu");
+  vdr.choose("Hint");
+  Screenshot pointed =
+      wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "the cursor on the wrong number");
+  vdr.snapshot("wrong-number");
+  EXPECT_EQ(hinted_cells(pointed), std::vector<int>{0});
+  EXPECT_GT(digit_pixels(pointed, 0, Rgb::BLACK), 20u) << "the number stays";
+  vdr.keys({"Right", "Next"});
+  wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0 && hinted(s, 0); }, "pointed at again");
+}
+
+// ---- the status line of the modern look ----
+
+const Layout MODERN_LAYOUT = make_layout({720, 576, {720 * 8 / 100, 576 * 8 / 100, 720 * 87 / 100, 576 * 84 / 100}}, true);
+
+// The status line: the playing time first (its digits all of one width),
+// then what the difficulty and the hint add. Ink is what is not the line's
+// background.
+struct StatusLine {
+  int width = 0;
+  std::vector<uint32_t> pixels;  // row by row
+  int first = -1, last = -1;     // the columns with ink
+
+  bool ink(int x) const {
+    for (size_t at = x; at < pixels.size(); at += width)
+      if (pixels[at] != (0xFF000000 | MODERN_STYLE.status_background)) return true;
+    return false;
+  }
+  bool column_equal(const StatusLine& other, int x) const {
+    for (size_t at = x; at < pixels.size(); at += width)
+      if (pixels[at] != other.pixels[at]) return false;
+    return true;
+  }
+  // The same text after the first time_width columns of ink: the clock may
+  // have moved on, nothing else.
+  bool same_after_time(const StatusLine& other, int time_width) const {
+    if (first != other.first || last != other.last) return false;
+    for (int x = first + time_width; x <= last; x++)
+      if (!column_equal(other, x)) return false;
+    return true;
+  }
+};
+
+StatusLine status_line(const Screenshot& s) {
+  const Rect& r = MODERN_LAYOUT.status;
+  StatusLine line;
+  line.width = r.width;
+  for (int y = r.y; y <= r.bottom(); y++)
+    for (int x = r.x; x <= r.right(); x++) line.pixels.push_back(s.at(x, y));
+  for (int x = 0; x < r.width; x++)
+    if (line.ink(x)) {
+      if (line.first < 0) line.first = x;
+      line.last = x;
+    }
+  return line;
+}
+
+bool says_something(const Screenshot& s) { return status_line(s).first >= 0; }
+
+// A cell's colour where neither its digit nor the cursor frame is.
+uint32_t modern_cell(const Screenshot& s, int pos) {
+  const Rect& c = MODERN_LAYOUT.cells[pos];
+  return s.at(c.x + c.width / 6, c.y + c.height * 5 / 6);
+}
+
+int modern_givens(const Screenshot& s) {
+  int count = 0;
+  for (int pos = 0; pos < 81; pos++) count += modern_cell(s, pos) == (HALF | MODERN_STYLE.cell[CELL_GIVEN]);
+  return count;
+}
+
+bool modern_hinted(const Screenshot& s, int pos) {
+  return modern_cell(s, pos) == (HALF | MODERN_STYLE.cell[CELL_HINT]);
+}
+
+// Blue > "Load a puzzle" > the list's line at index, in the modern look.
+Screenshot load_line(VdrInstance& vdr, int index, const std::function<bool(const Screenshot&)>& loaded) {
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Load a puzzle"); }, "command menu");
+  vdr.choose("Load a puzzle");
+  vdr.wait_menu([](const MenuView& m) { return m.title.find("Zifora list") != std::string::npos; }, "list menu");
+  vdr.choose(index);
+  return wait_screen(vdr, loaded, "the loaded puzzle");
+}
+
+// The text of the status line compared as pixels beyond the clock: the same
+// for two puzzles of one difficulty, generated or loaded, different for
+// another difficulty and while a hint is shown; a puzzle without a single
+// solution shows the clock alone.
+TEST(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
+  if (skip()) GTEST_SKIP();
+  Grid two_solutions = solution_grid();
+  for (int pos = 0; pos < 18; pos++) two_solutions[pos] = 0;  // rows 0 and 1 may swap
+  VdrOptions options = with_list({numbers_text(open_cells({0, 40})), numbers_text(open_cells({1, 41})),
+                                  numbers_text(two_solutions)});
+  options.setup = {"zifora.Look = 1", "zifora.Difficulty = 1"};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  vdr.command("PLUG zifora MAIN");
+  const Screenshot generated =
+      wait_screen(vdr, [](const Screenshot& s) { return modern_givens(s) > 0 && says_something(s); },
+                  "an easy puzzle made in the background");
+  vdr.snapshot("easy-generated");
+  const StatusLine clock = status_line(load_line(vdr, 2, [](const Screenshot& s) { return modern_givens(s) == 63; }));
+  ASSERT_GE(clock.first, 0);
+  const int time_width = clock.last - clock.first + 1;
+  const StatusLine easy = status_line(load_line(vdr, 0, [](const Screenshot& s) { return modern_givens(s) == 79; }));
+  EXPECT_GT(easy.last - easy.first + 1, 3 * time_width) << "more than the clock";
+  EXPECT_TRUE(easy.same_after_time(status_line(generated), time_width)) << "both easy";
+  const Screenshot loaded = grab(vdr);
+  const StatusLine other =
+      status_line(load_line(vdr, 1, [&](const Screenshot& s) { return s.board() != loaded.board(); }));
+  EXPECT_TRUE(other.same_after_time(easy, time_width));
+
+  vdr.keys({"Next"});
+  const Screenshot hint = wait_screen(vdr, [](const Screenshot& s) { return modern_hinted(s, 1); }, "the hint");
+  vdr.snapshot("hint");
+  EXPECT_FALSE(status_line(hint).same_after_time(easy, time_width));
+  vdr.keys({"Next"});
+  const Screenshot applied = wait_screen(vdr, [](const Screenshot& s) { return !modern_hinted(s, 1); }, "applied");
+  EXPECT_TRUE(status_line(applied).same_after_time(easy, time_width)) << "the hint's text is gone";
+  vdr.stop();
+
+  VdrOptions hard_options;
+  hard_options.setup = {"zifora.Look = 1", "zifora.Difficulty = 3"};
+  VdrInstance hard_vdr(hard_options);
+  ASSERT_TRUE(hard_vdr.running());
+  hard_vdr.command("PLUG zifora MAIN");
+  const Screenshot hard =
+      wait_screen(hard_vdr, [](const Screenshot& s) { return modern_givens(s) > 0 && says_something(s); },
+                  "a hard puzzle made in the background");
+  EXPECT_FALSE(status_line(hard).same_after_time(easy, time_width));
+}
+
+}  // namespace
+}  // namespace ZiforaPlugin::E2E

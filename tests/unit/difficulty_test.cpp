@@ -1,0 +1,228 @@
+// The plugin's view of the rating engine: puzzles of a difficulty, their
+// rating, and hints on a player's board.
+#include "difficulty.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "boardstate.h"
+#include "counter.h"
+
+namespace {
+
+using namespace ZiforaPlugin;
+
+// A known full grid.
+int solution(int pos) { return (pos / 9 % 3 * 3 + pos / 27 + pos % 9) % 9 + 1; }
+
+// The known grid with these cells open, and the player's numbers in others.
+Zifora::Puzzle board(const std::set<int>& open, const std::vector<std::pair<int, int>>& entered = {}) {
+  std::string givens;
+  for (int p = 0; p < 81; p++) givens += open.count(p) ? '0' : char('0' + solution(p));
+  Zifora::Puzzle puzzle(givens.c_str());
+  for (auto [pos, number] : entered) puzzle.set(pos, number);
+  return puzzle;
+}
+
+std::set<int> cells_of(const BoardHint& hint) {
+  std::set<int> cells;
+  for (int p = 0; p < 81; p++)
+    if (hint.cells[p]) cells.insert(p);
+  return cells;
+}
+
+std::set<int> row_and_column_0() {
+  std::set<int> open;
+  for (int i = 0; i < 9; i++) open.insert({i, 9 * i});
+  return open;
+}
+
+struct HintCase {
+  const char* name;
+  Zifora::Puzzle puzzle;
+  BoardHint::Kind kind;
+  const char* phrase;
+  int first, second;
+  std::set<int> cells;
+};
+
+TEST(BoardHint, WhatTheFirstPressFinds) {
+  // 7 breaks no rule in cell 0 (its row and column are open, its box lacks
+  // a 7), though the solution has 1 there.
+  const int wrong = 7;
+  ASSERT_NE(solution(0), wrong);
+  const HintCase cases[] = {
+      {"RegionsSinglesComeFirst", board({0, 40}), BoardHint::STEP, "Hidden single in box %d", 1, 0, {0}},
+      {"TheLastCellOfTheBox", board({40}), BoardHint::STEP, "Hidden single in box %d", 5, 0, {40}},
+      {"AWrongNumberBreakingNoRule", board(row_and_column_0(), {{0, wrong}}), BoardHint::WRONG_NUMBER,
+       "Wrong number in row %d, column %d", 1, 1, {0}},
+      {"AWrongNumberBeforeAnyStep", board({0, 40}, {{40, solution(40) % 9 + 1}}), BoardHint::WRONG_NUMBER,
+       "Wrong number in row %d, column %d", 5, 5, {40}},
+      {"NoSingleSolution", Zifora::Puzzle(nullptr), BoardHint::NO_STEP, "No logical step found", 0, 0, {}},
+      {"Solved", board({}), BoardHint::NONE, nullptr, 0, 0, {}},
+  };
+  for (const HintCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BoardHint hint = find_board_hint(c.puzzle, nullptr);
+    EXPECT_EQ(hint.kind, c.kind);
+    EXPECT_STREQ(hint.phrase, c.phrase);
+    EXPECT_EQ(hint.first, c.first);
+    EXPECT_EQ(hint.second, c.second);
+    EXPECT_EQ(cells_of(hint), c.cells);
+    if (c.kind == BoardHint::WRONG_NUMBER) {
+      EXPECT_EQ(hint.wrong_cell, *c.cells.begin());
+    }
+  }
+}
+
+TEST(BoardHint, TheSecondPressPlacesTheSolutionsNumberAsOneUndoableChange) {
+  Zifora::Puzzle puzzle = board({0, 40});
+  Zifora::Game game(puzzle);
+  game.start();
+  apply_board_hint(find_board_hint(puzzle, nullptr), game, true);
+  EXPECT_EQ(puzzle.get(0), unsigned(solution(0)));
+  EXPECT_EQ(puzzle.get(40), 0u);
+  EXPECT_TRUE(game.undo());
+  EXPECT_EQ(puzzle.get(0), 0u);
+}
+
+TEST(BoardHint, RemovalsComeOffTheNotesTheyAreIn) {
+  BoardHint hint;
+  hint.kind = BoardHint::STEP;
+  hint.action_count = 2;
+  hint.actions[0] = {3, 7, false};
+  hint.actions[1] = {4, 2, false};
+  Zifora::Puzzle puzzle = board({3, 4});
+  Zifora::Game game(puzzle);
+  game.start();
+  game.toggle_note(3, 7);
+  game.toggle_note(3, 5);
+  apply_board_hint(hint, game, true);
+  EXPECT_EQ(game.notes().get(3), 1 << 5);
+  EXPECT_EQ(game.notes().get(4), 0) << "no note to remove";
+  EXPECT_EQ(puzzle.get(3), 0u);
+}
+
+// Hints alone solve a puzzle of each difficulty: every press after the
+// first places a number of the solution; beyond singles they name the
+// hardest technique they used.
+TEST(BoardHint, HintsSolvePuzzlesOfEveryDifficulty) {
+  std::set<std::string> phrases;
+  for (int difficulty = 1; difficulty < DIFFICULTIES; difficulty++) {
+    SCOPED_TRACE(DIFFICULTY_NAMES[difficulty]);
+    Zifora::Numbers givens;
+    std::atomic<bool> abandon{false};
+    ASSERT_TRUE(generate_of_difficulty(difficulty, true, 7 + difficulty, abandon, givens));
+    Zifora::Puzzle puzzle(givens.get_dump());
+    uint8_t cells[81];
+    for (int p = 0; p < 81; p++) cells[p] = uint8_t(puzzle.get(p));
+    const Zifora::SolutionCount count = Zifora::count_solutions(cells);
+    ASSERT_EQ(count.verdict, Zifora::Verdict::one);
+    Zifora::Game game(puzzle);
+    game.start();
+    int presses = 0;
+    while (!puzzle.solved() && presses < 81) {
+      const BoardHint hint = find_board_hint(puzzle, nullptr);
+      ASSERT_EQ(hint.kind, BoardHint::STEP);
+      ASSERT_NE(hint.phrase, nullptr);
+      phrases.insert(hint.phrase);
+      int placed = 0;
+      for (int i = 0; i < hint.action_count; i++) {
+        const HintAction& a = hint.actions[i];
+        if (!a.place) continue;
+        ++placed;
+        EXPECT_TRUE(hint.cells[a.cell]) << "the placed cell is shown";
+        EXPECT_EQ(a.digit, count.solution[a.cell]) << "cell " << int(a.cell);
+      }
+      ASSERT_GT(placed, 0);
+      apply_board_hint(hint, game, true);
+      ++presses;
+    }
+    EXPECT_TRUE(puzzle.solved());
+    EXPECT_EQ(rated_difficulty(Zifora::Puzzle(givens.get_dump())), difficulty);
+  }
+  EXPECT_TRUE(phrases.count("Hidden single in box %d"));
+  for (const char* single : {"Hidden single in box %d", "Hidden single in row %d", "Hidden single in column %d",
+                             "Naked single in row %d, column %d"})
+    phrases.erase(single);
+  EXPECT_FALSE(phrases.empty()) << "no technique beyond singles named";
+}
+
+// With every note filled in, each hint is one step of the ladder: it places
+// the solution's numbers or takes notes that are not the solution's away,
+// and the hints still solve the puzzle.
+TEST(BoardHint, WithNotesEachStepPlacesOrRemovesNotes) {
+  Zifora::Numbers givens;
+  std::atomic<bool> abandon{false};
+  ASSERT_TRUE(generate_of_difficulty(3, true, 11, abandon, givens));
+  Zifora::Puzzle puzzle(givens.get_dump());
+  uint8_t cells[81];
+  for (int p = 0; p < 81; p++) cells[p] = uint8_t(puzzle.get(p));
+  const Zifora::SolutionCount count = Zifora::count_solutions(cells);
+  Zifora::Game game(puzzle);
+  game.start();
+  game.fill_notes();
+  int removals = 0;
+  for (int presses = 0; !puzzle.solved() && presses < 500; presses++) {
+    const BoardHint hint = find_board_hint(puzzle, &game.notes());
+    ASSERT_EQ(hint.kind, BoardHint::STEP);
+    const Zifora::Notes before = game.notes();
+    for (int i = 0; i < hint.action_count; i++) {
+      const HintAction& a = hint.actions[i];
+      if (a.place) {
+        EXPECT_EQ(a.digit, count.solution[a.cell]);
+      } else {
+        EXPECT_NE(a.digit, count.solution[a.cell]);
+        removals += before.has(a.cell, a.digit);
+      }
+    }
+    apply_board_hint(hint, game, true);
+    for (int i = 0; i < hint.action_count; i++) {
+      const HintAction& a = hint.actions[i];
+      if (!a.place) {
+        EXPECT_FALSE(game.notes().has(a.cell, a.digit));
+      }
+    }
+  }
+  EXPECT_TRUE(puzzle.solved());
+  EXPECT_GT(removals, 0) << "a hard puzzle needs removals";
+}
+
+TEST(RatedDifficulty, NoneWithoutASingleSolution) {
+  EXPECT_EQ(rated_difficulty(Zifora::Puzzle(nullptr)), 0);
+  EXPECT_EQ(rated_difficulty(board({40})), 1);
+}
+
+TEST(GenerateOfDifficulty, AbandonedGivesNothing) {
+  Zifora::Numbers givens;
+  std::atomic<bool> abandon{true};
+  EXPECT_FALSE(generate_of_difficulty(5, true, 1, abandon, givens));
+  EXPECT_STREQ(givens.get_dump(), Zifora::Numbers().get_dump());
+}
+
+TEST(BoardState, AHintWinsOverEveryOtherState) {
+  Zifora::Puzzle puzzle = board({40}, {});
+  BoardState state;
+  state.puzzle = &puzzle;
+  EXPECT_EQ(cell_state(state, 0), CELL_GIVEN);
+  state.hinted.set(0);
+  state.hinted.set(40);
+  EXPECT_EQ(cell_state(state, 0), CELL_HINT);
+  EXPECT_EQ(cell_state(state, 40), CELL_HINT);
+  EXPECT_EQ(cell_state(state, 1), CELL_GIVEN);
+}
+
+TEST(BoardState, StatusTextsFollowEachOther) {
+  BoardState state;
+  add_status(state, "");
+  EXPECT_EQ(state.status, "");
+  add_status(state, "Difficulty: hard");
+  EXPECT_EQ(state.status, "Difficulty: hard");
+  add_status(state, "X-Wing");
+  EXPECT_EQ(state.status, "Difficulty: hard · X-Wing");
+}
+
+}  // namespace
