@@ -92,6 +92,7 @@ const cFont* Painter::digit_font(const Layout& layout, const Style& style) {
   if (!style.digit_height_percent) return fix_font();
   const int height = layout.cells[0].height * style.digit_height_percent / 100;
   if (!cell_font || height != cell_font_height) {
+    texts.clear();
     delete cell_font;
     cell_font = cFont::CreateFont(Setup.FontFix, height);
     cell_font_height = height;
@@ -110,6 +111,7 @@ const cFont* Painter::line_font(const Layout& layout, const Style& style, const 
   help_font_labels = texts;
   int height = wanted;
   for (int attempt = 0; attempt < 2; attempt++) {
+    texts.clear();
     delete help_font;
     help_font = cFont::CreateFont(Setup.FontOsd, height);
     int widest = 0;
@@ -125,6 +127,7 @@ const cFont* Painter::line_font(const Layout& layout, const Style& style, const 
 const cFont* Painter::small_font(const Layout& layout) {
   const int height = std::max(1, layout.small_digit(0, 1).height * 4 / 5);
   if (!small_digit_font || height != small_digit_font_height) {
+    texts.clear();
     delete small_digit_font;
     small_digit_font = cFont::CreateFont(Setup.FontFix, height);
     small_digit_font_height = height;
@@ -144,7 +147,7 @@ void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& st
     const Rect r = layout.small_digit(pos, n);
     const char text[2] = {char('0' + n), 0};
     const uint32_t colour = note_highlighted(state, n) ? style.highlight_digit : plain;
-    osd->DrawText(r.x, r.y, text, front | colour, background, font, r.width, r.height, taCenter);
+    texts.draw(osd, r.x, r.y, text, front | colour, background, font, r.width, r.height, taCenter);
   }
 }
 
@@ -174,12 +177,14 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
     const Rect& c = layout.cells[p];
     const CellState cell_state_now = cell_state(state, pos);
     const tColor cell = alpha | style.cell[cell_state_now];
-    fill(osd, c, cell);
-
     const unsigned number = puzzle.get(pos);
-    if (number >= 1 && number <= 9) {
+    const bool digit = number >= 1 && number <= 9;
+    // DrawText fills the cell with its background itself.
+    if (!digit || cell == clrTransparent) fill(osd, c, cell);
+    if (digit) {
       const char text[2] = {char('0' + number), 0};
-      osd->DrawText(c.x, c.y, text, front | style.digit[cell_state_now], cell, font, c.width, c.height, taCenter);
+      texts.draw(osd, c.x, c.y, text, front | style.digit[cell_state_now], cell, font, c.width, c.height,
+                 taCenter);
       continue;
     }
     // Small digits (notes, or the possible numbers as digits) win over the pattern.
@@ -222,16 +227,14 @@ void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style, co
   for (int k = 0; k < KEY_COLOURS; k++) {
     const Rect& r = layout.keys[k];
     const tColor key = 0xFF000000 | style.key[k];
-    fill(osd, r, key);
-    osd->DrawText(r.x, r.y, labels[k], 0xFF000000 | style.key_text[k], key, font, r.width,
+    texts.draw(osd, r.x, r.y, labels[k], 0xFF000000 | style.key_text[k], key, font, r.width,
                   r.height, taCenter);
   }
   const Rect& s = layout.status;
   clear_area(osd, 2, s, clrTransparent);
   if (state.status.empty()) return;
   const tColor background = 0xFF000000 | style.status_background;
-  fill(osd, s, background);
-  osd->DrawText(s.x, s.y, state.status.c_str(), 0xFF000000 | style.status_text, background, font, s.width,
+  texts.draw(osd, s.x, s.y, state.status.c_str(), 0xFF000000 | style.status_text, background, font, s.width,
                 s.height, taCenter);
 }
 

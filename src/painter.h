@@ -10,6 +10,7 @@
 #include "host.h"
 #include "layout.h"
 #include "style.h"
+#include "textimages.h"
 
 namespace ZiforaPlugin {
 
@@ -47,6 +48,7 @@ class Painter {
   cFont* small_digit_font;
   int small_digit_font_height;
   Bitmap* message_box;
+  TextImages texts;  // made with the fonts above
 };
 
 }  // namespace ZiforaPlugin

@@ -76,6 +76,15 @@ Zifora::Puzzle bench_puzzle() {
   return puzzle;
 }
 
+// name, count, median, p99 and worst of the times.
+std::string figures(const char* name, std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  char line[200];
+  snprintf(line, sizeof line, "%-30s %6zu %9.3f %9.3f %9.3f\n", name, ms.size(), ms[ms.size() / 2],
+           ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.back());
+  return line;
+}
+
 std::string Plugin::run(const Config& c) {
   const Style& style = style_of(c.look);
   const ScreenGeometry screen{
@@ -112,11 +121,20 @@ std::string Plugin::run(const Config& c) {
     painter.paint(osd, layout, style, state);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  // The floor under any painter: the same area filled by one rectangle and flushed.
+  std::vector<double> bare;
+  if (!c.notes) {
+    for (int i = 0; i < rounds; i++) {
+      const auto start = std::chrono::steady_clock::now();
+      osd->DrawRectangle(0, 0, whole.width - 1, whole.height - 1, i % 2 ? 0x80102030 : 0x80203040);
+      osd->Flush();
+      bare.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
   delete osd;
-  std::sort(ms.begin(), ms.end());
-  snprintf(line, sizeof line, "%-30s %6d %9.3f %9.3f %9.3f\n", c.name, rounds, ms[ms.size() / 2],
-           ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.back());
-  return line;
+  std::string text = figures(c.name, ms);
+  if (!bare.empty()) text += figures(c.true_colour ? "  one fill + flush, 32-bit" : "  one fill + flush, 4-bit", bare);
+  return text;
 }
 
 void Plugin::MainThreadHook() {

@@ -1,0 +1,34 @@
+// Text for a true colour OSD, drawn once into an image of its box and
+// copied from then on: cOsd::DrawText sets every glyph pixel one by one,
+// copying an image moves whole rows.
+#ifndef ZIFORA_TEXTIMAGES_H
+#define ZIFORA_TEXTIMAGES_H
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "host.h"
+
+namespace ZiforaPlugin {
+
+class TextImages {
+ public:
+  // What cOsd::DrawText draws with a box of width x height: the box filled
+  // with the background, the text aligned in it. Palette OSDs and a
+  // transparent background (text blended onto what is there) go to
+  // DrawText itself.
+  void draw(cOsd* osd, int x, int y, const char* text, tColor front, tColor background, const cFont* font,
+            int width, int height, int alignment);
+  // Forgets every image; call it before a font the images used goes away.
+  void clear() { images.clear(); }
+
+ private:
+  using Key = std::tuple<std::string, tColor, tColor, const cFont*, int, int, int>;
+  std::map<Key, std::unique_ptr<cImage>> images;
+};
+
+}  // namespace ZiforaPlugin
+
+#endif
