@@ -2,79 +2,19 @@
 // how the rating agrees with the rated collection's own ratings.
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../tests/support/collections.h"
 #include "banded.h"
 #include "rating.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Entry {
-  std::string cells;
-  double rated = 0;
-};
-
-std::vector<Entry> read_lines(const std::string& path) {
-  std::vector<Entry> out;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    if (line.size() >= 81) out.push_back({line.substr(0, 81), 0});
-  return out;
-}
-
-std::vector<Entry> read_csv(const std::string& path) {
-  std::vector<Entry> out;
-  std::ifstream in(path);
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string puzzle, solution, clues, rated;
-    std::getline(fields, puzzle, ',');
-    std::getline(fields, solution, ',');
-    std::getline(fields, clues, ',');
-    std::getline(fields, rated, ',');
-    out.push_back({puzzle, std::stod(rated)});
-  }
-  return out;
-}
-
-std::vector<double> ranks(const std::vector<double>& v) {
-  std::vector<size_t> order(v.size());
-  for (size_t i = 0; i < v.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return v[a] < v[b]; });
-  std::vector<double> r(v.size());
-  for (size_t i = 0; i < order.size();) {
-    size_t j = i;
-    while (j < order.size() && v[order[j]] == v[order[i]]) ++j;
-    for (size_t k = i; k < j; ++k) r[order[k]] = (double(i) + double(j) - 1) / 2;
-    i = j;
-  }
-  return r;
-}
-
-double spearman(const std::vector<double>& a, const std::vector<double>& b) {
-  auto ra = ranks(a), rb = ranks(b);
-  double ma = 0, mb = 0;
-  for (size_t i = 0; i < ra.size(); ++i) ma += ra[i], mb += rb[i];
-  ma /= double(ra.size());
-  mb /= double(rb.size());
-  double sab = 0, saa = 0, sbb = 0;
-  for (size_t i = 0; i < ra.size(); ++i) {
-    sab += (ra[i] - ma) * (rb[i] - mb);
-    saa += (ra[i] - ma) * (ra[i] - ma);
-    sbb += (rb[i] - mb) * (rb[i] - mb);
-  }
-  return sab / std::sqrt(saa * sbb);
-}
+using ZiforaTest::Rated;
 
 struct Checker : Zifora::StepSink {
   const uint8_t* solution = nullptr;
@@ -87,21 +27,17 @@ struct Checker : Zifora::StepSink {
   }
 };
 
-void to_cells(const std::string& text, uint8_t* cells) {
-  for (int i = 0; i < 81; ++i) cells[i] = text[i] >= '1' && text[i] <= '9' ? uint8_t(text[i] - '0') : 0;
-}
-
 struct Result {
   std::vector<Zifora::Rating> ratings;
   std::vector<double> ms;
   unsigned invalid = 0;
 };
 
-Result run(const std::vector<Entry>& entries) {
+Result run(const std::vector<Rated>& entries) {
   Result r;
-  uint8_t cells[81];
   for (const auto& e : entries) {
-    to_cells(e.cells, cells);
+    ZiforaTest::Grid g = ZiforaTest::grid(e.puzzle);
+    uint8_t* cells = g.cells;
     auto start = Clock::now();
     Zifora::Rating rating = Zifora::rate(cells);
     r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -169,7 +105,7 @@ int main(int argc, char** argv) {
   int runs = argc > 2 ? std::atoi(argv[2]) : 200;
   generation(runs, true);
   generation(runs, false);
-  auto rated = read_csv(dir + "/kaggle_rated_2500.csv");
+  auto rated = ZiforaTest::read_rated(dir + "/kaggle_rated_2500.csv");
   if (!rated.empty()) {
     Result r = run(rated);
     summary("kaggle_rated", r);
@@ -177,27 +113,27 @@ int main(int argc, char** argv) {
     unsigned zero_not_easy = 0, easy_not_zero = 0;
     double level_sum[5] = {}, level_n[5] = {};
     std::vector<double> levels;
-    for (const auto& e : rated) levels.push_back(e.rated);
+    for (const auto& e : rated) levels.push_back(e.rating);
     std::vector<double> sorted = levels;
     std::sort(sorted.begin(), sorted.end());
     for (size_t i = 0; i < rated.size(); ++i) {
       ours.push_back(r.ratings[i].score);
-      theirs.push_back(rated[i].rated);
+      theirs.push_back(rated[i].rating);
       bool easy = r.ratings[i].band == Zifora::Band::easy;
-      if (rated[i].rated == 0 && !easy) ++zero_not_easy;
-      if (rated[i].rated != 0 && easy) ++easy_not_zero;
+      if (rated[i].rating == 0 && !easy) ++zero_not_easy;
+      if (rated[i].rating != 0 && easy) ++easy_not_zero;
       // The five levels: 500 puzzles each in rating order.
-      size_t level = size_t(std::lower_bound(sorted.begin(), sorted.end(), rated[i].rated) - sorted.begin()) / 500;
+      size_t level = size_t(std::lower_bound(sorted.begin(), sorted.end(), rated[i].rating) - sorted.begin()) / 500;
       level_sum[level] += r.ratings[i].score;
       level_n[level] += 1;
     }
-    std::printf("spearman %.3f  rated 0.0 not easy %u  easy not rated 0.0 %u  level means", spearman(ours, theirs),
+    std::printf("spearman %.3f  rated 0.0 not easy %u  easy not rated 0.0 %u  level means", ZiforaTest::spearman(ours, theirs),
                 zero_not_easy, easy_not_zero);
     for (int l = 0; l < 5; ++l) std::printf(" %.2f", level_sum[l] / level_n[l]);
     std::printf("\n");
   }
   for (const char* name : {"top1465", "hardest_1106"}) {
-    auto entries = read_lines(dir + "/" + name + ".txt");
+    auto entries = ZiforaTest::read_puzzles(dir, name);
     if (!entries.empty()) summary(name, run(entries));
   }
 }

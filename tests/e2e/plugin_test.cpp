@@ -65,6 +65,16 @@ std::vector<std::string> values(const MenuView& page) {
   return out;
 }
 
+// Back from the setup page to the plugin list: zifora's item shows its version and description.
+void expect_plugin_list_description(VdrInstance& vdr, const std::string& description) {
+  vdr.keys({"Back"});
+  MenuView plugins =
+      vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
+  ASSERT_TRUE(plugins.has_item("zifora ("));
+  std::string item = plugins.items[plugins.find("zifora (")];
+  EXPECT_EQ(item.substr(item.find("zifora (")), std::string("zifora (0.2.1) - ") + description);
+}
+
 // The board OSD opens from the main menu entry and Back closes it.
 void expect_board_opens(VdrInstance& vdr) {
   vdr.keys({"Menu"});
@@ -320,12 +330,7 @@ TEST_P(Phrases, MenusShowTheLanguagesTexts) {
   vdr.wait_no_osd();
   MenuView page = open_setup_page(vdr);
   EXPECT_EQ(labels(page), c.labels);
-  vdr.keys({"Back"});
-  MenuView plugins =
-      vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
-  ASSERT_TRUE(plugins.has_item("zifora ("));
-  std::string item = plugins.items[plugins.find("zifora (")];
-  EXPECT_EQ(item.substr(item.find("zifora (")), std::string("zifora (0.2.1) - ") + c.description);
+  expect_plugin_list_description(vdr, c.description);
 }
 
 const LanguageCase LANGUAGE_CASES[] = {
@@ -389,12 +394,7 @@ TEST_P(FurtherLanguages, DescriptionAndSetupPageAreTranslated) {
   ASSERT_FALSE(page.items.empty());
   EXPECT_EQ(labels(page).front(), c.givens_count);
   EXPECT_EQ(page.value(c.look), std::optional<std::string>(c.classic));
-  vdr.keys({"Back"});
-  MenuView plugins =
-      vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
-  ASSERT_TRUE(plugins.has_item("zifora ("));
-  std::string item = plugins.items[plugins.find("zifora (")];
-  EXPECT_EQ(item.substr(item.find("zifora (")), std::string("zifora (0.2.1) - ") + c.description);
+  expect_plugin_list_description(vdr, c.description);
 }
 
 const FurtherLanguageCase FURTHER_LANGUAGE_CASES[] = {

@@ -5,35 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "../support/collections.h"
 #include "counter.h"
 #include "generator.h"
 #include "solver.h"
 
 using Zifora::count_solutions;
 using Zifora::Verdict;
+using ZiforaTest::digits;
+using ZiforaTest::grid;
+using ZiforaTest::Grid;
 
 namespace {
 
 const std::string SOLUTION =
     "123456789456789123789123456231674895875912364694538217317265948542897631968341572";
-
-struct Grid {
-  uint8_t cells[81] = {};
-};
-
-// 81 characters, '1'..'9' given, anything else empty.
-Grid grid(const std::string& text) {
-  Grid g;
-  for (size_t p = 0; p < 81 && p < text.size(); ++p)
-    g.cells[p] = text[p] >= '1' && text[p] <= '9' ? uint8_t(text[p] - '0') : 0;
-  return g;
-}
-
-std::string digits(const uint8_t* cells) {
-  std::string text;
-  for (int p = 0; p < 81; ++p) text += char('0' + cells[p]);
-  return text;
-}
 
 // Solutions found by the engine's plain solver, as far as limit.
 unsigned long solver_count(const std::string& text, unsigned long limit, std::string* first) {

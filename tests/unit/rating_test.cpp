@@ -9,26 +9,16 @@
 #include <thread>
 #include <vector>
 
+#include "../support/collections.h"
 #include "banded.h"
 #include "counter.h"
 #include "rating.h"
 #include "techniques.h"
 
 using namespace Zifora;
+using namespace ZiforaTest;
 
 namespace {
-
-struct Grid {
-  uint8_t cells[81] = {};
-};
-
-// 81 characters, '1'..'9' given, anything else empty.
-Grid grid(const std::string& text) {
-  Grid g;
-  for (size_t p = 0; p < 81 && p < text.size(); ++p)
-    g.cells[p] = text[p] >= '1' && text[p] <= '9' ? uint8_t(text[p] - '0') : 0;
-  return g;
-}
 
 // Checks each step against the solution and applies it to its own board:
 // a placement is the solution's number, a removal never is.
@@ -382,67 +372,6 @@ TEST(Banded, AbandonedOrOutOfTimeLeavesTheGridAlone) {
 // with the hardest technique; the ladder's bands bound the agreement.
 constexpr double SPEARMAN_AT_LEAST = 0.80;
 
-struct Rated {
-  std::string puzzle, solution;
-  double rating = 0;
-};
-
-std::vector<Rated> read_rated(const std::string& path) {
-  std::vector<Rated> out;
-  std::ifstream in(path);
-  std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    Rated r;
-    std::string clues, rating;
-    std::getline(fields, r.puzzle, ',');
-    std::getline(fields, r.solution, ',');
-    std::getline(fields, clues, ',');
-    std::getline(fields, rating, ',');
-    r.rating = std::stod(rating);
-    out.push_back(r);
-  }
-  return out;
-}
-
-// Puzzles with the solution of the same line (as far as there are some).
-std::vector<Rated> read_solved(const std::string& name) {
-  std::vector<Rated> out;
-  std::ifstream puzzles(std::string(ZIFORA_SHARED_DATA) + "/" + name + ".txt");
-  std::ifstream solutions(std::string(ZIFORA_SHARED_DATA) + "/" + name + ".solutions");
-  Rated r;
-  while (std::getline(puzzles, r.puzzle) && std::getline(solutions, r.solution)) out.push_back(r);
-  return out;
-}
-
-std::vector<double> ranks(const std::vector<double>& v) {
-  std::vector<size_t> order(v.size());
-  for (size_t i = 0; i < v.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return v[a] < v[b]; });
-  std::vector<double> r(v.size());
-  for (size_t i = 0; i < order.size();) {
-    size_t j = i;
-    while (j < order.size() && v[order[j]] == v[order[i]]) ++j;
-    for (size_t k = i; k < j; ++k) r[order[k]] = (double(i) + double(j) - 1) / 2;
-    i = j;
-  }
-  return r;
-}
-
-double spearman(const std::vector<double>& a, const std::vector<double>& b) {
-  auto ra = ranks(a), rb = ranks(b);
-  const double n = double(ra.size());
-  double ma = 0, mb = 0, sab = 0, saa = 0, sbb = 0;
-  for (size_t i = 0; i < ra.size(); ++i) ma += ra[i] / n, mb += rb[i] / n;
-  for (size_t i = 0; i < ra.size(); ++i) {
-    sab += (ra[i] - ma) * (rb[i] - mb);
-    saa += (ra[i] - ma) * (ra[i] - ma);
-    sbb += (rb[i] - mb) * (rb[i] - mb);
-  }
-  return sab / std::sqrt(saa * sbb);
-}
-
 // Rates a puzzle with its path checked against the known solution.
 Rating rated_path(const Rated& r, bool& valid) {
   Grid g = grid(r.puzzle), s = grid(r.solution);
@@ -493,8 +422,8 @@ TEST(RatedCollection, AgreesWithItsRatings) {
 }
 
 TEST(RatedCollection, HardestKnownAreExtremeAndPathsValid) {
-  auto hardest = read_solved("hardest_1106");
-  auto top = read_solved("top1465");
+  auto hardest = read_solved(ZIFORA_SHARED_DATA, "hardest_1106");
+  auto top = read_solved(ZIFORA_SHARED_DATA, "top1465");
   if (hardest.empty() || top.empty()) GTEST_SKIP() << "no shared data";
   for (const Rated& r : hardest) {
     bool valid = false;

@@ -7,30 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/cli.h"
+#include "../support/tool_run.h"
 #include "rating.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result tool(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  int status = Zifora::Tool::run(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
-  return result;
-}
+using namespace ZiforaTest;
 
 // Needs a hidden pair at most; pointing; singles only.
 const std::string HARD = "1..4...36......5...583....49..54......27.69......31..74....761...3......86...3..5";

@@ -14,34 +14,18 @@
 #include "exact_cover.h"
 #include "../../tools/rated.cpp"
 #include "reference_engine.h"
+#include "../support/tool_run.h"
 
 using Zifora::Tool::parse_puzzle;
 using Zifora::Tool::run;
+using ZiforaTest::lines;
+using ZiforaTest::Result;
+using ZiforaTest::tool;
 
 namespace {
 
 const std::string SOLUTION =
     "123456789456789123789123456231674895875912364694538217317265948542897631968341572";
-
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result tool(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  int status = run(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
-  return result;
-}
 
 struct LineCase {
   const char* name;
