@@ -9,14 +9,17 @@
 
 PLUGIN = zifora
 
-### The sources (every module in src/) and the translations:
+### The sources, a folder each, and the translations:
+# engine/ the puzzles, game/ one game as it is played, screen/ the picture
+# without VDR, vdr/ all that talks to VDR.
 
-SRCDIR = src
-PODIR  = po
+SRCDIR  = src
+SRCDIRS = $(addprefix $(SRCDIR)/,engine engine/techniques screen game vdr)
+PODIR   = po
 
 ### The version number of this plugin (taken from the main source file):
 
-VERSION = $(shell grep 'static const char \*VERSION *=' $(SRCDIR)/$(PLUGIN).cpp | awk '{ print $$6 }' | sed -e 's/[";]//g')
+VERSION = $(shell grep 'static const char \*VERSION *=' $(SRCDIR)/vdr/$(PLUGIN).cpp | awk '{ print $$6 }' | sed -e 's/[";]//g')
 
 ### The directory environment:
 
@@ -60,13 +63,13 @@ SOFILE = libvdr-$(PLUGIN).so
 
 ### Includes and Defines (add further entries here):
 
-INCLUDES +=
+INCLUDES += $(addprefix -I,$(filter-out $(SRCDIR)/engine/techniques,$(SRCDIRS)))
 
 DEFINES += -DPLUGIN_NAME_I18N='"$(PLUGIN)"'
 
-### The object files (every source file in src/):
+### The object files (every source file of the folders above):
 
-OBJS = $(patsubst $(SRCDIR)/%.cpp,$(BUILDDIR)/$(SRCDIR)/%.o,$(wildcard $(SRCDIR)/*.cpp))
+OBJS = $(patsubst $(SRCDIR)/%.cpp,$(BUILDDIR)/$(SRCDIR)/%.o,$(foreach dir,$(SRCDIRS),$(wildcard $(dir)/*.cpp)))
 
 ### The main target:
 
@@ -86,7 +89,7 @@ $(BUILDDIR)/$(SRCDIR)/%.o: $(SRCDIR)/%.cpp
 ### Internationalization (I18N):
 
 # The phrase table is the one source of the texts; PHRASE marks its keys.
-I18Nsrc   = $(SRCDIR)/phrases.h
+I18Nsrc   = $(SRCDIR)/game/phrases.h
 I18Npo    = $(wildcard $(PODIR)/*.po)
 I18Nmo    = $(patsubst $(PODIR)/%.po,$(BUILDDIR)/$(PODIR)/%.mo,$(I18Npo))
 I18Nmsgs  = $(addprefix $(DESTDIR)$(LOCDIR)/, $(addsuffix /LC_MESSAGES/vdr-$(PLUGIN).mo, $(notdir $(foreach file, $(I18Npo), $(basename $(file))))))

@@ -236,7 +236,7 @@ TEST(Phrases, EveryLiteralLookedUpHasATranslationSource) {
   for (const Phrase& p : Phrases)
     known.insert(p.english);
   int literals = 0;
-  for (const auto& file : std::filesystem::directory_iterator(SOURCE_DIR + "/src")) {
+  for (const auto& file : std::filesystem::recursive_directory_iterator(SOURCE_DIR + "/src")) {
     if (file.path().extension() != ".cpp")
       continue;
     const std::string text = read_file(file.path().string());
