@@ -95,10 +95,11 @@ void solving(const std::string& path) {
     iterations += solver.iteration_count();
   }
   Figures f = figures(times);
-  std::printf("Solver first + second search, %s: %zu puzzles, mean %.3f ms, median %.3f ms, "
-              "p99 %.3f ms, worst %.3f ms, %.0f tests a puzzle%s\n",
-              path.c_str(), times.size(), f.mean, f.median, f.p99, f.worst,
-              double(iterations) / double(times.size()), bad ? ", NOT UNIQUE" : "");
+  std::printf(
+      "Solver first + second search, %s: %zu puzzles, mean %.3f ms, median %.3f ms, "
+      "p99 %.3f ms, worst %.3f ms, %.0f tests a puzzle%s\n",
+      path.c_str(), times.size(), f.mean, f.median, f.p99, f.worst,
+      double(iterations) / double(times.size()), bad ? ", NOT UNIQUE" : "");
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ void report(const char* name, const char* what, std::vector<double>& ms) {
   std::sort(ms.begin(), ms.end());
   double sum = 0;
   for (double m : ms) sum += m;
-  std::printf("%-22s %-6s n=%-6zu mean %.3f ms  median %.3f ms  p99 %.3f ms  max %.3f ms\n", name, what,
-              ms.size(), sum / ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back());
+  std::printf("%-22s %-6s n=%-6zu mean %.3f ms  median %.3f ms  p99 %.3f ms  max %.3f ms\n", name,
+              what, ms.size(), sum / ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100],
+              ms.back());
 }
 
 void run(const char* name, const std::vector<std::string>& puzzles) {

@@ -2,8 +2,8 @@
 // how the rating agrees with the rated collection's own ratings.
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -57,15 +57,17 @@ void summary(const char* name, const Result& r) {
   for (double x : t) sum += x;
   unsigned bands[Zifora::BANDS] = {};
   for (const auto& x : r.ratings) ++bands[int(x.band)];
-  std::printf("%-14s %5zu  mean %.3f ms  median %.3f ms  worst %.3f ms  invalid paths %u  bands", name,
-              t.size(), sum / double(t.size()), t[t.size() / 2], t.back(), r.invalid);
-  for (int b = 0; b < Zifora::BANDS; ++b) std::printf(" %s %u", Zifora::band_name(Zifora::Band(b)), bands[b]);
+  std::printf("%-14s %5zu  mean %.3f ms  median %.3f ms  worst %.3f ms  invalid paths %u  bands",
+              name, t.size(), sum / double(t.size()), t[t.size() / 2], t.back(), r.invalid);
+  for (int b = 0; b < Zifora::BANDS; ++b)
+    std::printf(" %s %u", Zifora::band_name(Zifora::Band(b)), bands[b]);
   std::printf("\n  hardest:");
   unsigned hardest[Zifora::TECHNIQUES] = {};
   for (const auto& x : r.ratings) ++hardest[int(x.hardest)];
   for (int t = 0; t < Zifora::TECHNIQUES; ++t)
-    if (hardest[t]) std::printf(" %s(%.1f) %u", Zifora::technique_name(Zifora::Technique(t)),
-                                Zifora::technique_score(Zifora::Technique(t)), hardest[t]);
+    if (hardest[t])
+      std::printf(" %s(%.1f) %u", Zifora::technique_name(Zifora::Technique(t)),
+                  Zifora::technique_score(Zifora::Technique(t)), hardest[t]);
   std::printf("\n");
 }
 
@@ -93,10 +95,12 @@ void generation(int runs, bool symmetric) {
     std::sort(t.begin(), t.end());
     double sum = 0;
     for (double x : t) sum += x;
-    std::printf("generate %-8s %-13s givens %2u  %d runs  mean %.2f ms  median %.2f ms  p99 %.2f ms  worst %.2f ms  out of band %u  failed %u\n",
-                Zifora::band_name(band), symmetric ? "symmetric" : "not symmetric",
-                Zifora::band_givens(band, symmetric), runs, sum / runs, t[t.size() / 2],
-                t[(99 * t.size() + 99) / 100 - 1], t.back(), wrong, failed);
+    std::printf(
+        "generate %-8s %-13s givens %2u  %d runs  mean %.2f ms  median %.2f ms  p99 %.2f ms  worst "
+        "%.2f ms  out of band %u  failed %u\n",
+        Zifora::band_name(band), symmetric ? "symmetric" : "not symmetric",
+        Zifora::band_givens(band, symmetric), runs, sum / runs, t[t.size() / 2],
+        t[(99 * t.size() + 99) / 100 - 1], t.back(), wrong, failed);
   }
 }
 
@@ -123,12 +127,14 @@ int main(int argc, char** argv) {
       if (rated[i].rating == 0 && !easy) ++zero_not_easy;
       if (rated[i].rating != 0 && easy) ++easy_not_zero;
       // The five levels: 500 puzzles each in rating order.
-      size_t level = size_t(std::lower_bound(sorted.begin(), sorted.end(), rated[i].rating) - sorted.begin()) / 500;
+      size_t level =
+          size_t(std::lower_bound(sorted.begin(), sorted.end(), rated[i].rating) - sorted.begin()) /
+          500;
       level_sum[level] += r.ratings[i].score;
       level_n[level] += 1;
     }
-    std::printf("spearman %.3f  rated 0.0 not easy %u  easy not rated 0.0 %u  level means", ZiforaTest::spearman(ours, theirs),
-                zero_not_easy, easy_not_zero);
+    std::printf("spearman %.3f  rated 0.0 not easy %u  easy not rated 0.0 %u  level means",
+                ZiforaTest::spearman(ours, theirs), zero_not_easy, easy_not_zero);
     for (int l = 0; l < 5; ++l) std::printf(" %.2f", level_sum[l] / level_n[l]);
     std::printf("\n");
   }

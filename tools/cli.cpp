@@ -169,7 +169,8 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
 }
 
 double elapsed_ms(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
+      .count();
 }
 
 // The seed of both random functions: the given one, or a fresh one so that
@@ -200,7 +201,8 @@ void write_puzzle(const Options& options, const Puzzle& puzzle, bool last, std::
 constexpr double BAND_BUDGET = 10;
 
 int generate_banded(const Options& options, std::ostream& out, std::ostream& err) {
-  const unsigned givens = options.givens_chosen ? options.givens : band_givens(options.band, options.symmetric);
+  const unsigned givens =
+      options.givens_chosen ? options.givens : band_givens(options.band, options.symmetric);
   uint64_t seed = options.seeded ? options.seed : std::random_device{}();
   std::vector<double> times;
   Numbers numbers;
@@ -321,8 +323,7 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
     if (options.command == "steps" && !first) out << "\n";
     first = false;
     if (reader.too_long()) {
-      err << where << reader.line_number() << ": more than " << LineReader::MAX_LINE
-          << " bytes\n";
+      err << where << reader.line_number() << ": more than " << LineReader::MAX_LINE << " bytes\n";
       out << "invalid\n";
       status = 1;
       continue;

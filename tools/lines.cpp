@@ -126,8 +126,8 @@ bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error
       return false;
     }
   if (cells.size() != SDIM) {
-    error = std::to_string(cells.size()) + (cells.size() == 1 ? " cell" : " cells") +
-            ", expected 81";
+    error =
+        std::to_string(cells.size()) + (cells.size() == 1 ? " cell" : " cells") + ", expected 81";
     return false;
   }
   return true;

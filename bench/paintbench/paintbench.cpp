@@ -40,7 +40,8 @@ class Plugin : public cPlugin {
   const char* Version() override { return "1.0"; }
   const char* Description() override { return "Board paint benchmark"; }
   const char* CommandLineHelp() override {
-    return "  --out=FILE   where the figures go\n  --rounds=N   paints per configuration (default 500)\n";
+    return "  --out=FILE   where the figures go\n  --rounds=N   paints per configuration (default "
+           "500)\n";
   }
   bool ProcessArgs(int argc, char* argv[]) override;
   void MainThreadHook() override;
@@ -88,7 +89,9 @@ std::string figures(const char* name, std::vector<double> ms) {
 std::string Plugin::run(const Config& c) {
   const Style& style = style_of(c.look);
   const ScreenGeometry screen{
-      c.width, c.height, {c.width * 8 / 100, c.height * 8 / 100, c.width * 87 / 100, c.height * 84 / 100}};
+      c.width,
+      c.height,
+      {c.width * 8 / 100, c.height * 8 / 100, c.width * 87 / 100, c.height * 84 / 100}};
   const Layout on_screen = make_layout(screen, style.extras);
   const Rect whole = on_screen.whole();
   const Layout layout = on_screen.moved(-whole.x, -whole.y);
@@ -119,7 +122,8 @@ std::string Plugin::run(const Config& c) {
     state.cursor = Zifora::Pos(i % 81);
     const auto start = std::chrono::steady_clock::now();
     painter.paint(osd, layout, style, state);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
   }
   // The floor under any painter: the same area filled by one rectangle and flushed.
   std::vector<double> bare;
@@ -128,12 +132,16 @@ std::string Plugin::run(const Config& c) {
       const auto start = std::chrono::steady_clock::now();
       osd->DrawRectangle(0, 0, whole.width - 1, whole.height - 1, i % 2 ? 0x80102030 : 0x80203040);
       osd->Flush();
-      bare.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      bare.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
     }
   }
   delete osd;
   std::string text = figures(c.name, ms);
-  if (!bare.empty()) text += figures(c.true_colour ? "  one fill + flush, 32-bit" : "  one fill + flush, 4-bit", bare);
+  if (!bare.empty())
+    text +=
+        figures(c.true_colour ? "  one fill + flush, 32-bit" : "  one fill + flush, 4-bit", bare);
   return text;
 }
 

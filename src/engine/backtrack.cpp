@@ -3,7 +3,11 @@
 namespace BackTrack {
 
 Algorithm::Algorithm(Solution& solution, unsigned max_iterations)
-    : solution(solution), first(true), valid(false), level(-1), max_iterations(max_iterations),
+    : solution(solution),
+      first(true),
+      valid(false),
+      level(-1),
+      max_iterations(max_iterations),
       iterations(0) {}
 
 void Algorithm::find_next_solution() { valid = find_solution(); }

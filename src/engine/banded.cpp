@@ -121,7 +121,8 @@ class Search {
     for (int tries = 0; tries < 20; ++tries) {
       int out = int(random.below(unsigned(groups.count)));
       int in = int(random.below(unsigned(groups.count)));
-      if (!cells[groups.first[out]] || cells[groups.first[in]] || groups.size(in) != groups.size(out))
+      if (!cells[groups.first[out]] || cells[groups.first[in]] ||
+          groups.size(in) != groups.size(out))
         continue;
       set(out, false);
       set(in, true);
@@ -143,11 +144,16 @@ class Search {
 
   static Technique band_ceiling(Band b) {
     switch (b) {
-      case Band::easy: return Technique::naked_single;
-      case Band::medium: return Technique::claiming;
-      case Band::hard: return Technique::hidden_triple;
-      case Band::expert: return Technique::x_chain;
-      default: return Technique::guess;
+      case Band::easy:
+        return Technique::naked_single;
+      case Band::medium:
+        return Technique::claiming;
+      case Band::hard:
+        return Technique::hidden_triple;
+      case Band::expert:
+        return Technique::x_chain;
+      default:
+        return Technique::guess;
     }
   }
 
@@ -166,11 +172,16 @@ class Search {
 // with symmetry leave it less choice).
 unsigned band_givens(Band band, bool) {
   switch (band) {
-    case Band::easy: return 34;
-    case Band::medium: return 30;
-    case Band::hard: return 28;
-    case Band::expert: return 28;
-    default: return 26;
+    case Band::easy:
+      return 34;
+    case Band::medium:
+      return 30;
+    case Band::hard:
+      return 28;
+    case Band::expert:
+      return 28;
+    default:
+      return 26;
   }
 }
 

@@ -15,12 +15,16 @@ struct CellSet {
 
   constexpr bool has(int c) const { return c < 64 ? (lo >> c) & 1 : (hi >> (c - 64)) & 1; }
   constexpr void add(int c) {
-    if (c < 64) lo |= uint64_t(1) << c;
-    else hi |= uint64_t(1) << (c - 64);
+    if (c < 64)
+      lo |= uint64_t(1) << c;
+    else
+      hi |= uint64_t(1) << (c - 64);
   }
   constexpr void remove(int c) {
-    if (c < 64) lo &= ~(uint64_t(1) << c);
-    else hi &= ~(uint64_t(1) << (c - 64));
+    if (c < 64)
+      lo &= ~(uint64_t(1) << c);
+    else
+      hi &= ~(uint64_t(1) << (c - 64));
   }
   constexpr bool empty() const { return !(lo | hi); }
   constexpr int count() const { return __builtin_popcountll(lo) + __builtin_popcountll(hi); }
@@ -40,8 +44,16 @@ struct CellSet {
   constexpr CellSet operator&(CellSet o) const { return {lo & o.lo, hi & o.hi}; }
   constexpr CellSet operator|(CellSet o) const { return {lo | o.lo, hi | o.hi}; }
   constexpr CellSet without(CellSet o) const { return {lo & ~o.lo, hi & ~o.hi}; }
-  constexpr CellSet& operator|=(CellSet o) { lo |= o.lo; hi |= o.hi; return *this; }
-  constexpr CellSet& operator&=(CellSet o) { lo &= o.lo; hi &= o.hi; return *this; }
+  constexpr CellSet& operator|=(CellSet o) {
+    lo |= o.lo;
+    hi |= o.hi;
+    return *this;
+  }
+  constexpr CellSet& operator&=(CellSet o) {
+    lo &= o.lo;
+    hi &= o.hi;
+    return *this;
+  }
   constexpr bool operator==(CellSet o) const { return lo == o.lo && hi == o.hi; }
   // The nine bits from bit at on.
   constexpr Mask nine_at(int at) const {
@@ -92,9 +104,9 @@ inline constexpr BitCounts BIT_COUNTS = make_bit_counts();
 constexpr int bits(Mask m) { return BIT_COUNTS.of[m & 0x3FF]; }
 
 struct Candidates {
-  uint8_t value[CELLS];  // 0 for an empty cell
-  Mask mask[CELLS];      // candidates of an empty cell, 0 for a filled one
-  CellSet with[10];      // with[d]: the empty cells that hold d as a candidate
+  uint8_t value[CELLS];         // 0 for an empty cell
+  Mask mask[CELLS];             // candidates of an empty cell, 0 for a filled one
+  CellSet with[10];             // with[d]: the empty cells that hold d as a candidate
   CellSet with_transposed[10];  // the same in transposed indexes
 
   // From 81 numbers 0..9: every digit a filled peer does not hold. False when

@@ -61,8 +61,9 @@ constexpr Tables make_tables() {
     t.boxes[row] = uint8_t((row & 7 ? 1 : 0) | (row & 070 ? 2 : 0) | (row & 0700 ? 4 : 0));
     t.alone[row] = uint16_t(row && !(row & (row - 1)) ? row : 0);
     for (int bit = 0; bit < 9; ++bit) t.nibbles[row] |= uint64_t(row >> bit & 1) << (4 * bit);
-    t.count[row] = uint8_t((row & 1) + (row >> 1 & 1) + (row >> 2 & 1) + (row >> 3 & 1) + (row >> 4 & 1) +
-                           (row >> 5 & 1) + (row >> 6 & 1) + (row >> 7 & 1) + (row >> 8 & 1));
+    t.count[row] =
+        uint8_t((row & 1) + (row >> 1 & 1) + (row >> 2 & 1) + (row >> 3 & 1) + (row >> 4 & 1) +
+                (row >> 5 & 1) + (row >> 6 & 1) + (row >> 7 & 1) + (row >> 8 & 1));
   }
   for (unsigned pattern = 0; pattern < 512; ++pattern) {
     const unsigned used = placements_of(pattern);
@@ -107,8 +108,8 @@ inline uint32_t columns_of(uint32_t m) { return (m | m >> 9 | m >> 18) & ROW; }
 
 // Drops a band's cells outside every placement by rows and boxes.
 inline uint32_t by_rows(uint32_t m) {
-  const unsigned pattern = TABLES.boxes[m & ROW] | TABLES.boxes[(m >> 9) & ROW] << 3 |
-                           TABLES.boxes[m >> 18] << 6;
+  const unsigned pattern =
+      TABLES.boxes[m & ROW] | TABLES.boxes[(m >> 9) & ROW] << 3 | TABLES.boxes[m >> 18] << 6;
   return m & TABLES.row_cells[pattern];
 }
 
@@ -117,7 +118,7 @@ inline uint32_t by_rows(uint32_t m) {
 inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
   const uint32_t c0 = columns_of(m0), c1 = columns_of(m1), c2 = columns_of(m2);
   all = 0;
-  #pragma GCC unroll 9
+#pragma GCC unroll 9
   for (int stack = 0; stack < 3; ++stack) {
     const int at = 3 * stack;
     const uint32_t part =
@@ -135,7 +136,7 @@ inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
   // Digits 1..8 four at a time, 9 alone.
   const __m128i remove = _mm_set1_epi32(int(cells));
   const __m128i zero = _mm_setzero_si128();
-  #pragma GCC unroll 2
+#pragma GCC unroll 2
   for (int d = 0; d < 8; d += 4) {
     __m128i* at = reinterpret_cast<__m128i*>(masks + d);
     const __m128i m = _mm_loadu_si128(at);
@@ -146,7 +147,7 @@ inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
   had |= unsigned((masks[8] & cells) != 0) << 8;
   masks[8] &= ~cells;
 #else
-  #pragma GCC unroll 9
+#pragma GCC unroll 9
   for (int d = 0; d < DIGITS; ++d) {
     had |= unsigned((masks[d] & cells) != 0) << d;
     masks[d] &= ~cells;
@@ -177,13 +178,13 @@ inline bool narrow(State& s, int digit) {
     if (m0 == n0 && m1 == n1 && m2 == n2) break;
   }
   const uint32_t narrowed[3] = {m0, m1, m2};
-  #pragma GCC unroll 9
+#pragma GCC unroll 9
   for (int band = 0; band < 3; ++band) {
     const uint32_t m = narrowed[band];
-    const uint32_t fixed = (uint32_t(TABLES.alone[m & ROW]) |
-                            uint32_t(TABLES.alone[(m >> 9) & ROW]) << 9 |
-                            uint32_t(TABLES.alone[m >> 18]) << 18) &
-                           s.unsolved[band];
+    const uint32_t fixed =
+        (uint32_t(TABLES.alone[m & ROW]) | uint32_t(TABLES.alone[(m >> 9) & ROW]) << 9 |
+         uint32_t(TABLES.alone[m >> 18]) << 18) &
+        s.unsolved[band];
     if (!fixed) {
       s.candidates[band][digit] = m;
       continue;
@@ -199,10 +200,10 @@ inline bool narrow(State& s, int digit) {
 // Cells with one candidate left keep it alone in their row and box; false
 // when a cell has none. progress tells whether one was found.
 inline bool naked_singles(State& s, bool& progress) {
-  #pragma GCC unroll 9
+#pragma GCC unroll 9
   for (int band = 0; band < 3; ++band) {
     uint32_t one = 0, two = 0;
-    #pragma GCC unroll 9
+#pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
       const uint32_t m = s.candidates[band][d];
       two |= one & m;
@@ -212,7 +213,7 @@ inline bool naked_singles(State& s, bool& progress) {
     const uint32_t singles = s.unsolved[band] & ~two;
     if (!singles) continue;
     progress = true;
-    #pragma GCC unroll 9
+#pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
       uint32_t& m = s.candidates[band][d];
       uint32_t cells = singles & m;
@@ -244,9 +245,9 @@ bool propagate(State& s) {
 }
 
 void write(const State& s, uint8_t* cells) {
-  #pragma GCC unroll 9
+#pragma GCC unroll 9
   for (int band = 0; band < 3; ++band)
-    #pragma GCC unroll 9
+#pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d)
       for (uint32_t m = s.candidates[band][d]; m; m &= m - 1)
         cells[band * 27 + __builtin_ctz(m)] = uint8_t(d + 1);
@@ -265,16 +266,17 @@ void record(const State& s, Count& count) {
 void choose_cell(const State& s, int& band, int& x) {
   // Unsolved cells of each column, column c in bits 4 * c + 0..3.
   uint64_t columns = 0;
-  #pragma GCC unroll 9
+#pragma GCC unroll 9
   for (int b = 0; b < 3; ++b) {
     const uint32_t open = s.unsolved[b];
-    columns += TABLES.nibbles[open & ROW] + TABLES.nibbles[open >> 9 & ROW] + TABLES.nibbles[open >> 18];
+    columns +=
+        TABLES.nibbles[open & ROW] + TABLES.nibbles[open >> 9 & ROW] + TABLES.nibbles[open >> 18];
   }
   int best = -1;
-  #pragma GCC unroll 9
+#pragma GCC unroll 9
   for (int b = 0; b < 3; ++b) {
     uint32_t one = 0, two = 0, three = 0;
-    #pragma GCC unroll 9
+#pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
       const uint32_t m = s.candidates[b][d];
       three |= two & m;
@@ -297,12 +299,12 @@ void choose_cell(const State& s, int& band, int& x) {
   }
   if (best >= 0) return;
   int fewest = DIGITS + 1;
-  #pragma GCC unroll 9
+#pragma GCC unroll 9
   for (int b = 0; b < 3; ++b)
     for (uint32_t cells = s.unsolved[b]; cells; cells &= cells - 1) {
       const int cell = __builtin_ctz(cells);
       int n = 0;
-      #pragma GCC unroll 9
+#pragma GCC unroll 9
       for (int d = 0; d < DIGITS; ++d) n += s.candidates[b][d] >> cell & 1;
       if (n < fewest) {
         fewest = n;
@@ -335,7 +337,7 @@ void search(State& s, Count& count) {
   int band = 0, x = 0;
   choose_cell(s, band, x);
   unsigned digits = 0;
-  #pragma GCC unroll 9
+#pragma GCC unroll 9
   for (int d = 0; d < DIGITS; ++d) digits |= (s.candidates[band][d] >> x & 1) << d;
   while (digits) {
     const int d = __builtin_ctz(digits);
@@ -369,13 +371,13 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
     if (v > DIGITS) return 0;
     givens[c / 27][v - 1] |= uint32_t(1) << (c % 27);
   }
-  #pragma GCC unroll 9
+#pragma GCC unroll 9
   for (int band = 0; band < 3; ++band) {
     uint32_t taken = 0;
-    #pragma GCC unroll 9
+#pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) taken |= givens[band][d];
     s.unsolved[band] = BAND & ~taken;
-    #pragma GCC unroll 9
+#pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
       uint32_t m = s.unsolved[band] | givens[band][d];
       for (uint32_t g = givens[band][d]; g; g &= g - 1) m &= TABLES.keep[__builtin_ctz(g)];

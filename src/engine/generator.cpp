@@ -40,9 +40,18 @@ unsigned rand(unsigned n) {
 void set_generator_seed(unsigned value) { seed() = value; }
 
 Generator::Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsigned max_iterations)
-    : BackTrack::Algorithm(*this, max_iterations), puzzle(puzzle), full_puzzle(nullptr),
-      free_index(), free_count(0), pos_list(), pos_count(0), symmetric(symmetric),
-      free_center(false), full_cells(), other_solutions(), other_count(0) {
+    : BackTrack::Algorithm(*this, max_iterations),
+      puzzle(puzzle),
+      full_puzzle(nullptr),
+      free_index(),
+      free_count(0),
+      pos_list(),
+      pos_count(0),
+      symmetric(symmetric),
+      free_center(false),
+      full_cells(),
+      other_solutions(),
+      other_count(0) {
   assert(givens_count <= SDIM);
   for (;;) {
     full_puzzle.reset();
@@ -111,8 +120,7 @@ bool Generator::is_valid_at(int level) const {
   }
   const unsigned known = other_count < OTHER_SOLUTIONS ? other_count : OTHER_SOLUTIONS;
   for (unsigned i = 0; i < known; ++i)
-    if (!(other_solutions[i][0] & ~empty[0]) && !(other_solutions[i][1] & ~empty[1]))
-      return false;
+    if (!(other_solutions[i][0] & ~empty[0]) && !(other_solutions[i][1] & ~empty[1])) return false;
   uint8_t first[SDIM], last[SDIM];
   const unsigned long found = count_solutions(cells, 2, first, last);
   assert(found != 0);

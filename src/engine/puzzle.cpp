@@ -14,8 +14,8 @@ namespace {
 constexpr unsigned int DUMP_LENGTH = 89;
 constexpr unsigned int PUZZLE_DUMP_LENGTH = 3 * DUMP_LENGTH + 2;
 
-// Cell tables: the cells sharing a unit with a cell, and the cells of a set of units, looked up by the low 5 and high 4 bits
-// of a 9-bit set of rows, columns or regions.
+// Cell tables: the cells sharing a unit with a cell, and the cells of a set of units, looked up by
+// the low 5 and high 4 bits of a 9-bit set of rows, columns or regions.
 struct Cells {
   uint64_t peers[SDIM][2];
   uint64_t units_low[3][32][2];
@@ -110,7 +110,8 @@ unsigned int Numbers::get(Pos pos) const {
 
 // ---- Puzzle ----
 
-Puzzle::Puzzle(const char* dump) : Numbers(nullptr), givens(dump), marks(nullptr), puzzle_dump(nullptr) {
+Puzzle::Puzzle(const char* dump)
+    : Numbers(nullptr), givens(dump), marks(nullptr), puzzle_dump(nullptr) {
   reset();
   const char* colon = dump ? std::strchr(dump, ':') : nullptr;
   if (colon) {

@@ -22,10 +22,24 @@ class Pos {
   constexpr unsigned int col() const { return pos % DIM; }
   constexpr unsigned int region() const { return col() / 3 + (row() / 3) * 3; }
 
-  Pos& operator++() { ++pos; return *this; }
-  Pos operator++(int) { Pos old = *this; ++pos; return old; }
-  Pos& operator--() { --pos; return *this; }
-  Pos operator--(int) { Pos old = *this; --pos; return old; }
+  Pos& operator++() {
+    ++pos;
+    return *this;
+  }
+  Pos operator++(int) {
+    Pos old = *this;
+    ++pos;
+    return old;
+  }
+  Pos& operator--() {
+    --pos;
+    return *this;
+  }
+  Pos operator--(int) {
+    Pos old = *this;
+    --pos;
+    return old;
+  }
 
  private:
   unsigned int pos;

@@ -41,7 +41,8 @@ bool breaks_no_rule(const int* cells) {
 bool is_puzzle_text(const std::string& text) {
   int givens[CELLS], current[CELLS], marks[CELLS];
   if (text.size() == GRID_LENGTH) return read_grid(text, 0, givens) && breaks_no_rule(givens);
-  if (text.size() != 3 * GRID_LENGTH + 2 || text[GRID_LENGTH] != ':' || text[2 * GRID_LENGTH + 1] != ':')
+  if (text.size() != 3 * GRID_LENGTH + 2 || text[GRID_LENGTH] != ':' ||
+      text[2 * GRID_LENGTH + 1] != ':')
     return false;
   if (!read_grid(text, 0, givens) || !read_grid(text, GRID_LENGTH + 1, current) ||
       !read_grid(text, 2 * GRID_LENGTH + 2, marks) || !breaks_no_rule(givens))

@@ -106,8 +106,8 @@ bool Ladder::find(const Candidates& b, Step& s) {
          look(Technique::naked_quad, [&] { return find_naked_subset(b, 4, s, fresh); }) ||
          look(Technique::jellyfish, [&] { return find_fish(b, 4, s, fresh); }) ||
          look(Technique::hidden_quad, [&] { return find_hidden_subset(b, 4, s, fresh); }) ||
-         look(Technique::x_chain, [&] { return find_x_chain(b, s, fresh); }) ||
-         find_aic(b, s) || find_forcing_chain(b, s);
+         look(Technique::x_chain, [&] { return find_x_chain(b, s, fresh); }) || find_aic(b, s) ||
+         find_forcing_chain(b, s);
 }
 
 bool find_step(const Candidates& b, Step& s) {

@@ -27,8 +27,12 @@ unsigned rand(unsigned n) {
 void set_solver_seed(unsigned value) { seed() = value; }
 
 Solver::Solver(Puzzle& puzzle, bool random, unsigned max_iterations)
-    : BackTrack::Algorithm(*this, max_iterations), puzzle(puzzle), free_pos(), free_count(0),
-      random(random), random_active(false) {
+    : BackTrack::Algorithm(*this, max_iterations),
+      puzzle(puzzle),
+      free_pos(),
+      free_count(0),
+      random(random),
+      random_active(false) {
   for (unsigned int p = 0; p < SDIM; ++p)
     if (!puzzle.given(p)) ++free_count;
 }
@@ -52,8 +56,9 @@ void Solver::set_first_at(unsigned level) {
     unsigned r = rand(n);
     if (r > 0) {
       unsigned number = 0;
-      for (unsigned k = 0; k <= r; ++k)
-        do ++number; while (!puzzle.possible_number(p, number));
+      for (unsigned k = 0; k <= r; ++k) do
+          ++number;
+        while (!puzzle.possible_number(p, number));
       puzzle.set(p, number);
     }
   }

@@ -12,13 +12,11 @@ struct Entry {
 };
 
 constexpr Entry LADDER[TECHNIQUES] = {
-    {"hidden-single", 1.2}, {"hidden-single", 1.5}, {"naked-single", 2.3},
-    {"pointing", 2.6},      {"claiming", 2.8},      {"naked-pair", 3.0},
-    {"x-wing", 3.2},        {"hidden-pair", 3.4},   {"naked-triple", 3.6},
-    {"swordfish", 3.8},     {"hidden-triple", 4.0}, {"xy-wing", 4.2},
-    {"xyz-wing", 4.4},      {"naked-quad", 5.0},    {"jellyfish", 5.2},
-    {"hidden-quad", 5.4},   {"x-chain", 6.5},       {"aic", 7.0},
-    {"forcing-chain", 8.5}, {"guess", 10.0},
+    {"hidden-single", 1.2}, {"hidden-single", 1.5}, {"naked-single", 2.3},  {"pointing", 2.6},
+    {"claiming", 2.8},      {"naked-pair", 3.0},    {"x-wing", 3.2},        {"hidden-pair", 3.4},
+    {"naked-triple", 3.6},  {"swordfish", 3.8},     {"hidden-triple", 4.0}, {"xy-wing", 4.2},
+    {"xyz-wing", 4.4},      {"naked-quad", 5.0},    {"jellyfish", 5.2},     {"hidden-quad", 5.4},
+    {"x-chain", 6.5},       {"aic", 7.0},           {"forcing-chain", 8.5}, {"guess", 10.0},
 };
 
 constexpr const char* BAND_NAMES[BANDS] = {"easy", "medium", "hard", "expert", "extreme"};

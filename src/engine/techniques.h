@@ -14,9 +14,9 @@ namespace Zifora {
 constexpr CellSet ALL_CELLS = {~uint64_t(0), (uint64_t(1) << (CELLS - 64)) - 1};
 
 struct Changes {
-  bool all = true;     // nothing known: everything counts as changed
-  CellSet lost[10];    // lost[d]: the cells that lost candidate d
-  CellSet cells;       // the cells that lost any
+  bool all = true;   // nothing known: everything counts as changed
+  CellSet lost[10];  // lost[d]: the cells that lost candidate d
+  CellSet cells;     // the cells that lost any
 
   bool digit(int d) const { return all || !lost[d].empty(); }
   bool cell(int c) const { return all || cells.has(c); }
@@ -41,8 +41,10 @@ bool find_claiming(const Candidates& board, Step& step, const Changes& fresh = E
 // unit with only n places (hidden); n 2..4. Each leaves out what a subset
 // earlier on the ladder does: a unit of k open cells holds a naked subset
 // of n cells exactly when it holds a hidden one of the other k - n.
-bool find_naked_subset(const Candidates& board, int size, Step& step, const Changes& fresh = EVERYTHING);
-bool find_hidden_subset(const Candidates& board, int size, Step& step, const Changes& fresh = EVERYTHING);
+bool find_naked_subset(const Candidates& board, int size, Step& step,
+                       const Changes& fresh = EVERYTHING);
+bool find_hidden_subset(const Candidates& board, int size, Step& step,
+                        const Changes& fresh = EVERYTHING);
 
 // X-wing (2), swordfish (3), jellyfish (4): a digit in n lines confined to n
 // cross lines.

@@ -5,7 +5,8 @@
 
 namespace ZiforaPlugin {
 
-const char* const DIFFICULTY_NAMES[DIFFICULTIES] = {"any", "easy", "medium", "hard", "expert", "extreme"};
+const char* const DIFFICULTY_NAMES[DIFFICULTIES] = {"any",  "easy",   "medium",
+                                                    "hard", "expert", "extreme"};
 
 namespace {
 
@@ -82,9 +83,10 @@ void take_cells(const Zifora::Step& step, BoardHint& hint) {
 
 }  // namespace
 
-bool generate_of_difficulty(int difficulty, bool symmetric, uint64_t seed, const std::atomic<bool>& abandon,
-                            Zifora::Numbers& givens) {
-  return Zifora::generate_in_band(Zifora::Band(difficulty - 1), 0, symmetric, seed, &abandon, givens);
+bool generate_of_difficulty(int difficulty, bool symmetric, uint64_t seed,
+                            const std::atomic<bool>& abandon, Zifora::Numbers& givens) {
+  return Zifora::generate_in_band(Zifora::Band(difficulty - 1), 0, symmetric, seed, &abandon,
+                                  givens);
 }
 
 int rated_difficulty(const Zifora::Puzzle& puzzle) {
@@ -149,7 +151,6 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
   }
   return hint;
 }
-
 
 void apply_board_hint(const BoardHint& hint, Zifora::Game& game, bool remove_notes) {
   for (int i = 0; i < hint.action_count; ++i) {

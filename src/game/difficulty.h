@@ -23,8 +23,8 @@ extern const char* const DIFFICULTY_NAMES[DIFFICULTIES];
 // A puzzle of difficulty 1..5 into givens, at the count of givens that suits
 // it; the same seed gives the same puzzle. False once abandon is true, which
 // it checks often. Safe on any thread.
-bool generate_of_difficulty(int difficulty, bool symmetric, uint64_t seed, const std::atomic<bool>& abandon,
-                            Zifora::Numbers& givens);
+bool generate_of_difficulty(int difficulty, bool symmetric, uint64_t seed,
+                            const std::atomic<bool>& abandon, Zifora::Numbers& givens);
 
 // The difficulty 1..5 of the puzzle's givens; 0 when they have no single solution.
 int rated_difficulty(const Zifora::Puzzle& puzzle);

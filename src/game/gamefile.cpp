@@ -80,7 +80,8 @@ std::string failure(const std::string& what, const std::string& path) {
 
 }  // namespace
 
-std::string write_game_text(const Puzzle& puzzle, const Notes& notes, Pos cursor, uint32_t seconds) {
+std::string write_game_text(const Puzzle& puzzle, const Notes& notes, Pos cursor,
+                            uint32_t seconds) {
   std::string out = HEADER;
   out += "puzzle ";
   append_grid(out, puzzle, [](const Puzzle& z, Pos p) { return z.given(p) ? z.get(p) : 0u; });
@@ -105,7 +106,8 @@ bool read_game_text(const char* text, std::size_t size, SavedGame& game) {
   in += header;
   const char* value;
   std::size_t value_size;
-  if (!take_line(in, end, "puzzle", value, value_size) || !puzzle_ok(value, value_size)) return false;
+  if (!take_line(in, end, "puzzle", value, value_size) || !puzzle_ok(value, value_size))
+    return false;
   const std::string puzzle_text(value, value_size);
   Notes notes;
   if (!take_line(in, end, "notes", value, value_size) || !read_notes(value, value_size, notes))

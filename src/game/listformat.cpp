@@ -18,13 +18,10 @@ bool flushed(FILE* f) { return std::fflush(f) == 0; }
 
 }  // namespace
 
-bool is_blank_text(const char* s) {
-  return *skip_blank_codes(s ? s : "") == 0;
-}
+bool is_blank_text(const char* s) { return *skip_blank_codes(s ? s : "") == 0; }
 
 const char* skip_blank_codes(const char* s) {
-  while (is_blank_code(*s))
-    ++s;
+  while (is_blank_code(*s)) ++s;
   return s;
 }
 
@@ -42,14 +39,11 @@ bool parse_list_line(const char* s, std::string& zifora, std::string& descriptio
 
 LineKind read_list_line(const std::string& raw, std::string& zifora, std::string& description) {
   // A line with a NUL byte would lose what follows it: it is never parsed.
-  if (raw.find('\0') != std::string::npos)
-    return LineKind::REJECTED;
+  if (raw.find('\0') != std::string::npos) return LineKind::REJECTED;
   size_t end = raw.size();
-  while (end > 0 && is_trailing_space(raw[end - 1]))
-    --end;
+  while (end > 0 && is_trailing_space(raw[end - 1])) --end;
   const std::string line = raw.substr(0, end);
-  if (is_blank_text(line.c_str()))
-    return LineKind::BLANK;
+  if (is_blank_text(line.c_str())) return LineKind::BLANK;
   return parse_list_line(line.c_str(), zifora, description) ? LineKind::PUZZLE : LineKind::REJECTED;
 }
 
@@ -70,10 +64,8 @@ bool split_list_lines(const std::string& content, std::vector<std::string>& line
   size_t at = 0;
   while (at < content.size()) {
     size_t end = content.find('\n', at);
-    if (end == std::string::npos)
-      end = content.size();
-    if (end - at > MAX_LIST_LINE_BYTES)
-      return false;
+    if (end == std::string::npos) end = content.size();
+    if (end - at > MAX_LIST_LINE_BYTES) return false;
     lines.emplace_back(content, at, end - at);
     at = end + 1;
   }
@@ -90,8 +82,7 @@ ListFileState read_list_file(const char* path, std::vector<std::string>& lines) 
     return ListFileState::NOT_A_FILE;
   }
   const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
-    return errno == ENOENT ? ListFileState::MISSING : ListFileState::UNREADABLE;
+  if (fd < 0) return errno == ENOENT ? ListFileState::MISSING : ListFileState::UNREADABLE;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // replaced meanwhile
     close(fd);
     errno = EINVAL;
@@ -107,12 +98,10 @@ ListFileState read_list_file(const char* path, std::vector<std::string>& lines) 
   ssize_t n = 0;
   while (content.size() <= MAX_LIST_FILE_BYTES &&
          ((n = read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)))
-    if (n > 0)
-      content.append(chunk, size_t(n));
+    if (n > 0) content.append(chunk, size_t(n));
   const int read_error = errno;
   close(fd);
-  if (content.size() > MAX_LIST_FILE_BYTES)
-    return ListFileState::TOO_LARGE;
+  if (content.size() > MAX_LIST_FILE_BYTES) return ListFileState::TOO_LARGE;
   if (n < 0) {
     errno = read_error;
     return ListFileState::UNREADABLE;
@@ -122,22 +111,18 @@ ListFileState read_list_file(const char* path, std::vector<std::string>& lines) 
 
 bool is_read_only(const char* path) {
   struct stat st;
-  if (stat(path, &st) != 0)
-    return false;
+  if (stat(path, &st) != 0) return false;
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path, W_OK) != 0;
 }
 
 size_t text_prefix(const char* s, size_t max_bytes, bool utf8) {
   const size_t n = strnlen(s, max_bytes);
-  if (!utf8 || s[n] == 0)
-    return n;
+  if (!utf8 || s[n] == 0) return n;
   auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
   // s[n] is the first byte left out; a character it continues started before.
   size_t lead = n;
-  while (lead > 0 && n - lead < 4 && continuation(s[lead]))
-    --lead;
-  if (lead == n || continuation(s[lead]))
-    return n;
+  while (lead > 0 && n - lead < 4 && continuation(s[lead])) --lead;
+  if (lead == n || continuation(s[lead])) return n;
   const unsigned char c = static_cast<unsigned char>(s[lead]);
   const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
   return lead + length <= n ? n : lead;

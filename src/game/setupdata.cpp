@@ -15,13 +15,10 @@ int32_t clamp(int32_t value, int32_t low, int32_t high) {
 
 // strtol's reading; a long beyond 32 bits saturates instead of wrapping.
 int32_t to_int32(const char* text) {
-  if (!text)
-    return 0;
+  if (!text) return 0;
   long value = std::strtol(text, nullptr, 10);
-  if (value > INT32_MAX)
-    return INT32_MAX;
-  if (value < INT32_MIN)
-    return INT32_MIN;
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(value);
 }
 
@@ -43,8 +40,7 @@ const SetupKey SETUP_KEYS[SETUP_KEY_COUNT] = {
 };
 
 bool SetupData::parse(const char* name, const char* value) {
-  if (!name)
-    return false;
+  if (!name) return false;
   for (const SetupKey& key : SETUP_KEYS) {
     if (strcasecmp(name, key.name) == 0) {
       this->*key.field = to_int32(value);

@@ -22,7 +22,8 @@ void add_status(BoardState& state, const std::string& part) {
 CellState cell_state(const BoardState& state, Zifora::Pos pos) {
   if (state.hinted[pos]) return CELL_HINT;
   const CellState part = part_state(state, pos);
-  const bool highlighted = state.highlight && pos != state.cursor && state.puzzle->get(pos) == state.highlight;
+  const bool highlighted =
+      state.highlight && pos != state.cursor && state.puzzle->get(pos) == state.highlight;
   return highlighted && (part == CELL_PLAIN || part == CELL_GIVEN) ? CELL_HIGHLIGHT : part;
 }
 

@@ -38,7 +38,7 @@ struct BoardState {
   std::array<bool, 81> possible_digits{};
   // The cursor cell's number, highlighted in the other cells and in small digits; 0: none.
   unsigned highlight = 0;
-  bool notes_mode = false;  // the cursor frame in its notes-mode colour
+  bool notes_mode = false;           // the cursor frame in its notes-mode colour
   std::bitset<Zifora::SDIM> hinted;  // the cells a hint shows
   // Later features add their fields here and the painter reads them; it
   // never changes the state.

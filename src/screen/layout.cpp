@@ -10,12 +10,12 @@ namespace {
 // The board's measures on a 576-line screen.
 constexpr int BASE_HEIGHT = 576;
 constexpr double CELL = 42;
-constexpr double GAP = 2;          // between cells
-constexpr double REGION_GAP = 5;   // between the 3 x 3 regions
-constexpr double MARGIN = 5;       // around the cells; the cursor frame reaches into it
+constexpr double GAP = 2;         // between cells
+constexpr double REGION_GAP = 5;  // between the 3 x 3 regions
+constexpr double MARGIN = 5;      // around the cells; the cursor frame reaches into it
 constexpr double MESSAGE_INSET = 10;
 constexpr double MESSAGE_HEIGHT = 90;
-constexpr double LINE = 30;        // key help and status lines
+constexpr double LINE = 30;  // key help and status lines
 constexpr double LINE_GAP = 4;
 constexpr double KEY_GAP = 4;
 constexpr double SMALLEST_SCALE = 0.2;
@@ -125,7 +125,9 @@ Layout make_layout(const ScreenGeometry& screen, bool extras) {
   const int side = m.side();
   const int block = m.line_block();
   const int x = clamp_start((screen.width - side) / 2, side, osd.x, osd.right());
-  const int y = clamp_start((screen.height - side) / 2 - block, side + 2 * block, osd.y, osd.bottom()) + block;
+  const int y =
+      clamp_start((screen.height - side) / 2 - block, side + 2 * block, osd.y, osd.bottom()) +
+      block;
   layout.board = {x, y, side, side};
 
   int offset[9];

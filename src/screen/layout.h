@@ -45,14 +45,14 @@ enum KeyColour { KEY_RED, KEY_GREEN, KEY_YELLOW, KEY_BLUE, KEY_COLOURS };
 
 struct Layout {
   double scale = 1;
-  Rect board;                      // the background square behind the cells
-  std::array<Rect, CELLS> cells;   // row by row from the top left
-  int frame_outside = 0;           // the cursor frame reaches this far out of its cell
-  int frame_inside = 0;            // and this far into it
-  Rect message;                    // the message box
-  Rect help;                       // the key help line below the board; empty without extras
+  Rect board;                          // the background square behind the cells
+  std::array<Rect, CELLS> cells;       // row by row from the top left
+  int frame_outside = 0;               // the cursor frame reaches this far out of its cell
+  int frame_inside = 0;                // and this far into it
+  Rect message;                        // the message box
+  Rect help;                           // the key help line below the board; empty without extras
   std::array<Rect, KEY_COLOURS> keys;  // its four labels
-  Rect status;                     // the status line above the board; empty without extras
+  Rect status;                         // the status line above the board; empty without extras
 
   // The board with the lines around it: what the OSD must hold.
   Rect whole() const;

@@ -15,10 +15,10 @@ enum Look { LOOK_CLASSIC = 0, LOOK_MODERN = 1, LOOKS };
 
 // Colours are 0xRRGGBB; the painter adds the alpha.
 struct Style {
-  uint32_t background;           // behind the cells: gaps and margin
+  uint32_t background;  // behind the cells: gaps and margin
   uint32_t cell[CELL_STATES];
   uint32_t digit[CELL_STATES];
-  uint32_t odd_square;           // the pattern of possible numbers
+  uint32_t odd_square;  // the pattern of possible numbers
   uint32_t even_square;
   uint32_t cursor;
   // Digits and the cursor frame opaque; otherwise they take the transparency as the cells do.

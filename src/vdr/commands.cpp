@@ -36,7 +36,8 @@ const Entry ENTRIES[] = {
 };
 }  // namespace
 
-CommandMenu::CommandMenu(bool notes_mode) : cOsdMenu(translate("Commands")), command(Command::NONE) {
+CommandMenu::CommandMenu(bool notes_mode)
+    : cOsdMenu(translate("Commands")), command(Command::NONE) {
   SetHasHotkeys();
   for (const Entry& entry : ENTRIES)
     Add(new CommandItem(hk(translate(entry.phrase)), entry.command));

@@ -39,8 +39,8 @@ bool load_game(const char* path, Session& session) {
 
 bool save_game(const char* path, const Session& session) {
   if (!path || !*path) return false;
-  const std::string text = Zifora::write_game_text(session.puzzle, session.game.notes(), session.curr,
-                                                   session.time.seconds(cTimeMs::Now()));
+  const std::string text = Zifora::write_game_text(
+      session.puzzle, session.game.notes(), session.curr, session.time.seconds(cTimeMs::Now()));
   std::string error;
   if (Zifora::write_game_file(path, text, error)) return true;
   esyslog("zifora: game not saved: %s", error.c_str());

@@ -16,7 +16,10 @@ const int HOLD_POLL_MS = 10;
 }  // namespace
 
 GenerationThread::GenerationThread(GenerationWorker::Generate generate)
-    : cThread("zifora generation", true), worker(std::move(generate)), started(false), stopped(false) {}
+    : cThread("zifora generation", true),
+      worker(std::move(generate)),
+      started(false),
+      stopped(false) {}
 
 GenerationThread::~GenerationThread() { stop(); }
 
@@ -40,8 +43,7 @@ void GenerationThread::stop() {
 }
 
 void GenerationThread::Action() {
-  while (Running() && worker.step()) {
-  }
+  while (Running() && worker.step()) {}
 }
 
 PuzzleSource::PuzzleSource(const SetupData& setup)
@@ -66,7 +68,8 @@ GenerationRequest PuzzleSource::request() const {
 // made is thrown away.
 bool PuzzleSource::generate(const GenerationRequest& request, const std::atomic<bool>& abandon,
                             Zifora::Numbers& givens) {
-  while (generate_of_difficulty(request.difficulty, request.symmetric, next_seed++, abandon, givens)) {
+  while (
+      generate_of_difficulty(request.difficulty, request.symmetric, next_seed++, abandon, givens)) {
     if (!hold_file.empty() && access(hold_file.c_str(), F_OK) == 0) {
       cCondWait::SleepMs(HOLD_POLL_MS);
       continue;

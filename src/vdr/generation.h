@@ -56,7 +56,8 @@ class PuzzleSource {
 
  private:
   GenerationRequest request() const;
-  bool generate(const GenerationRequest& request, const std::atomic<bool>& abandon, Zifora::Numbers& givens);
+  bool generate(const GenerationRequest& request, const std::atomic<bool>& abandon,
+                Zifora::Numbers& givens);
 
   const SetupData& setup;
   std::string hold_file;

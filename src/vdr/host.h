@@ -33,7 +33,8 @@ inline cOsd* open_osd(int left, int top) { return cOsdProvider::NewOsd(left, top
 inline ScreenGeometry screen_geometry() {
   ScreenGeometry screen;
   double aspect = 1;
-  if (cDevice* device = cDevice::PrimaryDevice()) device->GetOsdSize(screen.width, screen.height, aspect);
+  if (cDevice* device = cDevice::PrimaryDevice())
+    device->GetOsdSize(screen.width, screen.height, aspect);
   screen.osd = {cOsd::OsdLeft(), cOsd::OsdTop(), cOsd::OsdWidth(), cOsd::OsdHeight()};
   return screen;
 }

@@ -71,11 +71,9 @@ ListMenu::ListMenu(const char* file_name, const char* puzzle_text)
       edited(NULL),
       edited_is_new(false) {
   const bool too_large = !load();
-  if (save_mode)
-    list.Add(new ListLine(puzzle_text, ""));
+  if (save_mode) list.Add(new ListLine(puzzle_text, ""));
   refresh();
-  if (too_large)
-    Skins.Message(mtError, translate("The list of puzzles is too large"));
+  if (too_large) Skins.Message(mtError, translate("The list of puzzles is too large"));
   if (save_mode) {
     SetCurrent(Get(Count() - 1));
     open_editor(list.Last(), true);
@@ -86,13 +84,11 @@ ListMenu::ListMenu(const char* file_name, const char* puzzle_text)
 ListMenu::~ListMenu() = default;
 
 bool ListMenu::load() {
-  if (!*file_name)
-    return true;
+  if (!*file_name) return true;
   std::vector<std::string> lines;
   const ListFileState state = read_list_file(file_name, lines);
   const int error = errno;
-  if (state != ListFileState::MISSING)
-    isyslog("loading %s", *file_name);
+  if (state != ListFileState::MISSING) isyslog("loading %s", *file_name);
   switch (state) {
     case ListFileState::MISSING:
       file_read = true;
@@ -100,15 +96,18 @@ bool ListMenu::load() {
     case ListFileState::READABLE:
       break;
     case ListFileState::UNREADABLE:
-      esyslog("ERROR: %s cannot be read (%s), it will not be rewritten", *file_name, strerror(error));
+      esyslog("ERROR: %s cannot be read (%s), it will not be rewritten", *file_name,
+              strerror(error));
       return true;
     case ListFileState::NOT_A_FILE:
       // Not opened at all, so a FIFO cannot block VDR.
       esyslog("ERROR: %s is not a regular file, it will not be read or rewritten", *file_name);
       return true;
     case ListFileState::TOO_LARGE:
-      esyslog("ERROR: %s is larger than %zu bytes or has a line longer than %zu bytes, it will not be read or rewritten",
-              *file_name, MAX_LIST_FILE_BYTES, MAX_LIST_LINE_BYTES);
+      esyslog(
+          "ERROR: %s is larger than %zu bytes or has a line longer than %zu bytes, it will not be "
+          "read or rewritten",
+          *file_name, MAX_LIST_FILE_BYTES, MAX_LIST_LINE_BYTES);
       return false;
   }
   bool rejected = false;
@@ -129,22 +128,18 @@ bool ListMenu::load() {
         break;
     }
   }
-  if (rejected)
-    fprintf(stderr, "vdr: error while reading '%s'\n", *file_name);
+  if (rejected) fprintf(stderr, "vdr: error while reading '%s'\n", *file_name);
   file_read = true;
   return true;
 }
 
 ListLine* ListMenu::line_at(int index) const {
   for (const ListLine* line = list.First(); line; line = list.Next(line))
-    if (line->is_readable() && index-- == 0)
-      return const_cast<ListLine*>(line);
+    if (line->is_readable() && index-- == 0) return const_cast<ListLine*>(line);
   return NULL;
 }
 
-bool ListMenu::has_current_line() const {
-  return Current() >= 0 && Current() < Count();
-}
+bool ListMenu::has_current_line() const { return Current() >= 0 && Current() < Count(); }
 
 void ListMenu::open_editor(ListLine* line, bool new_line) {
   edited = line;
@@ -190,8 +185,7 @@ bool ListMenu::rewrite(const ListLine* left_out) {
     // A stream in error is not renamed over the old file.
     ok = f.Close() && ok;
   }
-  if (!ok)
-    esyslog("ERROR: could not rewrite %s", *file_name);
+  if (!ok) esyslog("ERROR: could not rewrite %s", *file_name);
   return ok;
 }
 
@@ -206,8 +200,7 @@ void ListMenu::refresh() {
   for (const ListLine* line = list.First(); line; line = list.Next(line))
     if (line->is_readable())
       Add(new cOsdItem(hk(description_start(line->get_description()).c_str()), osUnknown, true));
-  if (current >= 0 && current < Count())
-    SetCurrent(Get(current));
+  if (current >= 0 && current < Count()) SetCurrent(Get(current));
   SetHelp(translate("Button$Edit"), save_mode ? NULL : translate("Button$Load"),
           translate("Button$Delete"), translate("Button$Back"));
   Display();
@@ -216,8 +209,7 @@ void ListMenu::refresh() {
 eOSState ListMenu::ProcessKey(eKeys key) {
   if (HasSubMenu()) {
     const eOSState state = cOsdMenu::ProcessKey(key);
-    if (!HasSubMenu())
-      editor_closed();
+    if (!HasSubMenu()) editor_closed();
     return state;
   }
   if (key == kBlue)
@@ -225,16 +217,13 @@ eOSState ListMenu::ProcessKey(eKeys key) {
   else if (key == kGreen && !save_mode)
     key = kOk;
   const eOSState state = cOsdMenu::ProcessKey(key);
-  if (state != osUnknown)
-    return state;
+  if (state != osUnknown) return state;
   switch (key) {  // plain keys only: a repeated one ends in the default
     case kOk:
-      if (!save_mode && has_current_line())
-        selected = Current();
+      if (!save_mode && has_current_line()) selected = Current();
       return osBack;
     case kRed:
-      if (has_current_line())
-        open_editor(line_at(Current()), false);
+      if (has_current_line()) open_editor(line_at(Current()), false);
       return osContinue;
     case kYellow: {
       // The line goes only once the file is written without it.
@@ -243,8 +232,7 @@ eOSState ListMenu::ProcessKey(eKeys key) {
         show_not_saved();
         return osContinue;
       }
-      if (line)
-        list.Del(line);
+      if (line) list.Del(line);
       refresh();
       return osContinue;
     }
@@ -261,9 +249,12 @@ const char* ListMenu::get_selected_zifora() const {
 // ListEdit
 
 ListEdit::ListEdit(ListLine& line)
-    : cOsdMenu(translate("Edit zifora list"), 15), line(line), shown(description_start(line.get_description())) {
+    : cOsdMenu(translate("Edit zifora list"), 15),
+      line(line),
+      shown(description_start(line.get_description())) {
   strn0cpy(buffer, shown.c_str(), sizeof buffer);
-  Add(new cMenuEditStrItem(translate("Description"), buffer, sizeof buffer, translate(FileNameChars)));
+  Add(new cMenuEditStrItem(translate("Description"), buffer, sizeof buffer,
+                           translate(FileNameChars)));
 }
 
 ListEdit::~ListEdit() = default;
@@ -272,8 +263,7 @@ eOSState ListEdit::ProcessKey(eKeys key) {
   const eOSState state = cOsdMenu::ProcessKey(key);
   if (state == osUnknown && key == kOk) {
     // Confirmed unchanged, a description longer than the editor's stays whole.
-    if (shown != buffer)
-      line.set_description(buffer);
+    if (shown != buffer) line.set_description(buffer);
     return osBack;
   }
   return state;

@@ -106,9 +106,11 @@ BoardState Menu::board_state() const {
   state.status = session.notes_mode ? std::string(translate("Notes")) + "   " + time : time;
   if (hint_shown()) {
     state.hinted = hint.cells;
-    if (hint.phrase) add_status(state, *cString::sprintf(translate(hint.phrase), hint.first, hint.second));
+    if (hint.phrase)
+      add_status(state, *cString::sprintf(translate(hint.phrase), hint.first, hint.second));
   } else if (const int difficulty = puzzle_difficulty()) {
-    add_status(state, std::string(translate("Difficulty")) + ": " + translate(DIFFICULTY_NAMES[difficulty]));
+    add_status(state, std::string(translate("Difficulty")) + ": " +
+                          translate(DIFFICULTY_NAMES[difficulty]));
   }
   return state;
 }
@@ -178,7 +180,9 @@ void Menu::close_child() {
   child_kind = Child::NONE;
 }
 
-bool Menu::NeedsFastResponse() { return child ? child->NeedsFastResponse() : cOsdObject::NeedsFastResponse(); }
+bool Menu::NeedsFastResponse() {
+  return child ? child->NeedsFastResponse() : cOsdObject::NeedsFastResponse();
+}
 
 eOSState Menu::ProcessKey(eKeys key) {
   cMutexLock lock(&session.mutex);
@@ -358,8 +362,16 @@ eOSState Menu::board_key(eKeys key) {
       case kNext:
         hint_key();
         break;
-      case k0: case k1: case k2: case k3: case k4:
-      case k5: case k6: case k7: case k8: case k9:
+      case k0:
+      case k1:
+      case k2:
+      case k3:
+      case k4:
+      case k5:
+      case k6:
+      case k7:
+      case k8:
+      case k9:
         number_key(key - k0);
         break;
       default:
@@ -389,7 +401,8 @@ void Menu::check_solved() {
   if (!style().extras) return;
   char time[Zifora::PLAY_TIME_TEXT];
   Zifora::format_play_time(session.time.seconds(cTimeMs::Now()), time);
-  solved_message = cString::sprintf("%s\n%s", message, *cString::sprintf(translate("Solved in %s"), time));
+  solved_message =
+      cString::sprintf("%s\n%s", message, *cString::sprintf(translate("Solved in %s"), time));
   message = solved_message;
 }
 

@@ -102,7 +102,8 @@ const cFont* Painter::digit_font(const Layout& layout, const Style& style) {
 
 // The lines' text at the style's height, smaller where a key's label would
 // not fit on it; made again only when the height or the labels change.
-const cFont* Painter::line_font(const Layout& layout, const Style& style, const char* const* labels) {
+const cFont* Painter::line_font(const Layout& layout, const Style& style,
+                                const char* const* labels) {
   const int wanted = layout.help.height * style.line_text_percent / 100;
   std::string texts;
   for (int k = 0; k < KEY_COLOURS; k++) texts += std::string(labels[k]) + '\n';
@@ -137,8 +138,8 @@ const cFont* Painter::small_font(const Layout& layout) {
 
 // Notes, or the possible numbers in a colour of their own; the highlighted
 // number's digit in the highlight colour.
-void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state,
-                                int pos, tColor front, tColor background) {
+void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& style,
+                                const BoardState& state, int pos, tColor front, tColor background) {
   const cFont* font = small_font(layout);
   const unsigned mask = state.small_digits[pos];
   const uint32_t plain = state.possible_digits[pos] ? style.possible_digit : style.note_digit;
@@ -183,8 +184,8 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
     if (!digit || cell == clrTransparent) fill(osd, c, cell);
     if (digit) {
       const char text[2] = {char('0' + number), 0};
-      texts.draw(osd, c.x, c.y, text, front | style.digit[cell_state_now], cell, font, c.width, c.height,
-                 taCenter);
+      texts.draw(osd, c.x, c.y, text, front | style.digit[cell_state_now], cell, font, c.width,
+                 c.height, taCenter);
       continue;
     }
     // Small digits (notes, or the possible numbers as digits) win over the pattern.
@@ -218,7 +219,8 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
   return true;
 }
 
-void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state) {
+void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style,
+                         const BoardState& state) {
   static const char* const KEY_PHRASES[KEY_COLOURS] = {"Next number", "Mark", "Jump", "Commands"};
   const char* labels[KEY_COLOURS];
   for (int k = 0; k < KEY_COLOURS; k++) labels[k] = translate(KEY_PHRASES[k]);
@@ -228,14 +230,14 @@ void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style, co
     const Rect& r = layout.keys[k];
     const tColor key = 0xFF000000 | style.key[k];
     texts.draw(osd, r.x, r.y, labels[k], 0xFF000000 | style.key_text[k], key, font, r.width,
-                  r.height, taCenter);
+               r.height, taCenter);
   }
   const Rect& s = layout.status;
   clear_area(osd, 2, s, clrTransparent);
   if (state.status.empty()) return;
   const tColor background = 0xFF000000 | style.status_background;
-  texts.draw(osd, s.x, s.y, state.status.c_str(), 0xFF000000 | style.status_text, background, font, s.width,
-                s.height, taCenter);
+  texts.draw(osd, s.x, s.y, state.status.c_str(), 0xFF000000 | style.status_text, background, font,
+             s.width, s.height, taCenter);
 }
 
 }  // namespace ZiforaPlugin

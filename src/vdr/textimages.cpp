@@ -19,7 +19,8 @@ void TextImages::draw(cOsd* osd, int x, int y, const char* text, tColor front, t
     if (images.size() >= MOST_IMAGES) images.clear();
     cPixmapMemory box(0, cRect(0, 0, width, height));
     box.DrawText(cPoint(0, 0), text, front, background, font, width, height, alignment);
-    auto image = std::make_unique<cImage>(cSize(width, height), reinterpret_cast<const tColor*>(box.Data()));
+    auto image =
+        std::make_unique<cImage>(cSize(width, height), reinterpret_cast<const tColor*>(box.Data()));
     found = images.emplace(key, std::move(image)).first;
   }
   osd->DrawImage(cPoint(x, y), *found->second);

@@ -19,8 +19,8 @@ class TextImages {
   // with the background, the text aligned in it. Palette OSDs and a
   // transparent background (text blended onto what is there) go to
   // DrawText itself.
-  void draw(cOsd* osd, int x, int y, const char* text, tColor front, tColor background, const cFont* font,
-            int width, int height, int alignment);
+  void draw(cOsd* osd, int x, int y, const char* text, tColor front, tColor background,
+            const cFont* font, int width, int height, int alignment);
   // Forgets every image; call it before a font the images used goes away.
   void clear() { images.clear(); }
 

@@ -50,9 +50,12 @@ TEST_P(BlindBoard, KeepsWorkingAndShowsNothing) {
   if (c.other_osds) vdr.wait_osd([](const OsdView&) { return true; }, "the other OSD");
   const size_t osds_before = c.other_osds;
   const Screenshot before = grab(vdr);
-  auto shows = [&](size_t n) { return vdr.poll([&] { return count_of(vdr.log(), c.logged) >= n; }); };
+  auto shows = [&](size_t n) {
+    return vdr.poll([&] { return count_of(vdr.log(), c.logged) >= n; });
+  };
   auto unchanged = [&] {
-    EXPECT_TRUE(vdr.poll([&] { return vdr.osds().size() == osds_before; })) << "the board's OSD stays open";
+    EXPECT_TRUE(vdr.poll([&] { return vdr.osds().size() == osds_before; }))
+        << "the board's OSD stays open";
     EXPECT_EQ(grab(vdr).pixels, before.pixels) << "something of the board is painted";
   };
 
@@ -81,7 +84,8 @@ TEST_P(BlindBoard, KeepsWorkingAndShowsNothing) {
   // Seen again, the board shows what the keys did.
   ASSERT_EQ(vdr.command("PLUG testdisplay REFUSE none").code, 900);
   ASSERT_EQ(vdr.command("PLUG zifora MAIN").code, 250);
-  Screenshot shot = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 5; }, "the cursor at 5");
+  Screenshot shot = wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 5; }, "the cursor at 5");
   EXPECT_EQ(cell_colour(shot, 5), HALF | Rgb::MARKED);
   auto cell = shot.cell(5);
   EXPECT_GT(std::count(cell.begin(), cell.end(), HALF | Rgb::DIGIT), 0);
@@ -90,15 +94,23 @@ TEST_P(BlindBoard, KeepsWorkingAndShowsNothing) {
   vdr.stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blind, BlindBoard,
-    ::testing::Values(BlindCase{"BoardAreaRefused", {"PLUG testdisplay REFUSE area"}, {},
-                                "cOsd::SetAreas returned 3", 0},
-                      BlindCase{"EveryAreaRefused", {"PLUG testdisplay REFUSE osd"}, {},
-                                "cOsd::SetAreas returned 6", 0},
-                      BlindCase{"AnotherOsdOpen", {"PLUG testdisplay DEMO on"}, {"PLUG testdisplay DEMO off"},
-                                "attempt to open OSD while it is already open", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Blind, BlindBoard,
+                         ::testing::Values(BlindCase{"BoardAreaRefused",
+                                                     {"PLUG testdisplay REFUSE area"},
+                                                     {},
+                                                     "cOsd::SetAreas returned 3",
+                                                     0},
+                                           BlindCase{"EveryAreaRefused",
+                                                     {"PLUG testdisplay REFUSE osd"},
+                                                     {},
+                                                     "cOsd::SetAreas returned 6",
+                                                     0},
+                                           BlindCase{"AnotherOsdOpen",
+                                                     {"PLUG testdisplay DEMO on"},
+                                                     {"PLUG testdisplay DEMO off"},
+                                                     "attempt to open OSD while it is already open",
+                                                     1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ZiforaPlugin::E2E

@@ -123,8 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"BothOffErrorIsBlack", BOTH_OFF, 3, Rgb::BLACK, true, Rgb::DIGIT},
         CellCase{"BothOffAmbiguousIsBlack", BOTH_OFF, 0, Rgb::BLACK, true, Rgb::DIGIT},
         // The possible numbers as small digits (in the givens' cyan), no pattern square.
-        CellCase{"DigitsSettingAloneDrawsNoPattern", {"zifora.ShowPossiblesDigits = 1"}, 10,
-                 Rgb::BLACK, true, Rgb::GIVEN}),
+        CellCase{"DigitsSettingAloneDrawsNoPattern",
+                 {"zifora.ShowPossiblesDigits = 1"},
+                 10,
+                 Rgb::BLACK,
+                 true,
+                 Rgb::GIVEN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Board, PatternSquaresOfPossibleNumbers) {
@@ -162,7 +166,8 @@ TEST(Board, BackgroundShowsThroughGapsAndMargin) {
   int wrong = 0;
   for (int y = BOARD_TOP; y < BOARD_TOP + BOARD_SIZE; y++)
     for (int x = BOARD_LEFT; x < BOARD_LEFT + BOARD_SIZE; x++) {
-      bool frame = x >= cursor_x - 5 && x <= cursor_x + 46 && y >= cursor_y - 5 && y <= cursor_y + 46;
+      bool frame =
+          x >= cursor_x - 5 && x <= cursor_x + 46 && y >= cursor_y - 5 && y <= cursor_y + 46;
       if (!inside_cell(x, y) && !frame) wrong += shot.at(x, y) != (HALF | Rgb::BACKGROUND);
     }
   EXPECT_EQ(wrong, 0);
@@ -188,8 +193,9 @@ TEST_P(BoardCursor, FrameOfFourRectangles) {
   open_board(vdr);
   load_first(vdr);
   vdr.keys(c.keys);
-  Screenshot shot = wait_screen(vdr, [&](const Screenshot& s) { return cursor_pos(s) == c.pos; },
-                                "cursor at " + std::to_string(c.pos));
+  Screenshot shot = wait_screen(
+      vdr, [&](const Screenshot& s) { return cursor_pos(s) == c.pos; },
+      "cursor at " + std::to_string(c.pos));
   int x = cell_left(c.pos), y = cell_top(c.pos);
   int outside = 0;
   for (int j = y - 5; j <= y + 46; j++)
@@ -203,10 +209,12 @@ TEST_P(BoardCursor, FrameOfFourRectangles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Board, BoardCursor,
-    ::testing::Values(CursorCase{"Centre", {}, 40},
-                      CursorCase{"TopLeftCorner", {"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left"}, 0},
-                      CursorCase{"BottomRightCorner",
-                                 {"Down", "Down", "Down", "Down", "Right", "Right", "Right", "Right"}, 80}),
+    ::testing::Values(
+        CursorCase{"Centre", {}, 40},
+        CursorCase{"TopLeftCorner", {"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left"}, 0},
+        CursorCase{"BottomRightCorner",
+                   {"Down", "Down", "Down", "Down", "Right", "Right", "Right", "Right"},
+                   80}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Board, CornerFramesTouchTheAreaEdges) {
@@ -216,11 +224,13 @@ TEST(Board, CornerFramesTouchTheAreaEdges) {
   open_board(vdr);
   load_first(vdr);
   vdr.keys({"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left"});
-  Screenshot top = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "cursor at 0");
+  Screenshot top = wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "cursor at 0");
   EXPECT_EQ(top.at(BOARD_LEFT, BOARD_TOP), HALF | Rgb::CURSOR);
-  vdr.keys({"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Right", "Right", "Right",
-            "Right", "Right", "Right", "Right", "Right"});
-  Screenshot bottom = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 80; }, "cursor at 80");
+  vdr.keys({"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Right", "Right",
+            "Right", "Right", "Right", "Right", "Right", "Right"});
+  Screenshot bottom = wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 80; }, "cursor at 80");
   EXPECT_EQ(bottom.at(BOARD_LEFT + 409, BOARD_TOP + 409), HALF | Rgb::CURSOR);
 }
 
@@ -242,16 +252,19 @@ TEST_P(BoardAlpha, EveryBoardColourCarriesIt) {
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "main menu");
   vdr.choose("Zifora");
   // Read raw: a PNG need not keep the colour of a fully transparent pixel.
-  EXPECT_TRUE(vdr.poll([&] { return vdr.pixel(BOARD_LEFT + 2, BOARD_TOP + 2) == (c.alpha | Rgb::BACKGROUND); }));
+  EXPECT_TRUE(vdr.poll(
+      [&] { return vdr.pixel(BOARD_LEFT + 2, BOARD_TOP + 2) == (c.alpha | Rgb::BACKGROUND); }));
   EXPECT_EQ(vdr.pixel(BOARD_LEFT + 409, BOARD_TOP + 409), c.alpha | Rgb::BACKGROUND);
   EXPECT_EQ(vdr.pixel(BOARD_LEFT + 47, BOARD_TOP + 100), c.alpha | Rgb::BACKGROUND);
   // VDR's palette takes all fully transparent colours for one: then only
   // the alpha of the cursor and the cells is left to check.
   uint32_t rgb_mask = c.alpha ? 0xFFFFFFFF : 0xFF000000;
-  EXPECT_EQ(vdr.pixel(cell_left(40) - 3, cell_top(40) + 20) & rgb_mask, (c.alpha | Rgb::CURSOR) & rgb_mask);
+  EXPECT_EQ(vdr.pixel(cell_left(40) - 3, cell_top(40) + 20) & rgb_mask,
+            (c.alpha | Rgb::CURSOR) & rgb_mask);
   for (int pos : {0, 8, 72, 80}) {
     uint32_t cell = vdr.pixel(cell_left(pos) + 3, cell_top(pos) + 38) & rgb_mask;
-    EXPECT_TRUE(cell == ((c.alpha | Rgb::GIVEN) & rgb_mask) || cell == ((c.alpha | Rgb::BLACK) & rgb_mask))
+    EXPECT_TRUE(cell == ((c.alpha | Rgb::GIVEN) & rgb_mask) ||
+                cell == ((c.alpha | Rgb::BLACK) & rgb_mask))
         << "cell " << pos << std::hex << " " << cell;
   }
 }
@@ -259,7 +272,9 @@ TEST_P(BoardAlpha, EveryBoardColourCarriesIt) {
 INSTANTIATE_TEST_SUITE_P(Board, BoardAlpha,
                          ::testing::Values(AlphaCase{0, 0xFF000000}, AlphaCase{50, 0x7F000000},
                                            AlphaCase{100, 0x00000000}),
-                         [](const auto& info) { return "Transparency" + std::to_string(info.param.transparency); });
+                         [](const auto& info) {
+                           return "Transparency" + std::to_string(info.param.transparency);
+                         });
 
 // ---- keys ----
 
@@ -286,13 +301,17 @@ TEST_P(BoardMoves, ArrowsStopAtTheEdges) {
   else
     vdr.keys(c.keys);
   vdr.keys({"Green"});
-  Screenshot shot = wait_screen(vdr, [&](const Screenshot& s) {
-    for (int pos = 0; pos < 81; pos++)
-      if (s.at(cell_left(pos) + 20, cell_top(pos) + 20) == (HALF | Rgb::MARKED)) return true;
-    return false;
-  }, "a mark");
+  Screenshot shot = wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        for (int pos = 0; pos < 81; pos++)
+          if (s.at(cell_left(pos) + 20, cell_top(pos) + 20) == (HALF | Rgb::MARKED)) return true;
+        return false;
+      },
+      "a mark");
   for (int pos = 0; pos < 81; pos++)
-    EXPECT_EQ(shot.at(cell_left(pos) + 20, cell_top(pos) + 20) == (HALF | Rgb::MARKED), pos == c.pos)
+    EXPECT_EQ(shot.at(cell_left(pos) + 20, cell_top(pos) + 20) == (HALF | Rgb::MARKED),
+              pos == c.pos)
         << "cell " << pos;
   EXPECT_EQ(cursor_pos(shot), c.pos);
 }
@@ -302,22 +321,24 @@ const std::vector<std::string> DOWN5 = {"Down", "Down", "Down", "Down", "Down"};
 const std::vector<std::string> LEFT5 = {"Left", "Left", "Left", "Left", "Left"};
 const std::vector<std::string> RIGHT5 = {"Right", "Right", "Right", "Right", "Right"};
 
-INSTANTIATE_TEST_SUITE_P(Board, BoardMoves,
-                         ::testing::Values(MoveCase{"UpStopsInRow0", UP5, 4},
-                                           MoveCase{"DownDoesNotWrapToRow0", DOWN5, 76},
-                                           MoveCase{"LeftStopsInColumn0", LEFT5, 36},
-                                           MoveCase{"RightDoesNotWrapToNextRow", RIGHT5, 44},
-                                           MoveCase{"UpAndDownReturn", {"Up", "Down", "Down", "Up"}, 40},
-                                           MoveCase{"RepeatedUpStopsInRow0", UP5, 4, true},
-                                           MoveCase{"RepeatedDownDoesNotWrapToRow0", DOWN5, 76, true},
-                                           MoveCase{"RepeatedLeftStopsInColumn0", LEFT5, 36, true},
-                                           MoveCase{"RepeatedRightDoesNotWrapToNextRow", RIGHT5, 44, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Board, BoardMoves,
+    ::testing::Values(MoveCase{"UpStopsInRow0", UP5, 4},
+                      MoveCase{"DownDoesNotWrapToRow0", DOWN5, 76},
+                      MoveCase{"LeftStopsInColumn0", LEFT5, 36},
+                      MoveCase{"RightDoesNotWrapToNextRow", RIGHT5, 44},
+                      MoveCase{"UpAndDownReturn", {"Up", "Down", "Down", "Up"}, 40},
+                      MoveCase{"RepeatedUpStopsInRow0", UP5, 4, true},
+                      MoveCase{"RepeatedDownDoesNotWrapToRow0", DOWN5, 76, true},
+                      MoveCase{"RepeatedLeftStopsInColumn0", LEFT5, 36, true},
+                      MoveCase{"RepeatedRightDoesNotWrapToNextRow", RIGHT5, 44, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Flush calls on the board's OSD since its area was set.
 unsigned board_flushes(VdrInstance& vdr) {
   for (const OsdView& osd : vdr.osds())
-    if (!osd.true_color && osd.areas.size() == 1 && osd.areas[0].width == BOARD_SIZE) return osd.flushes;
+    if (!osd.true_color && osd.areas.size() == 1 && osd.areas[0].width == BOARD_SIZE)
+      return osd.flushes;
   ADD_FAILURE() << "no board OSD";
   return 0;
 }
@@ -341,11 +362,13 @@ TEST_P(BoardRepeats, OnlyArrowsActAndRepaint) {
   open_board(vdr);
   load_first(vdr);
   vdr.keys({"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left"});
-  Screenshot before = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "cursor at 0");
+  Screenshot before = wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "cursor at 0");
   const unsigned flushes = board_flushes(vdr);
   vdr.repeat_keys({c.key});
   vdr.keys({"Right"});
-  Screenshot after = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 1; }, "cursor at 1");
+  Screenshot after = wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 1; }, "cursor at 1");
   // The last Flush may be counted just after its pixels show.
   const unsigned expected = flushes + c.repaints + 1;
   vdr.poll([&] { return board_flushes(vdr) >= expected; });
@@ -354,18 +377,16 @@ TEST_P(BoardRepeats, OnlyArrowsActAndRepaint) {
     EXPECT_EQ(cell_inside(after, pos, 3), cell_inside(before, pos, 3)) << "cell " << pos;
 }
 
-INSTANTIATE_TEST_SUITE_P(BoardKeys, BoardRepeats,
-                         ::testing::Values(RepeatCase{"UpInRow0Repaints", "Up", 1},
-                                           RepeatCase{"LeftInColumn0Repaints", "Left", 1},
-                                           RepeatCase{"RedIgnored", "Red", 0},
-                                           RepeatCase{"GreenIgnored", "Green", 0},
-                                           RepeatCase{"YellowIgnored", "Yellow", 0},
-                                           RepeatCase{"BlueIgnored", "Blue", 0},
-                                           RepeatCase{"OkIgnored", "Ok", 0},
-                                           RepeatCase{"BackIgnored", "Back", 0},
-                                           RepeatCase{"ZeroIgnored", "0", 0},
-                                           RepeatCase{"FiveIgnored", "5", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    BoardKeys, BoardRepeats,
+    ::testing::Values(RepeatCase{"UpInRow0Repaints", "Up", 1},
+                      RepeatCase{"LeftInColumn0Repaints", "Left", 1},
+                      RepeatCase{"RedIgnored", "Red", 0}, RepeatCase{"GreenIgnored", "Green", 0},
+                      RepeatCase{"YellowIgnored", "Yellow", 0},
+                      RepeatCase{"BlueIgnored", "Blue", 0}, RepeatCase{"OkIgnored", "Ok", 0},
+                      RepeatCase{"BackIgnored", "Back", 0}, RepeatCase{"ZeroIgnored", "0", 0},
+                      RepeatCase{"FiveIgnored", "5", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Cell 9 of the study puzzle may hold only 4, cell 10 holds 2 or 5.
 TEST(BoardKeys, DigitsEnterAndZeroClears) {
@@ -375,16 +396,22 @@ TEST(BoardKeys, DigitsEnterAndZeroClears) {
   open_board(vdr);
   load_first(vdr);
   vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left", "Left", "4"});
-  Screenshot four = wait_screen(vdr, [](const Screenshot& s) {
-    auto c = s.cell(9);
-    return cursor_pos(s) == 9 && std::count(c.begin(), c.end(), HALF | Rgb::DIGIT) > 20;
-  }, "4 in cell 9");
+  Screenshot four = wait_screen(
+      vdr,
+      [](const Screenshot& s) {
+        auto c = s.cell(9);
+        return cursor_pos(s) == 9 && std::count(c.begin(), c.end(), HALF | Rgb::DIGIT) > 20;
+      },
+      "4 in cell 9");
   expect_cell(four, 9, Rgb::BLACK, true, Rgb::DIGIT);
   vdr.keys({"0"});
-  Screenshot cleared = wait_screen(vdr, [](const Screenshot& s) {
-    auto c = s.cell(9);
-    return std::count(c.begin(), c.end(), HALF | Rgb::DIGIT) == 0;
-  }, "cell 9 empty");
+  Screenshot cleared = wait_screen(
+      vdr,
+      [](const Screenshot& s) {
+        auto c = s.cell(9);
+        return std::count(c.begin(), c.end(), HALF | Rgb::DIGIT) == 0;
+      },
+      "cell 9 empty");
   expect_cell(cleared, 9, Rgb::BLACK, false, 0);
 }
 
@@ -395,7 +422,8 @@ TEST(BoardKeys, RedCyclesThroughThePossibleNumbers) {
   open_board(vdr);
   load_first(vdr);
   vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left"});
-  Screenshot empty = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 10; }, "cursor at 10");
+  Screenshot empty = wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 10; }, "cursor at 10");
   auto cell_changed = [&](const std::vector<uint32_t>& from) {
     return [&, from](const Screenshot& s) { return s.cell(10) != from; };
   };
@@ -421,9 +449,11 @@ TEST(BoardKeys, GreenTogglesAMark) {
   load_first(vdr);
   auto corner = [](const Screenshot& s) { return s.at(cell_left(9) + 1, cell_top(9) + 1); };
   vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left", "Left", "Green"});
-  wait_screen(vdr, [&](const Screenshot& s) { return corner(s) == (HALF | Rgb::MARKED); }, "mark on 9");
+  wait_screen(
+      vdr, [&](const Screenshot& s) { return corner(s) == (HALF | Rgb::MARKED); }, "mark on 9");
   vdr.keys({"Green"});
-  wait_screen(vdr, [&](const Screenshot& s) { return corner(s) == (HALF | Rgb::BLACK); }, "mark gone");
+  wait_screen(
+      vdr, [&](const Screenshot& s) { return corner(s) == (HALF | Rgb::BLACK); }, "mark gone");
 }
 
 TEST(BoardKeys, YellowJumpsToTheFreeCell) {
@@ -433,7 +463,8 @@ TEST(BoardKeys, YellowJumpsToTheFreeCell) {
   open_board(vdr);
   load_first(vdr);
   vdr.keys({"Yellow"});
-  wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 10; }, "cursor on the free cell");
+  wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 10; }, "cursor on the free cell");
 }
 
 // A full grid is solved but the board is free after loading: a key that the
@@ -513,7 +544,8 @@ TEST(Solving, CompletingKeyShowsTwoCentredLines) {
   std::vector<Band> bands = text_bands(shot);
   ASSERT_EQ(bands.size(), 2u);
   EXPECT_NE(bands[0].right - bands[0].left, bands[1].right - bands[1].left);
-  for (const Band& b : bands) EXPECT_LE(std::abs(b.left - (389 - b.right)), 2) << b.left << ".." << b.right;
+  for (const Band& b : bands)
+    EXPECT_LE(std::abs(b.left - (389 - b.right)), 2) << b.left << ".." << b.right;
   EXPECT_LE(std::abs(bands[0].top - (89 - bands[1].bottom)), 10);
   EXPECT_EQ(cursor_pos(shot), 40);
 }
@@ -529,7 +561,8 @@ class SolvingOk : public ::testing::TestWithParam<NewPuzzleCase> {};
 TEST_P(SolvingOk, LockHoldsUntilOkGenerates) {
   if (skip()) GTEST_SKIP();
   const NewPuzzleCase& c = GetParam();
-  VdrInstance vdr(with_list({solution_without({40})}, {"zifora.GivensCount = " + std::to_string(c.givens)}));
+  VdrInstance vdr(
+      with_list({solution_without({40})}, {"zifora.GivensCount = " + std::to_string(c.givens)}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
   load_first(vdr);
@@ -538,23 +571,26 @@ TEST_P(SolvingOk, LockHoldsUntilOkGenerates) {
   vdr.keys({"Up", "Left", "5", "Red", "Green", "Ok"});
   if (c.givens == 81) {
     // Complete at once: locked again, the box shown again.
-    Screenshot shot = wait_screen(vdr, [&](const Screenshot& s) { return s.board() != solved.board(); },
-                                  "a new puzzle");
+    Screenshot shot = wait_screen(
+        vdr, [&](const Screenshot& s) { return s.board() != solved.board(); }, "a new puzzle");
     EXPECT_TRUE(box_shown(shot));
     EXPECT_EQ(given_cells(shot, 2), 63);
     EXPECT_EQ(cursor_pos(shot), 40);
   } else {
-    Screenshot shot = wait_screen(vdr, [](const Screenshot& s) { return !box_shown(s); }, "the box gone");
+    Screenshot shot = wait_screen(
+        vdr, [](const Screenshot& s) { return !box_shown(s); }, "the box gone");
     EXPECT_EQ(given_cells(shot, 0), c.givens);
     for (int pos = 0; pos < 81; pos++)
-      EXPECT_EQ(cell_colour(shot, pos) == (HALF | Rgb::GIVEN), cell_colour(shot, 80 - pos) == (HALF | Rgb::GIVEN))
+      EXPECT_EQ(cell_colour(shot, pos) == (HALF | Rgb::GIVEN),
+                cell_colour(shot, 80 - pos) == (HALF | Rgb::GIVEN))
           << "symmetric givens at " << pos;
     EXPECT_EQ(cursor_pos(shot), 40);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Solving, SolvingOk,
-                         ::testing::Values(NewPuzzleCase{"Givens30", 30}, NewPuzzleCase{"Givens81", 81}),
+                         ::testing::Values(NewPuzzleCase{"Givens30", 30},
+                                           NewPuzzleCase{"Givens81", 81}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Solving, BlueStillOpensTheCommandMenuAndReturnFrees) {
@@ -568,7 +604,8 @@ TEST(Solving, BlueStillOpensTheCommandMenuAndReturnFrees) {
   vdr.keys({"Blue"});
   vdr.wait_title("Commands");
   vdr.keys({"Back"});
-  Screenshot back = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 40; }, "the board");
+  Screenshot back = wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 40; }, "the board");
   EXPECT_FALSE(box_shown(back));
   // Free again: Up moves, and the still solved grid locks once more.
   vdr.keys({"Up"});
@@ -599,9 +636,13 @@ TEST(Board, ReopeningContinuesTheGameAndCursor) {
   open_board(vdr);
   load_first(vdr);
   vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left", "Left", "4", "Right", "Green"});
-  Screenshot before = wait_screen(vdr, [](const Screenshot& s) {
-    return cursor_pos(s) == 10 && s.at(cell_left(10) + 1, cell_top(10) + 1) == (HALF | Rgb::MARKED);
-  }, "the mark on 10");
+  Screenshot before = wait_screen(
+      vdr,
+      [](const Screenshot& s) {
+        return cursor_pos(s) == 10 &&
+               s.at(cell_left(10) + 1, cell_top(10) + 1) == (HALF | Rgb::MARKED);
+      },
+      "the mark on 10");
   vdr.keys({"Back"});
   vdr.wait_no_osd();
   Screenshot after = open_board(vdr);

@@ -82,7 +82,8 @@ int cursor_pos(const Screenshot& shot, uint32_t colour) {
 }
 
 bool box_shown(const Screenshot& s) {
-  return s.at(BOARD_LEFT + 10, BOARD_TOP + 10) == BOX_FRAME && s.at(BOARD_LEFT + 399, BOARD_TOP + 99) == BOX_FRAME &&
+  return s.at(BOARD_LEFT + 10, BOARD_TOP + 10) == BOX_FRAME &&
+         s.at(BOARD_LEFT + 399, BOARD_TOP + 99) == BOX_FRAME &&
          s.at(BOARD_LEFT + 12, BOARD_TOP + 12) == BOX_BACKGROUND;
 }
 
@@ -90,17 +91,22 @@ Screenshot open_board(VdrInstance& vdr) {
   vdr.keys({"Menu"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "main menu");
   vdr.choose("Zifora");
-  return wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board");
+  return wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board");
 }
 
 Screenshot load_first(VdrInstance& vdr) {
   vdr.keys({"Blue"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Load a puzzle"); }, "command menu");
   vdr.choose("Load a puzzle");
-  vdr.wait_menu([](const MenuView& m) { return m.title.find("Zifora list") != std::string::npos && !m.items.empty(); },
-                "list menu");
+  vdr.wait_menu(
+      [](const MenuView& m) {
+        return m.title.find("Zifora list") != std::string::npos && !m.items.empty();
+      },
+      "list menu");
   vdr.keys({"Ok"});
-  return wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board");
+  return wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board");
 }
 
 int solution(int pos) {

@@ -23,7 +23,8 @@ std::string touched_puzzle() {
   return puzzle_text(givens, current, marks);
 }
 
-VdrOptions options_with(std::vector<std::string> setup, std::vector<std::string> puzzles = {touched_puzzle()}) {
+VdrOptions options_with(std::vector<std::string> setup,
+                        std::vector<std::string> puzzles = {touched_puzzle()}) {
   VdrOptions options;
   options.setup = std::move(setup);
   options.plugin_files = {{"zifora-list", list_file(puzzles)}};
@@ -44,7 +45,8 @@ size_t digit_pixels(const Screenshot& s, int pos) {
 }
 
 Screenshot wait_board(VdrInstance& vdr, int cursor = 40) {
-  return wait_screen(vdr, [&](const Screenshot& s) { return cursor_pos(s) == cursor; }, "the board");
+  return wait_screen(
+      vdr, [&](const Screenshot& s) { return cursor_pos(s) == cursor; }, "the board");
 }
 
 MenuView open_commands(VdrInstance& vdr) {
@@ -87,21 +89,26 @@ TEST_P(CommandMenuText, SixNumberedEntriesThenThePlayCommands) {
   }
   EXPECT_EQ(menu.current, 0);
   // The board OSD is closed while the menu is shown.
-  for (const OsdView& osd : vdr.osds()) EXPECT_NE(osd.areas.size() == 1 && osd.areas[0].bpp == 4, true);
+  for (const OsdView& osd : vdr.osds())
+    EXPECT_NE(osd.areas.size() == 1 && osd.areas[0].bpp == 4, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandMenuText,
-    ::testing::Values(
-        LanguageCase{"English", {}, "Commands",
-                     {"Generate a new puzzle", "Load a puzzle", "Save the puzzle", "Reset the puzzle",
-                      "Open setup menu", "Exit"},
-                     {"Undo", "Redo", "Fill in all notes", "Clear all notes", "Hint", "Notes mode on"}},
-        LanguageCase{"German", {"OSDLanguage = de_DE"}, "Befehle",
-                     {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern", "Puzzle zurücksetzen",
-                      "Einstellungsmenü öffnen", "Beenden"},
-                     {"Rückgängig", "Wiederherstellen", "Alle Notizen ausfüllen", "Alle Notizen löschen",
-                      "Tipp", "Notizmodus einschalten"}}),
+    ::testing::Values(LanguageCase{"English",
+                                   {},
+                                   "Commands",
+                                   {"Generate a new puzzle", "Load a puzzle", "Save the puzzle",
+                                    "Reset the puzzle", "Open setup menu", "Exit"},
+                                   {"Undo", "Redo", "Fill in all notes", "Clear all notes", "Hint",
+                                    "Notes mode on"}},
+                      LanguageCase{"German",
+                                   {"OSDLanguage = de_DE"},
+                                   "Befehle",
+                                   {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern",
+                                    "Puzzle zurücksetzen", "Einstellungsmenü öffnen", "Beenden"},
+                                   {"Rückgängig", "Wiederherstellen", "Alle Notizen ausfüllen",
+                                    "Alle Notizen löschen", "Tipp", "Notizmodus einschalten"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, BackReturnsToTheUnchangedBoard) {
@@ -111,7 +118,8 @@ TEST(Commands, BackReturnsToTheUnchangedBoard) {
   open_board(vdr);
   load_first(vdr);
   vdr.keys({"Up", "Left", "7"});
-  Screenshot before = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 30; }, "cursor at 30");
+  Screenshot before = wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 30; }, "cursor at 30");
   open_commands(vdr);
   vdr.keys({"Back"});
   EXPECT_EQ(wait_board(vdr, 30).board(), before.board());
@@ -171,7 +179,8 @@ TEST(Commands, SaveAddsTheCurrentPuzzleToTheList) {
   vdr.wait_title("Zifora list");
   vdr.keys({"Back"});
   EXPECT_EQ(wait_board(vdr).board(), loaded.board());
-  EXPECT_EQ(vdr.plugin_file("zifora-list"), list_file({touched_puzzle()}) + touched_puzzle() + " \n");
+  EXPECT_EQ(vdr.plugin_file("zifora-list"),
+            list_file({touched_puzzle()}) + touched_puzzle() + " \n");
 }
 
 struct ResetCase {
@@ -223,11 +232,12 @@ TEST_P(CommandsSetup, PageSavesSetupConfOnlyOnOk) {
   const std::string before = vdr.setup_conf();
   open_commands(vdr);
   vdr.choose("Open setup menu");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("30"); },
-                                "setup page");
+  MenuView page = vdr.wait_menu(
+      [](const MenuView& m) { return m.value("Givens count") == std::string("30"); }, "setup page");
   EXPECT_EQ(page.items.size(), 12u);
   vdr.keys({"Right"});
-  vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("31"); }, "31 givens");
+  vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("31"); },
+                "31 givens");
   vdr.keys({c.leave});
   wait_board(vdr);
   if (c.saved) {

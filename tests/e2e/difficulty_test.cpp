@@ -44,7 +44,8 @@ int text_lines(const Screenshot& s) {
   bool in = false;
   for (int y = 2; y < 88; y++) {
     bool text = false;
-    for (int x = 2; x < 388 && !text; x++) text = s.at(BOARD_LEFT + 10 + x, BOARD_TOP + 10 + y) == BOX_TEXT;
+    for (int x = 2; x < 388 && !text; x++)
+      text = s.at(BOARD_LEFT + 10 + x, BOARD_TOP + 10 + y) == BOX_TEXT;
     lines += text && !in;
     in = text;
   }
@@ -52,14 +53,17 @@ int text_lines(const Screenshot& s) {
 }
 
 // "Generating…": a box of one line over a board without givens.
-bool generating(const Screenshot& s) { return box_shown(s) && text_lines(s) == 1 && given_cells(s) == 0; }
+bool generating(const Screenshot& s) {
+  return box_shown(s) && text_lines(s) == 1 && given_cells(s) == 0;
+}
 
 bool puzzle_shown(const Screenshot& s) { return !box_shown(s) && given_cells(s) > 0; }
 
 int ready_count(const VdrInstance& vdr) {
   const std::string log = vdr.log();
   int count = 0;
-  for (size_t at = log.find(READY_LINE); at != std::string::npos; at = log.find(READY_LINE, at + 1)) ++count;
+  for (size_t at = log.find(READY_LINE); at != std::string::npos; at = log.find(READY_LINE, at + 1))
+    ++count;
   return count;
 }
 
@@ -73,7 +77,8 @@ TEST(Generation, BoardSaysGeneratingAndStillAnswersBackAndBlue) {
   EXPECT_EQ(cursor_pos(waiting), 40);
   // A board key does nothing yet; Blue opens the commands, Back returns.
   vdr.keys({"Up", "Blue"});
-  vdr.wait_menu([](const MenuView& m) { return m.has_item("Generate a new puzzle"); }, "the command menu");
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Generate a new puzzle"); },
+                "the command menu");
   vdr.keys({"Back"});
   Screenshot again = wait_screen(vdr, generating, "Generating… again");
   EXPECT_EQ(cursor_pos(again), 40);
@@ -99,9 +104,11 @@ TEST(Generation, TheNextPuzzleIsReadyBeforeItIsAskedFor) {
   ASSERT_TRUE(vdr.poll([&] { return ready_count(vdr) == 2; })) << vdr.log();
   std::ofstream(hold_file(vdr)).close();
   vdr.keys({"Blue"});
-  vdr.wait_menu([](const MenuView& m) { return m.has_item("Generate a new puzzle"); }, "the command menu");
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Generate a new puzzle"); },
+                "the command menu");
   vdr.choose("Generate a new puzzle");
-  Screenshot second = wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board");
+  Screenshot second = wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board");
   EXPECT_TRUE(puzzle_shown(second));
   EXPECT_NE(second.board(), first.board());
   vdr.stop();
@@ -131,7 +138,8 @@ TEST_P(StopInTheMiddle, OfAGeneration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generation, StopInTheMiddle,
-                         ::testing::Values(StopCase{"BoardOpen", true}, StopCase{"BoardClosed", false}),
+                         ::testing::Values(StopCase{"BoardOpen", true},
+                                           StopCase{"BoardClosed", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- hints ----
@@ -174,19 +182,22 @@ TEST(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
   Screenshot loaded = load_first(vdr);
   EXPECT_TRUE(hinted_cells(loaded).empty());
   vdr.keys({"Next"});
-  Screenshot shown = wait_screen(vdr, [](const Screenshot& s) { return hinted(s, 0); }, "cell 0 shown");
+  Screenshot shown = wait_screen(
+      vdr, [](const Screenshot& s) { return hinted(s, 0); }, "cell 0 shown");
   vdr.snapshot("hint-shown");
   EXPECT_EQ(hinted_cells(shown), std::vector<int>{0});
   EXPECT_EQ(digit_pixels(shown, 0, Rgb::BLACK), 0u) << "nothing placed yet";
   EXPECT_EQ(cursor_pos(shown), 40);
   vdr.keys({"Next"});
-  Screenshot placed = wait_screen(vdr, [](const Screenshot& s) { return cell_colour(s, 0) == (HALF | Rgb::BLACK); },
-                                  "cell 0 placed");
+  Screenshot placed = wait_screen(
+      vdr, [](const Screenshot& s) { return cell_colour(s, 0) == (HALF | Rgb::BLACK); },
+      "cell 0 placed");
   EXPECT_GT(digit_pixels(placed, 0, Rgb::DIGIT), 20u);
   EXPECT_TRUE(hinted_cells(placed).empty());
   EXPECT_FALSE(box_shown(placed));
   vdr.keys({"Next"});
-  wait_screen(vdr, [](const Screenshot& s) { return hinted(s, 40); }, "cell 40 shown");
+  wait_screen(
+      vdr, [](const Screenshot& s) { return hinted(s, 40); }, "cell 40 shown");
   vdr.keys({"Next"});
   wait_screen(vdr, box_shown, "the puzzle solved");
 }
@@ -209,18 +220,22 @@ TEST(Hint, AWrongNumberIsPointedAt) {
   vdr.keys({"Blue"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Hint"); }, "the command menu");
   vdr.choose("Hint");
-  Screenshot pointed =
-      wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "the cursor on the wrong number");
+  Screenshot pointed = wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; },
+      "the cursor on the wrong number");
   vdr.snapshot("wrong-number");
   EXPECT_EQ(hinted_cells(pointed), std::vector<int>{0});
   EXPECT_GT(digit_pixels(pointed, 0, Rgb::BLACK), 20u) << "the number stays";
   vdr.keys({"Right", "Next"});
-  wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0 && hinted(s, 0); }, "pointed at again");
+  wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 0 && hinted(s, 0); },
+      "pointed at again");
 }
 
 // ---- the status line of the modern look ----
 
-const Layout MODERN_LAYOUT = make_layout({720, 576, {720 * 8 / 100, 576 * 8 / 100, 720 * 87 / 100, 576 * 84 / 100}}, true);
+const Layout MODERN_LAYOUT =
+    make_layout({720, 576, {720 * 8 / 100, 576 * 8 / 100, 720 * 87 / 100, 576 * 84 / 100}}, true);
 
 // The status line: the playing time first (its digits all of one width),
 // then what the difficulty and the hint add. Ink is what is not the line's
@@ -274,7 +289,8 @@ uint32_t modern_cell(const Screenshot& s, int pos) {
 
 int modern_givens(const Screenshot& s) {
   int count = 0;
-  for (int pos = 0; pos < 81; pos++) count += modern_cell(s, pos) == (HALF | MODERN_STYLE.cell[CELL_GIVEN]);
+  for (int pos = 0; pos < 81; pos++)
+    count += modern_cell(s, pos) == (HALF | MODERN_STYLE.cell[CELL_GIVEN]);
   return count;
 }
 
@@ -283,11 +299,13 @@ bool modern_hinted(const Screenshot& s, int pos) {
 }
 
 // Blue > "Load a puzzle" > the list's line at index, in the modern look.
-Screenshot load_line(VdrInstance& vdr, int index, const std::function<bool(const Screenshot&)>& loaded) {
+Screenshot load_line(VdrInstance& vdr, int index,
+                     const std::function<bool(const Screenshot&)>& loaded) {
   vdr.keys({"Blue"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Load a puzzle"); }, "command menu");
   vdr.choose("Load a puzzle");
-  vdr.wait_menu([](const MenuView& m) { return m.title.find("Zifora list") != std::string::npos; }, "list menu");
+  vdr.wait_menu([](const MenuView& m) { return m.title.find("Zifora list") != std::string::npos; },
+                "list menu");
   vdr.choose(index);
   return wait_screen(vdr, loaded, "the loaded puzzle");
 }
@@ -300,33 +318,37 @@ TEST(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
   if (skip()) GTEST_SKIP();
   Grid two_solutions = solution_grid();
   for (int pos = 0; pos < 18; pos++) two_solutions[pos] = 0;  // rows 0 and 1 may swap
-  VdrOptions options = with_list({numbers_text(open_cells({0, 40})), numbers_text(open_cells({1, 41})),
-                                  numbers_text(two_solutions)});
+  VdrOptions options = with_list({numbers_text(open_cells({0, 40})),
+                                  numbers_text(open_cells({1, 41})), numbers_text(two_solutions)});
   options.setup = {"zifora.Look = 1", "zifora.Difficulty = 1"};
   VdrInstance vdr(options);
   ASSERT_TRUE(vdr.running());
   vdr.command("PLUG zifora MAIN");
-  const Screenshot generated =
-      wait_screen(vdr, [](const Screenshot& s) { return modern_givens(s) > 0 && says_something(s); },
-                  "an easy puzzle made in the background");
+  const Screenshot generated = wait_screen(
+      vdr, [](const Screenshot& s) { return modern_givens(s) > 0 && says_something(s); },
+      "an easy puzzle made in the background");
   vdr.snapshot("easy-generated");
-  const StatusLine clock = status_line(load_line(vdr, 2, [](const Screenshot& s) { return modern_givens(s) == 63; }));
+  const StatusLine clock =
+      status_line(load_line(vdr, 2, [](const Screenshot& s) { return modern_givens(s) == 63; }));
   ASSERT_GE(clock.first, 0);
   const int time_width = clock.last - clock.first + 1;
-  const StatusLine easy = status_line(load_line(vdr, 0, [](const Screenshot& s) { return modern_givens(s) == 79; }));
+  const StatusLine easy =
+      status_line(load_line(vdr, 0, [](const Screenshot& s) { return modern_givens(s) == 79; }));
   EXPECT_GT(easy.last - easy.first + 1, 3 * time_width) << "more than the clock";
   EXPECT_TRUE(easy.same_after_time(status_line(generated), time_width)) << "both easy";
   const Screenshot loaded = grab(vdr);
-  const StatusLine other =
-      status_line(load_line(vdr, 1, [&](const Screenshot& s) { return s.board() != loaded.board(); }));
+  const StatusLine other = status_line(
+      load_line(vdr, 1, [&](const Screenshot& s) { return s.board() != loaded.board(); }));
   EXPECT_TRUE(other.same_after_time(easy, time_width));
 
   vdr.keys({"Next"});
-  const Screenshot hint = wait_screen(vdr, [](const Screenshot& s) { return modern_hinted(s, 1); }, "the hint");
+  const Screenshot hint = wait_screen(
+      vdr, [](const Screenshot& s) { return modern_hinted(s, 1); }, "the hint");
   vdr.snapshot("hint");
   EXPECT_FALSE(status_line(hint).same_after_time(easy, time_width));
   vdr.keys({"Next"});
-  const Screenshot applied = wait_screen(vdr, [](const Screenshot& s) { return !modern_hinted(s, 1); }, "applied");
+  const Screenshot applied = wait_screen(
+      vdr, [](const Screenshot& s) { return !modern_hinted(s, 1); }, "applied");
   EXPECT_TRUE(status_line(applied).same_after_time(easy, time_width)) << "the hint's text is gone";
   vdr.stop();
 
@@ -335,9 +357,9 @@ TEST(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
   VdrInstance hard_vdr(hard_options);
   ASSERT_TRUE(hard_vdr.running());
   hard_vdr.command("PLUG zifora MAIN");
-  const Screenshot hard =
-      wait_screen(hard_vdr, [](const Screenshot& s) { return modern_givens(s) > 0 && says_something(s); },
-                  "a hard puzzle made in the background");
+  const Screenshot hard = wait_screen(
+      hard_vdr, [](const Screenshot& s) { return modern_givens(s) > 0 && says_something(s); },
+      "a hard puzzle made in the background");
   EXPECT_FALSE(status_line(hard).same_after_time(easy, time_width));
 }
 

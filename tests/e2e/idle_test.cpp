@@ -38,19 +38,25 @@ TEST_P(IdleScreen, FlushesAtMostOnceASecond) {
   VdrOptions options;
   Grid other = solution_grid();
   other[0] = 0;
-  options.plugin_files = {{"zifora-list", list_file({numbers_text(solution_grid()), numbers_text(other)})}};
+  options.plugin_files = {
+      {"zifora-list", list_file({numbers_text(solution_grid()), numbers_text(other)})}};
   VdrInstance vdr(options);
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
   if (c.command) {
     vdr.keys({"Blue"});
-    vdr.wait_menu([](const MenuView& m) { return m.has_item("Load a puzzle"); }, "the command menu");
+    vdr.wait_menu([](const MenuView& m) { return m.has_item("Load a puzzle"); },
+                  "the command menu");
     if (*c.command) vdr.choose(c.command);
-    vdr.wait_menu([&](const MenuView& m) { return m.title.find(c.title) != std::string::npos && m.current >= 0; },
-                  c.title);
+    vdr.wait_menu(
+        [&](const MenuView& m) {
+          return m.title.find(c.title) != std::string::npos && m.current >= 0;
+        },
+        c.title);
   }
   OsdView before{}, after{};
-  ASSERT_TRUE(vdr.poll([&] { return active_osd(vdr, before) && before.flushes > 0; })) << "nothing shown";
+  ASSERT_TRUE(vdr.poll([&] { return active_osd(vdr, before) && before.flushes > 0; }))
+      << "nothing shown";
   std::this_thread::sleep_for(std::chrono::seconds(WINDOW_SECONDS));
   ASSERT_TRUE(active_osd(vdr, after));
   ASSERT_EQ(after.left, before.left);
@@ -61,23 +67,25 @@ TEST_P(IdleScreen, FlushesAtMostOnceASecond) {
   // Keys still answer.
   if (!c.command) {
     vdr.keys({"Right"});
-    wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 41; }, "the cursor moved");
+    wait_screen(
+        vdr, [](const Screenshot& s) { return cursor_pos(s) == 41; }, "the cursor moved");
   } else {
     // The next item, or in the editor's edit mode the next character.
     const MenuView shown = vdr.menu();
     vdr.keys({"Down"});
-    vdr.wait_menu([&](const MenuView& m) { return m.current != shown.current || m.items != shown.items; },
-                  "the menu answering Down");
+    vdr.wait_menu(
+        [&](const MenuView& m) { return m.current != shown.current || m.items != shown.items; },
+        "the menu answering Down");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, IdleScreen,
-                         ::testing::Values(IdleCase{"Board", nullptr, ""},
-                                           IdleCase{"CommandMenu", "", "Commands"},
-                                           IdleCase{"List", "Load a puzzle", "Zifora list"},
-                                           IdleCase{"DescriptionEditor", "Save the puzzle", "Edit zifora list"},
-                                           IdleCase{"SetupPage", "Open setup menu", "'zifora'"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, IdleScreen,
+    ::testing::Values(IdleCase{"Board", nullptr, ""}, IdleCase{"CommandMenu", "", "Commands"},
+                      IdleCase{"List", "Load a puzzle", "Zifora list"},
+                      IdleCase{"DescriptionEditor", "Save the puzzle", "Edit zifora list"},
+                      IdleCase{"SetupPage", "Open setup menu", "'zifora'"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ZiforaPlugin::E2E

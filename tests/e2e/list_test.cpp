@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <linux/capability.h>
 
 #include <cstring>
 #include <filesystem>
@@ -81,8 +81,9 @@ class Screen {
     board = wait_board();
   }
   OsdView wait_board() {
-    return vdr.wait_osd([](const OsdView& o) { return o.areas.size() == 1 && o.areas[0].width == 410; },
-                        "the board");
+    return vdr.wait_osd(
+        [](const OsdView& o) { return o.areas.size() == 1 && o.areas[0].width == 410; },
+        "the board");
   }
   MenuView wait_title(const std::string& title) {
     return vdr.wait_menu([&](const MenuView& m) { return m.title == title; }, "title " + title);
@@ -96,8 +97,9 @@ class Screen {
   // The list once VDR has drawn its colour buttons (they come after the title).
   MenuView open_load() {
     command("Load a puzzle");
-    return vdr.wait_menu([](const MenuView& m) { return m.title == LIST_TITLE && m.blue == "Back"; },
-                         "the list with its buttons");
+    return vdr.wait_menu(
+        [](const MenuView& m) { return m.title == LIST_TITLE && m.blue == "Back"; },
+        "the list with its buttons");
   }
   MenuView open_save() {
     command("Save the puzzle");
@@ -120,21 +122,25 @@ class Screen {
   }
   // Moves the cursor onto the first item containing text, then presses key.
   void press_on(const std::string& text, const std::string& key) {
-    MenuView shown = vdr.wait_menu([&](const MenuView& m) { return m.has_item(text); }, "an item " + text);
+    MenuView shown =
+        vdr.wait_menu([&](const MenuView& m) { return m.has_item(text); }, "an item " + text);
     const int target = shown.find(text);
     const int steps = target - shown.current;
     if (steps != 0) {
       vdr.keys(Keys(std::abs(steps), steps > 0 ? "Down" : "Up"));
-      vdr.wait_menu([&](const MenuView& m) { return m.current == target; }, "the cursor on " + text);
+      vdr.wait_menu([&](const MenuView& m) { return m.current == target; },
+                    "the cursor on " + text);
     }
     vdr.keys({key});
   }
   // Waits for VDR's message on the list, then for its end (a key sent while
   // VDR shows it only ends the message); returns the menu after it.
   MenuView expect_message(const std::string& text) {
-    MenuView shown = vdr.wait_menu([&](const MenuView& m) { return m.message == text; }, "the message " + text);
+    MenuView shown =
+        vdr.wait_menu([&](const MenuView& m) { return m.message == text; }, "the message " + text);
     EXPECT_EQ(shown.message, text);
-    return vdr.wait_menu([](const MenuView& m) { return m.open && m.message.empty(); }, "the message to end");
+    return vdr.wait_menu([](const MenuView& m) { return m.open && m.message.empty(); },
+                         "the message to end");
   }
   // How often the list file was written so far.
   int rewrites() const {
@@ -194,7 +200,9 @@ TEST_P(SaveTest, SavedLineLoadsBackToTheSamePuzzle) {
   s.vdr.keys(c.typed);
   s.vdr.keys({"Ok", "Ok"});
   MenuView list = s.vdr.wait_menu(
-      [&](const MenuView& m) { return m.title == LIST_TITLE && description_of(m.current_item()) == c.described; },
+      [&](const MenuView& m) {
+        return m.title == LIST_TITLE && description_of(m.current_item()) == c.described;
+      },
       "the list with the saved line current");
   EXPECT_EQ(list.green, "");
   EXPECT_EQ(list.red, "Edit");
@@ -243,17 +251,15 @@ std::string touched_with_mark() {
   return HOLES + ":" + current + ":" + marks;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    List, SaveTest,
-    testing::Values(
-        SaveCase{"untouched", {}, {}, {"2", "3", "4"}, "adg", ""},
-        SaveCase{"touched_with_mark",
-                 {{LIST, HOLES + " holes\n"}},
-                 {std::to_string(solution(40)), "Green"},
-                 {"5", "6"},
-                 "jm",
-                 touched_with_mark()}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(List, SaveTest,
+                         testing::Values(SaveCase{"untouched", {}, {}, {"2", "3", "4"}, "adg", ""},
+                                         SaveCase{"touched_with_mark",
+                                                  {{LIST, HOLES + " holes\n"}},
+                                                  {std::to_string(solution(40)), "Green"},
+                                                  {"5", "6"},
+                                                  "jm",
+                                                  touched_with_mark()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Load mode: which key loads which line, and the cursor stays.
 struct LoadCase {
@@ -268,8 +274,8 @@ TEST_P(LoadTest, KeysChooseTheLine) {
   REQUIRE_ZIFORA();
   const LoadCase& c = GetParam();
   // Line i has its only empty cell at position i.
-  const std::string file = with_holes({0}) + " first\n" + with_holes({1}) + " second\n" +
-                           with_holes({2}) + " third\n";
+  const std::string file =
+      with_holes({0}) + " first\n" + with_holes({1}) + " second\n" + with_holes({2}) + " third\n";
   Screen s(full_grid_options({{LIST, file}}));
   ASSERT_TRUE(s.vdr.running());
   s.open_board();
@@ -350,16 +356,32 @@ TEST_P(ChangeTest, ListFileFollows) {
 INSTANTIATE_TEST_SUITE_P(
     List, ChangeTest,
     testing::Values(
-        ChangeCase{"red_edit_ok", TWO, {"Down", "Red", "Right", "2", "Ok", "Ok"}, 1,
-                   {"first", "aecond"}, P1 + " first\n" + P2 + " aecond\n"},
-        ChangeCase{"red_back_keeps_description", TWO, {"Red", "Right", "2", "Back", "Back"}, 1,
-                   {"first", "second"}, TWO},
-        ChangeCase{"editor_colour_keys_are_the_editors", TWO,
-                   {"Red", "Blue", "Green", "Yellow", "Red", "Ok"}, 1, {"first", "second"}, TWO},
-        ChangeCase{"edit_mode_yellow_deletes_a_character", TWO,
-                   {"Red", "Right", "Yellow", "Green", "Blue", "Ok", "Ok"}, 1, {"irst", "second"},
+        ChangeCase{"red_edit_ok",
+                   TWO,
+                   {"Down", "Red", "Right", "2", "Ok", "Ok"},
+                   1,
+                   {"first", "aecond"},
+                   P1 + " first\n" + P2 + " aecond\n"},
+        ChangeCase{"red_back_keeps_description",
+                   TWO,
+                   {"Red", "Right", "2", "Back", "Back"},
+                   1,
+                   {"first", "second"},
+                   TWO},
+        ChangeCase{"editor_colour_keys_are_the_editors",
+                   TWO,
+                   {"Red", "Blue", "Green", "Yellow", "Red", "Ok"},
+                   1,
+                   {"first", "second"},
+                   TWO},
+        ChangeCase{"edit_mode_yellow_deletes_a_character",
+                   TWO,
+                   {"Red", "Right", "Yellow", "Green", "Blue", "Ok", "Ok"},
+                   1,
+                   {"irst", "second"},
                    P1 + " irst\n" + P2 + " second\n"},
-        ChangeCase{"yellow_deletes_current", TWO, {"Down", "Yellow"}, 1, {"first"}, P1 + " first\n"},
+        ChangeCase{
+            "yellow_deletes_current", TWO, {"Down", "Yellow"}, 1, {"first"}, P1 + " first\n"},
         ChangeCase{"yellow_twice_empties", TWO, {"Yellow", "Yellow"}, 2, {}, ""},
         ChangeCase{"yellow_on_empty_list_writes_empty_file", "", {"Yellow"}, 1, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -382,8 +404,9 @@ TEST_P(RepeatedKeyTest, ListDoesNotAct) {
   s.open_load();
   s.vdr.repeat_keys({c.key});
   s.vdr.keys({"Down"});
-  MenuView list = s.vdr.wait_menu([](const MenuView& m) { return m.title == LIST_TITLE && m.current == 1; },
-                                  "the list with its second line current");
+  MenuView list =
+      s.vdr.wait_menu([](const MenuView& m) { return m.title == LIST_TITLE && m.current == 1; },
+                      "the list with its second line current");
   EXPECT_EQ(descriptions(list), (std::vector<std::string>{"first", "second"}));
   s.keys_then_board({"Back"});
   EXPECT_EQ(s.cell(3), GIVEN);
@@ -440,7 +463,8 @@ TEST(ListFile, OddLinesLoadAsWritten) {
       {P1 + " " + long_description, long_description.substr(0, 99), P1 + " " + long_description},
       {P1 + " " + split_character, split_character.substr(0, 98), P1 + " " + split_character},
       {long_puzzle + " very long", "very long", long_puzzle + " very long"},
-      {P2 + " \xc3\xa4\xc3\xb6 umlauts", "\xc3\xa4\xc3\xb6 umlauts", P2 + " \xc3\xa4\xc3\xb6 umlauts"},
+      {P2 + " \xc3\xa4\xc3\xb6 umlauts", "\xc3\xa4\xc3\xb6 umlauts",
+       P2 + " \xc3\xa4\xc3\xb6 umlauts"},
   };
   std::string file;
   std::vector<std::string> items;
@@ -458,7 +482,8 @@ TEST(ListFile, OddLinesLoadAsWritten) {
   // Each line the list cannot show is logged once; blank lines are not.
   const std::string log = s.vdr.log();
   for (int n : {2, 5, 6}) {
-    const std::string line = "ERROR: error in " + s.list_path() + ", line " + std::to_string(n) + "\n";
+    const std::string line =
+        "ERROR: error in " + s.list_path() + ", line " + std::to_string(n) + "\n";
     const size_t at = log.find(line);
     EXPECT_NE(at, std::string::npos) << n;
     EXPECT_EQ(log.find(line, at + 1), std::string::npos) << n;
@@ -533,7 +558,8 @@ std::string read_file(const std::string& path) {
 // A scratch directory that is the working directory while it lives.
 struct ScratchWorkingDirectory {
   ScratchWorkingDirectory()
-      : dir(fs::temp_directory_path() / ("zifora-cwd-" + std::to_string(getpid()))), old(fs::current_path()) {
+      : dir(fs::temp_directory_path() / ("zifora-cwd-" + std::to_string(getpid()))),
+        old(fs::current_path()) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::current_path(dir);
@@ -580,7 +606,8 @@ TEST(ListFile, NoConfigDirectoryMeansNoListFile) {
 // test last or alone.
 TEST(ZListUnreadable, FileWithoutReadPermissionIsKept) {
   REQUIRE_ZIFORA();
-  if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0 || prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH) != 0)
+  if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0 ||
+      prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH) != 0)
     GTEST_SKIP() << "cannot drop the file-access capabilities";
   const std::string kept = P1 + " kept\n";
   Screen s(full_grid_options({{LIST, kept}}, {LIST, NOT_SAVED}));
@@ -613,7 +640,8 @@ std::map<std::string, std::string> tree(const fs::path& top) {
     if (S_ISLNK(st.st_mode)) d += " -> " + fs::read_symlink(p, ec).string();
     if (S_ISREG(st.st_mode)) {
       const std::string content = read_file(p.string());
-      d += " " + std::to_string(content.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(content));
+      d += " " + std::to_string(content.size()) + " bytes, hash " +
+           std::to_string(std::hash<std::string>{}(content));
     }
     return d;
   };
@@ -637,14 +665,14 @@ std::string beyond_4_mib() {
 bool fill_a_small_disk(Screen& s) {
   const passwd* pw = getpwnam(VDR_USER);
   const std::string dir = config_dir(s).string();
-  const std::string options = "size=64k,mode=0755,uid=" + std::to_string(pw->pw_uid) + ",gid=" + std::to_string(pw->pw_gid);
+  const std::string options =
+      "size=64k,mode=0755,uid=" + std::to_string(pw->pw_uid) + ",gid=" + std::to_string(pw->pw_gid);
   if (mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) != 0) return false;
   std::ofstream(s.list_path(), std::ios::binary) << TWO;
   if (chown(s.list_path().c_str(), pw->pw_uid, pw->pw_gid) != 0) return false;
   std::ofstream filler(dir + "/filler", std::ios::binary);
   const std::string block(4096, 'f');
-  while (filler.write(block.data(), block.size())) {
-  }
+  while (filler.write(block.data(), block.size())) {}
   return true;
 }
 
@@ -667,10 +695,11 @@ TEST_P(NotStoredTest, ShownAsAnErrorFileKept) {
   const NotStoredCase& c = GetParam();
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   // Mounts stay in a namespace of this test's own, which VDR inherits.
-  if (c.mounts && (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0))
+  if (c.mounts && (unshare(CLONE_NEWNS) != 0 ||
+                   mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0))
     GTEST_SKIP() << "no private mount namespace";
-  VdrOptions options =
-      full_grid_options({{LIST, TWO}}, {"plugins/zifora", "not rewriting it", NOT_SAVED, TOO_LARGE});
+  VdrOptions options = full_grid_options(
+      {{LIST, TWO}}, {"plugins/zifora", "not rewriting it", NOT_SAVED, TOO_LARGE});
   options.user = VDR_USER;
   Screen s(options);
   ASSERT_TRUE(s.vdr.running());
@@ -708,48 +737,82 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NotStoredCase{"directory_not_writable",
                       [](Screen& s) {
-                        return chown(config_dir(s).c_str(), 0, 0) == 0 && chmod(config_dir(s).c_str(), 0755) == 0;
+                        return chown(config_dir(s).c_str(), 0, 0) == 0 &&
+                               chmod(config_dir(s).c_str(), 0755) == 0;
                       },
-                      true, "", {"zifora-list.$$$: Permission denied", "could not rewrite"}},
-        NotStoredCase{"file_unreadable", [](Screen& s) { return chmod(s.list_path().c_str(), 0) == 0; }, false, "",
+                      true,
+                      "",
+                      {"zifora-list.$$$: Permission denied", "could not rewrite"}},
+        NotStoredCase{"file_unreadable",
+                      [](Screen& s) { return chmod(s.list_path().c_str(), 0) == 0; },
+                      false,
+                      "",
                       {"cannot be read (Permission denied)", "was not read, not rewriting it"}},
         NotStoredCase{"fifo",
-                      [](Screen& s) { return fs::remove(s.list_path()) && mkfifo(s.list_path().c_str(), 0644) == 0; },
-                      false, "", {"is not a regular file", "was not read, not rewriting it"}},
+                      [](Screen& s) {
+                        return fs::remove(s.list_path()) &&
+                               mkfifo(s.list_path().c_str(), 0644) == 0;
+                      },
+                      false,
+                      "",
+                      {"is not a regular file", "was not read, not rewriting it"}},
         NotStoredCase{"directory",
-                      [](Screen& s) { return fs::remove(s.list_path()) && fs::create_directory(s.list_path()); },
-                      false, "", {"is not a regular file", "was not read, not rewriting it"}},
+                      [](Screen& s) {
+                        return fs::remove(s.list_path()) && fs::create_directory(s.list_path());
+                      },
+                      false,
+                      "",
+                      {"is not a regular file", "was not read, not rewriting it"}},
         NotStoredCase{"symlink_loop",
                       [](Screen& s) {
-                        return fs::remove(s.list_path()) && symlink(LIST.c_str(), s.list_path().c_str()) == 0;
+                        return fs::remove(s.list_path()) &&
+                               symlink(LIST.c_str(), s.list_path().c_str()) == 0;
                       },
-                      false, "", {"cannot be read (Too many levels of symbolic links)"}},
+                      false,
+                      "",
+                      {"cannot be read (Too many levels of symbolic links)"}},
         NotStoredCase{"no_configuration_directory",
                       [](Screen& s) {
                         fs::remove_all(config_dir(s));
                         std::ofstream(config_dir(s)) << "not a directory\n";
                         return fs::is_regular_file(config_dir(s));
                       },
-                      false, "", {"plugins/zifora: File exists", "list file was not read, not rewriting it"}},
-        NotStoredCase{"disk_full", fill_a_small_disk, true, "", {"No space left on device", "could not rewrite"}, true},
+                      false,
+                      "",
+                      {"plugins/zifora: File exists", "list file was not read, not rewriting it"}},
+        NotStoredCase{"disk_full",
+                      fill_a_small_disk,
+                      true,
+                      "",
+                      {"No space left on device", "could not rewrite"},
+                      true},
         NotStoredCase{"temporary_name_taken",
-                      [](Screen& s) { return fs::create_directory(s.list_path() + ".$$$"); }, true, "",
+                      [](Screen& s) { return fs::create_directory(s.list_path() + ".$$$"); },
+                      true,
+                      "",
                       {"Is a directory", "could not rewrite"}},
-        NotStoredCase{"read_only", [](Screen& s) { return chmod(s.list_path().c_str(), 0444) == 0; }, true, "",
+        NotStoredCase{"read_only",
+                      [](Screen& s) { return chmod(s.list_path().c_str(), 0444) == 0; },
+                      true,
+                      "",
                       {"is read-only, not rewriting it"}},
         NotStoredCase{"file_beyond_4_mib",
                       [](Screen& s) {
                         std::ofstream(s.list_path(), std::ios::binary) << beyond_4_mib();
                         return fs::file_size(s.list_path()) > (4u << 20);
                       },
-                      false, TOO_LARGE, {"is larger than 4194304 bytes", "ERROR: " + TOO_LARGE}},
+                      false,
+                      TOO_LARGE,
+                      {"is larger than 4194304 bytes", "ERROR: " + TOO_LARGE}},
         NotStoredCase{"line_beyond_64_kib",
                       [](Screen& s) {
                         std::ofstream(s.list_path(), std::ios::binary)
                             << TWO << P1 << " " << std::string(64 << 10, 'x') << "\n";
                         return true;
                       },
-                      false, TOO_LARGE, {"or has a line longer than 65536 bytes", "ERROR: " + TOO_LARGE}}),
+                      false,
+                      TOO_LARGE,
+                      {"or has a line longer than 65536 bytes", "ERROR: " + TOO_LARGE}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,7 +21,8 @@ int MenuView::find(const std::string& part) const {
 }
 
 std::optional<std::string> MenuView::value(const std::string& label) const {
-  std::string bare = !label.empty() && label.back() == ':' ? label.substr(0, label.size() - 1) : label;
+  std::string bare =
+      !label.empty() && label.back() == ':' ? label.substr(0, label.size() - 1) : label;
   for (const auto& item : items) {
     size_t tab = item.find('\t');
     if (tab == std::string::npos) continue;
@@ -86,13 +87,14 @@ std::vector<OsdView> parse_osds(const Reply& reply) {
     unsigned index, area_index;
     int active, true_color;
     size_t count;
-    if (sscanf(line.c_str(), "osd %u level %u active %d truecolor %d left %d top %d areas %zu flushes %u",
-               &index, &osd.level, &active, &true_color, &osd.left, &osd.top, &count, &osd.flushes) == 8) {
+    if (sscanf(line.c_str(),
+               "osd %u level %u active %d truecolor %d left %d top %d areas %zu flushes %u", &index,
+               &osd.level, &active, &true_color, &osd.left, &osd.top, &count, &osd.flushes) == 8) {
       osd.active = active != 0;
       osd.true_color = true_color != 0;
       osds.push_back(osd);
-    } else if (sscanf(line.c_str(), "area %u %u x %d y %d width %d height %d bpp %d", &index, &area_index,
-                      &area.x, &area.y, &area.width, &area.height, &area.bpp) == 7 &&
+    } else if (sscanf(line.c_str(), "area %u %u x %d y %d width %d height %d bpp %d", &index,
+                      &area_index, &area.x, &area.y, &area.width, &area.height, &area.bpp) == 7 &&
                !osds.empty()) {
       osds.back().areas.push_back(area);
     }

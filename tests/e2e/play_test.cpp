@@ -48,9 +48,11 @@ std::string notes_text(const NoteMap& notes) {
 }
 
 // A game file as the plugin writes it.
-std::string game_text(const Grid& current, const Grid& marks, const NoteMap& notes, int cursor, int seconds) {
-  return "Zifora game 1\npuzzle " + puzzle_text(open_rows(), current, marks) + "\nnotes " + notes_text(notes) +
-         "\ncursor " + std::to_string(cursor) + "\ntime " + std::to_string(seconds) + "\n";
+std::string game_text(const Grid& current, const Grid& marks, const NoteMap& notes, int cursor,
+                      int seconds) {
+  return "Zifora game 1\npuzzle " + puzzle_text(open_rows(), current, marks) + "\nnotes " +
+         notes_text(notes) + "\ncursor " + std::to_string(cursor) + "\ntime " +
+         std::to_string(seconds) + "\n";
 }
 
 VdrOptions seeded(const std::string& game, std::vector<std::string> setup = {}) {
@@ -112,8 +114,10 @@ void choose_command(VdrInstance& vdr, const std::string& entry) {
   vdr.keys({"Blue"});
   vdr.wait_menu([](const MenuView& m) { return m.items.size() == 12; }, "the command menu");
   vdr.choose(entry);
-  wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0 || cursor_pos(s, NOTES_CURSOR) >= 0; },
-              "the board after " + entry);
+  wait_screen(
+      vdr,
+      [](const Screenshot& s) { return cursor_pos(s) >= 0 || cursor_pos(s, NOTES_CURSOR) >= 0; },
+      "the board after " + entry);
 }
 
 // ---- notes ----
@@ -158,10 +162,12 @@ TEST(Notes, CommandMenuSwitchesNotesMode) {
   press(vdr, "4");
   EXPECT_EQ(note_field(notes_reply(vdr), 0), "4");
   vdr.keys({"Blue"});
-  MenuView menu = vdr.wait_menu([](const MenuView& m) { return m.items.size() == 12; }, "the command menu");
+  MenuView menu =
+      vdr.wait_menu([](const MenuView& m) { return m.items.size() == 12; }, "the command menu");
   EXPECT_NE(menu.items.back().find("Notes mode off"), std::string::npos) << menu.items.back();
   vdr.choose("Notes mode off");
-  wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "the board in number mode");
+  wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "the board in number mode");
   press(vdr, "4");
   EXPECT_EQ(note_field(notes_reply(vdr), 0), "4");  // a number now: notes stay under it
   Screenshot shot = board_now(vdr);
@@ -197,7 +203,8 @@ TEST_P(NotesRemoval, NumberTakesItsNoteFromItsUnits) {
 
 INSTANTIATE_TEST_SUITE_P(Notes, NotesRemoval,
                          ::testing::Values(RemovalCase{"ByDefault", "zifora.Highlight = 0", true},
-                                           RemovalCase{"SwitchedOff", "zifora.RemoveNotes = 0", false}),
+                                           RemovalCase{"SwitchedOff", "zifora.RemoveNotes = 0",
+                                                       false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The two possible numbers of an open cell, ascending.
@@ -205,7 +212,6 @@ std::string possibles(int pos) {
   const int a = solution(pos % 9), b = solution(pos % 9 + 9);
   return std::to_string(std::min(a, b)) + std::to_string(std::max(a, b));
 }
-
 
 TEST(Notes, FillInAllAndClearAllFromTheCommandMenu) {
   if (skip()) GTEST_SKIP();
@@ -275,7 +281,8 @@ Snapshot snap(VdrInstance& vdr) {
   std::vector<uint32_t> cells;
   for (int pos = 0; pos < 81; pos++)
     for (int y = 4; y < CELL_SIZE - 4; y++)
-      for (int x = 4; x < CELL_SIZE - 4; x++) cells.push_back(shot.at(cell_left(pos) + x, cell_top(pos) + y));
+      for (int x = 4; x < CELL_SIZE - 4; x++)
+        cells.push_back(shot.at(cell_left(pos) + x, cell_top(pos) + y));
   return {cells, notes_reply(vdr)};
 }
 
@@ -340,7 +347,8 @@ TEST_P(Highlight, SameNumbersAndTheirNotes) {
   current[entry] = n;
   current[wrong] = n;
   const NoteMap notes = {{other, n == 9 ? "19" : std::to_string(n) + std::to_string(n + 1)}};
-  VdrInstance vdr(seeded(game_text(current, Grid{}, notes, cursor, 0), {c.setting, "zifora.MarkAmbiguous = 0"}));
+  VdrInstance vdr(seeded(game_text(current, Grid{}, notes, cursor, 0),
+                         {c.setting, "zifora.MarkAmbiguous = 0"}));
   ASSERT_TRUE(vdr.running());
   Screenshot shot = open_board(vdr);
   vdr.snapshot("highlight");
@@ -384,7 +392,8 @@ TEST(PlayTime, CountsOnlyWhileTheBoardIsShown) {
   let_pass(vdr, std::chrono::milliseconds(2100));
   press(vdr, "Back");
   vdr.wait_no_osd();
-  const auto open_span = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - opened).count();
+  const auto open_span =
+      std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - opened).count();
   ASSERT_TRUE(vdr.poll([&] { return saved_seconds(vdr) != 100; }));
   const int first = saved_seconds(vdr);
   EXPECT_GE(first, 102);
@@ -395,7 +404,8 @@ TEST(PlayTime, CountsOnlyWhileTheBoardIsShown) {
   open_board(vdr);
   press(vdr, "Back");
   vdr.wait_no_osd();
-  const auto second_span = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - reopened).count();
+  const auto second_span =
+      std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - reopened).count();
   // Written again on closing, with what the second opening added at most.
   const int second = saved_seconds(vdr);
   EXPECT_GE(second, first);
@@ -409,7 +419,8 @@ TEST(GameFile, GameContinuesAfterVdrStopsAndStarts) {
   VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 30)));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
-  for (const char* key : {"Right", "Red", "Green", "Right", "Info", "2", "7", "Info", "Down", "Right"})
+  for (const char* key :
+       {"Right", "Red", "Green", "Right", "Info", "2", "7", "Info", "Down", "Right"})
     press(vdr, key);
   const Snapshot before = snap(vdr);
   const std::string notes = notes_reply(vdr);
@@ -454,11 +465,14 @@ TEST_P(DamagedGameFile, KeptAsideLoggedAndANewPuzzleStarts) {
 INSTANTIATE_TEST_SUITE_P(
     GameFile, DamagedGameFile,
     ::testing::Values(DamagedCase{"Garbage", "no game here\n"},
-                      DamagedCase{"CutShort", game_text(open_rows(), Grid{}, {}, 0, 5).substr(0, 150)},
-                      DamagedCase{"GivenOverwritten", [] {
+                      DamagedCase{"CutShort",
+                                  game_text(open_rows(), Grid{}, {}, 0, 5).substr(0, 150)},
+                      DamagedCase{"GivenOverwritten",
+                                  [] {
                                     std::string text = game_text(open_rows(), Grid{}, {}, 0, 5);
                                     const size_t numbers = text.find("puzzle ") + 7 + 90;
-                                    text[numbers + 40 + 4] = text[numbers + 40 + 4] == '1' ? '2' : '1';
+                                    text[numbers + 40 + 4] =
+                                        text[numbers + 40 + 4] == '1' ? '2' : '1';
                                     return text;
                                   }()}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -486,7 +500,8 @@ TEST(GameFile, FullDiskKeepsThePreviousGameFile) {
   press(vdr, "5");
   press(vdr, "Back");
   vdr.wait_no_osd();
-  EXPECT_TRUE(vdr.poll([&] { return vdr.log().find("zifora: game not saved") != std::string::npos; }));
+  EXPECT_TRUE(
+      vdr.poll([&] { return vdr.log().find("zifora: game not saved") != std::string::npos; }));
   vdr.stop();
   std::ifstream in(dir / "zifora-game");
   const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -498,7 +513,10 @@ TEST(GameFile, FullDiskKeepsThePreviousGameFile) {
 // ---- the modern look ----
 
 // The modern layout of the 720 x 576 screen in VDR's default OSD area.
-Layout modern_layout() { return make_layout({720, 576, {720 * 8 / 100, 576 * 8 / 100, 720 * 87 / 100, 576 * 84 / 100}}, true); }
+Layout modern_layout() {
+  return make_layout({720, 576, {720 * 8 / 100, 576 * 8 / 100, 720 * 87 / 100, 576 * 84 / 100}},
+                     true);
+}
 
 VdrOptions modern(const std::string& game) { return seeded(game, {"zifora.Look = 1"}); }
 
@@ -539,8 +557,9 @@ TEST(ModernLook, NotesInTheirPlacesAndTheNotesModeInTheStatusLine) {
   ASSERT_TRUE(vdr.running());
   open_modern_board(vdr);
   const Layout l = modern_layout();
-  Screenshot shot = wait_screen(vdr, [&](const Screenshot& s) { return text_span(s, l.status).first >= 0; },
-                                "the status line with the time");
+  Screenshot shot = wait_screen(
+      vdr, [&](const Screenshot& s) { return text_span(s, l.status).first >= 0; },
+      "the status line with the time");
   vdr.snapshot("notes");
   const Rect& cell = l.cells[0];
   const uint32_t background = shot.at(cell.x + 1, cell.bottom() - 1);
@@ -595,10 +614,12 @@ TEST(ModernLook, CongratulationsSayTheTime) {
   ASSERT_TRUE(vdr.running());
   open_modern_board(vdr);
   const Layout l = modern_layout();
-  wait_screen(vdr, [&](const Screenshot& s) { return text_span(s, l.status).first >= 0; }, "the board");
+  wait_screen(
+      vdr, [&](const Screenshot& s) { return text_span(s, l.status).first >= 0; }, "the board");
   press(vdr, std::to_string(solution(0)));
   Screenshot shot = wait_screen(
-      vdr, [&](const Screenshot& s) { return text_bands(s, l.message, 0xFF000000) > 0; }, "the message box");
+      vdr, [&](const Screenshot& s) { return text_bands(s, l.message, 0xFF000000) > 0; },
+      "the message box");
   vdr.snapshot("solved");
   // The two lines of the classic look, then "Solved in 0:42".
   EXPECT_EQ(text_bands(shot, l.message, 0xFF000000), 3);

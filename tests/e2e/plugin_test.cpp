@@ -31,8 +31,8 @@ constexpr size_t PAGE_ITEMS = 12;
 // Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
 MenuView open_setup_page(VdrInstance& vdr) {
   vdr.keys({"Menu"});
-  MenuView main = vdr.wait_menu([](const MenuView& m) { return m.title == "VDR" && m.items.size() > 1; },
-                                "the main menu");
+  MenuView main = vdr.wait_menu(
+      [](const MenuView& m) { return m.title == "VDR" && m.items.size() > 1; }, "the main menu");
   vdr.choose(static_cast<int>(main.items.size()) - 1);
   MenuView setup = vdr.wait_title(" - VDR ");
   int plugins = -1;
@@ -43,7 +43,8 @@ MenuView open_setup_page(VdrInstance& vdr) {
   vdr.choose("zifora (");
   return vdr.wait_menu(
       [](const MenuView& m) {
-        return m.title.find("'zifora'") != std::string::npos && m.items.size() == PAGE_ITEMS && m.current >= 0;
+        return m.title.find("'zifora'") != std::string::npos && m.items.size() == PAGE_ITEMS &&
+               m.current >= 0;
       },
       "the zifora setup page");
 }
@@ -94,8 +95,8 @@ TEST_F(PluginTest, MainMenuEntryOpensTheBoard) {
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   vdr.keys({"Menu"});
-  MenuView main =
-      vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "Zifora in the main menu");
+  MenuView main = vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); },
+                                "Zifora in the main menu");
   ASSERT_TRUE(main.has_item("Zifora"));
   // "5 Zifora": the hotkey VDR gives, then the entry itself.
   std::string entry = main.items[main.find("Zifora")];
@@ -113,7 +114,8 @@ TEST_F(PluginTest, SvdrpReportsVersionAndDescription) {
   ASSERT_FALSE(help.lines.empty());
   EXPECT_EQ(help.lines[0], std::string("Plugin zifora v0.2.1 - ") + DESCRIPTION);
   Reply list = vdr.command("PLUG");
-  EXPECT_NE(std::find(list.lines.begin(), list.lines.end(), std::string("zifora v0.2.1 - ") + DESCRIPTION),
+  EXPECT_NE(std::find(list.lines.begin(), list.lines.end(),
+                      std::string("zifora v0.2.1 - ") + DESCRIPTION),
             list.lines.end())
       << list.text();
 }
@@ -134,32 +136,45 @@ TEST_P(StoredSettings, PageShowsTheValuesInForce) {
   ASSERT_TRUE(vdr.running());
   MenuView page = open_setup_page(vdr);
   EXPECT_EQ(labels(page),
-            (std::vector<std::string>{"Givens count", "Symmetric givens", "Difficulty", "Mark errors",
-                                      "Mark ambiguous numbers", "Show possible numbers as pattern",
-                                      "Show possible numbers as digits", "Clear marks on reset", "Transparency (%)",
-                                      "Look", "Remove notes automatically", "Highlight same numbers"}));
+            (std::vector<std::string>{
+                "Givens count", "Symmetric givens", "Difficulty", "Mark errors",
+                "Mark ambiguous numbers", "Show possible numbers as pattern",
+                "Show possible numbers as digits", "Clear marks on reset", "Transparency (%)",
+                "Look", "Remove notes automatically", "Highlight same numbers"}));
   EXPECT_EQ(values(page), GetParam().shown);
   EXPECT_EQ(page.current, 0);
 }
 
 const StoredCase STORED_CASES[] = {
-    {"FreshInstallHasTheDefaults", {}, {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
-    {"KeyInLowerCase", {"zifora.givenscount = 30"}, {"30", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
-    {"KeyInUpperCase", {"zifora.GIVENSCOUNT = 30"}, {"30", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"FreshInstallHasTheDefaults",
+     {},
+     {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"KeyInLowerCase",
+     {"zifora.givenscount = 30"},
+     {"30", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"KeyInUpperCase",
+     {"zifora.GIVENSCOUNT = 30"},
+     {"30", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
     {"EveryKeyInMixedCase",
-     {"zifora.gIvEnScOuNt = 44", "zifora.symmetric = 0", "zifora.MARKERRORS = 0", "zifora.markAmbiguous = 0",
-      "zifora.showpossiblespattern = 1", "zifora.ShowPossiblesDigits = 1", "zifora.CLEARMARKS = 1",
-      "zifora.transparency = 20"},
+     {"zifora.gIvEnScOuNt = 44", "zifora.symmetric = 0", "zifora.MARKERRORS = 0",
+      "zifora.markAmbiguous = 0", "zifora.showpossiblespattern = 1",
+      "zifora.ShowPossiblesDigits = 1", "zifora.CLEARMARKS = 1", "zifora.transparency = 20"},
      {"44", "no", "any", "no", "no", "yes", "yes", "yes", "20", "classic", "yes", "no"}},
     {"NonZeroCountsAsYes",
      {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
      {"36", "yes", "any", "yes", "yes", "yes", "no", "yes", "50", "classic", "yes", "no"}},
-    {"NegativeCountsAsYes", {"zifora.ClearMarks = -1"}, {"36", "yes", "any", "yes", "yes", "no", "no", "yes", "50", "classic", "yes", "no"}},
+    {"NegativeCountsAsYes",
+     {"zifora.ClearMarks = -1"},
+     {"36", "yes", "any", "yes", "yes", "no", "no", "yes", "50", "classic", "yes", "no"}},
     {"TrailingTextIsIgnored",
      {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
      {"40", "yes", "any", "yes", "yes", "no", "no", "no", "10", "classic", "yes", "no"}},
-    {"LookModern", {"zifora.Look = 1"}, {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
-    {"LookBeyondTheValues", {"zifora.Look = 7"}, {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
+    {"LookModern",
+     {"zifora.Look = 1"},
+     {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
+    {"LookBeyondTheValues",
+     {"zifora.Look = 7"},
+     {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
     {"DifficultyByItsBand",
      {"zifora.Difficulty = 3"},
      {"36", "yes", "hard", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
@@ -167,9 +182,15 @@ const StoredCase STORED_CASES[] = {
 
 // Beyond the page's bounds: read, then clamped where used (and shown clamped).
 const StoredCase OUT_OF_RANGE_CASES[] = {
-    {"GivensBelowTheBounds", {"zifora.GivensCount = 5"}, {"26", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
-    {"GivensAboveTheBounds", {"zifora.GivensCount = 500"}, {"81", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
-    {"GivensNegative", {"zifora.GivensCount = -3"}, {"26", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"GivensBelowTheBounds",
+     {"zifora.GivensCount = 5"},
+     {"26", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"GivensAboveTheBounds",
+     {"zifora.GivensCount = 500"},
+     {"81", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+    {"GivensNegative",
+     {"zifora.GivensCount = -3"},
+     {"26", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
     {"TransparencyAboveTheBounds",
      {"zifora.Transparency = 150"},
      {"36", "yes", "any", "yes", "yes", "no", "no", "no", "100", "classic", "yes", "no"}},
@@ -232,8 +253,8 @@ std::set<std::string> zifora_lines(const std::string& setup_conf) {
 }
 
 // Keys in other cases than Store writes them, so a stored key is told from a seeded one.
-const std::vector<std::string> SEEDED = {"zifora.givenscount = 30", "zifora.showpossiblesdigits = 1",
-                                         "zifora.TRANSPARENCY = 70"};
+const std::vector<std::string> SEEDED = {
+    "zifora.givenscount = 30", "zifora.showpossiblesdigits = 1", "zifora.TRANSPARENCY = 70"};
 
 // OK on the page: every key in setup.conf, in their own case, at once.
 struct StoreCase {
@@ -251,7 +272,8 @@ TEST_P(OkOnThePage, StoresAllNineKeys) {
   ASSERT_TRUE(vdr.running());
   MenuView before = open_setup_page(vdr);
   vdr.keys({"Right", "Down", "Left"});  // givens +1, symmetric yes -> no
-  vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; }, "symmetric off");
+  vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; },
+                "symmetric off");
   vdr.keys({"Ok"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
   // VDR saves its setup file when a setup page is confirmed.
@@ -259,7 +281,8 @@ TEST_P(OkOnThePage, StoresAllNineKeys) {
       << vdr.setup_conf();
   // The new values are in force at once.
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == PAGE_ITEMS; }, "the page again");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == PAGE_ITEMS; },
+                                "the page again");
   EXPECT_EQ(page.value("Givens count"),
             std::to_string(std::stoi(before.value("Givens count").value_or("0")) + 1));
   EXPECT_EQ(page.value("Symmetric givens"), "no");
@@ -270,14 +293,18 @@ TEST_P(OkOnThePage, StoresAllNineKeys) {
 const StoreCase STORE_CASES[] = {
     {"FreshInstall",
      {},
-     {"zifora.GivensCount = 37", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
-      "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 0", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 50", "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0", "zifora.Difficulty = 0"}},
+     {"zifora.GivensCount = 37", "zifora.Symmetric = 0", "zifora.MarkErrors = 1",
+      "zifora.MarkAmbiguous = 1", "zifora.ShowPossiblesPattern = 0",
+      "zifora.ShowPossiblesDigits = 0", "zifora.ClearMarks = 0", "zifora.Transparency = 50",
+      "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0",
+      "zifora.Difficulty = 0"}},
     {"SeededKeysInOtherCases",
      SEEDED,
-     {"zifora.GivensCount = 31", "zifora.Symmetric = 0", "zifora.MarkErrors = 1", "zifora.MarkAmbiguous = 1",
-      "zifora.ShowPossiblesPattern = 0", "zifora.ShowPossiblesDigits = 1", "zifora.ClearMarks = 0",
-      "zifora.Transparency = 70", "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0", "zifora.Difficulty = 0"}},
+     {"zifora.GivensCount = 31", "zifora.Symmetric = 0", "zifora.MarkErrors = 1",
+      "zifora.MarkAmbiguous = 1", "zifora.ShowPossiblesPattern = 0",
+      "zifora.ShowPossiblesDigits = 1", "zifora.ClearMarks = 0", "zifora.Transparency = 70",
+      "zifora.Look = 0", "zifora.RemoveNotes = 1", "zifora.Highlight = 0",
+      "zifora.Difficulty = 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, OkOnThePage, ::testing::ValuesIn(STORE_CASES),
@@ -288,11 +315,13 @@ TEST_F(PluginTest, BackOnThePageStoresNothing) {
   ASSERT_TRUE(vdr.running());
   open_setup_page(vdr);
   vdr.keys({"Right", "Down", "Left"});
-  vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; }, "symmetric off");
+  vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; },
+                "symmetric off");
   vdr.keys({"Back"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == PAGE_ITEMS; }, "the page again");
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == PAGE_ITEMS; },
+                                "the page again");
   EXPECT_EQ(page.value("Givens count"), "30");
   EXPECT_EQ(page.value("Symmetric givens"), "yes");
   vdr.stop();
@@ -321,7 +350,8 @@ TEST_P(Phrases, MenusShowTheLanguagesTexts) {
   VdrInstance vdr(options);
   ASSERT_TRUE(vdr.running());
   vdr.keys({"Menu"});
-  MenuView main = vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "the main menu");
+  MenuView main =
+      vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "the main menu");
   EXPECT_TRUE(main.has_item("Zifora"));
   if (c.language) {
     EXPECT_FALSE(main.has_item("Setup")) << "VDR's own catalogue is not in use";
@@ -343,30 +373,32 @@ const LanguageCase LANGUAGE_CASES[] = {
     {"German",
      "de_DE",
      "Zifora - Erzeugen und Lösen von Zahlenpuzzles",
-     {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Schwierigkeit", "Fehler markieren",
-      "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen",
-      "Mögliche Zahlen als Ziffern anzeigen", "Markierungen löschen beim Reset", "Transparenz (%)", "Aussehen",
-      "Notizen automatisch entfernen", "Gleiche Zahlen hervorheben"}},
+     {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Schwierigkeit",
+      "Fehler markieren", "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen",
+      "Mögliche Zahlen als Ziffern anzeigen", "Markierungen löschen beim Reset", "Transparenz (%)",
+      "Aussehen", "Notizen automatisch entfernen", "Gleiche Zahlen hervorheben"}},
     {"Italian",
      "it_IT",
      "Zifora - Genera e risolvi il rompicapo dei numeri",
-     {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Difficoltà", "Segna errori", "Segna numeri ambigui",
-      "Mostra num. possibili in valori", "Mostra num. possibili in cifre", "Pulisci segni al riavvio",
-      "Trasparenza (%)", "Aspetto", "Rimuovi note automaticamente", "Evidenzia numeri uguali"}},
+     {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Difficoltà", "Segna errori",
+      "Segna numeri ambigui", "Mostra num. possibili in valori", "Mostra num. possibili in cifre",
+      "Pulisci segni al riavvio", "Trasparenza (%)", "Aspetto", "Rimuovi note automaticamente",
+      "Evidenzia numeri uguali"}},
     {"Finnish",
      "fi_FI",
      "Zifora-numeroristikot",
-     {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Vaikeustaso", "Merkitse virheet",
-      "Merkitse epävarmat", "Näytä mahdolliset kuviona", "Näytä mahdolliset numeroina",
-      "Poista merkinnät aloitettaessa", "Läpinäkyvyys (%)", "Ulkoasu", "Poista muistiinpanot automaattisesti",
-      "Korosta samat numerot"}},
+     {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Vaikeustaso",
+      "Merkitse virheet", "Merkitse epävarmat", "Näytä mahdolliset kuviona",
+      "Näytä mahdolliset numeroina", "Poista merkinnät aloitettaessa", "Läpinäkyvyys (%)",
+      "Ulkoasu", "Poista muistiinpanot automaattisesti", "Korosta samat numerot"}},
     // Spanish has no text for the possible numbers' items, and VDR has none either: English.
     {"Spanish",
      "es_ES",
      "Solucionar rompecabezas numérico",
-     {"Celdas rellenadas", "Números simétricos rellenados", "Dificultad", "Marcar errores", "Marcar números ambiguos",
-      "Show possible numbers as pattern", "Show possible numbers as digits", "Quitar marcas al reiniciar",
-      "Transparencia (%)", "Aspecto", "Quitar notas automáticamente", "Resaltar números iguales"}},
+     {"Celdas rellenadas", "Números simétricos rellenados", "Dificultad", "Marcar errores",
+      "Marcar números ambiguos", "Show possible numbers as pattern",
+      "Show possible numbers as digits", "Quitar marcas al reiniciar", "Transparencia (%)",
+      "Aspecto", "Quitar notas automáticamente", "Resaltar números iguales"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, Phrases, ::testing::ValuesIn(LANGUAGE_CASES),
@@ -384,7 +416,8 @@ struct FurtherLanguageCase {
 
 void PrintTo(const FurtherLanguageCase& c, std::ostream* os) { *os << c.name; }
 
-class FurtherLanguages : public PluginTest, public ::testing::WithParamInterface<FurtherLanguageCase> {};
+class FurtherLanguages : public PluginTest,
+                         public ::testing::WithParamInterface<FurtherLanguageCase> {};
 
 TEST_P(FurtherLanguages, DescriptionAndSetupPageAreTranslated) {
   const FurtherLanguageCase& c = GetParam();
@@ -398,10 +431,10 @@ TEST_P(FurtherLanguages, DescriptionAndSetupPageAreTranslated) {
 }
 
 const FurtherLanguageCase FURTHER_LANGUAGE_CASES[] = {
-    {"French", "fr_FR", "Zifora - générer et résoudre des grilles de chiffres", "Nombre de chiffres donnés",
-     "Apparence", "classique"},
-    {"Russian", "ru_RU", "Zifora - создание и решение числовых головоломок", "Количество заданных чисел", "Вид",
-     "классический"},
+    {"French", "fr_FR", "Zifora - générer et résoudre des grilles de chiffres",
+     "Nombre de chiffres donnés", "Apparence", "classique"},
+    {"Russian", "ru_RU", "Zifora - создание и решение числовых головоломок",
+     "Количество заданных чисел", "Вид", "классический"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, FurtherLanguages, ::testing::ValuesIn(FURTHER_LANGUAGE_CASES),

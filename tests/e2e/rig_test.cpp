@@ -40,7 +40,8 @@ TEST(Rig, MainMenuIsReadAndDrawnInTrueColour) {
   vdr.keys({"Menu"});
   // svdrposd hears the title before the items: wait for what is checked.
   MenuView menu = vdr.wait_menu(
-      [](const MenuView& m) { return m.title == "VDR" && m.has_item("Setup") && m.current == 0; }, "VDR's main menu");
+      [](const MenuView& m) { return m.title == "VDR" && m.has_item("Setup") && m.current == 0; },
+      "VDR's main menu");
   EXPECT_TRUE(menu.has_item("Setup"));
   EXPECT_EQ(menu.current, 0);
   OsdView osd = vdr.wait_osd([](const OsdView& o) { return !o.areas.empty(); });
@@ -86,8 +87,9 @@ TEST(Rig, MenusSpeakTheSeededLanguage) {
   VdrInstance vdr(bare({"OSDLanguage = de_DE"}));
   ASSERT_TRUE(vdr.running());
   vdr.keys({"Menu"});
-  MenuView menu = vdr.wait_menu([](const MenuView& m) { return m.title == "VDR" && m.has_item("Einstellungen"); },
-                                "VDR's main menu in German");
+  MenuView menu = vdr.wait_menu(
+      [](const MenuView& m) { return m.title == "VDR" && m.has_item("Einstellungen"); },
+      "VDR's main menu in German");
   EXPECT_TRUE(menu.has_item("Einstellungen")) << "German VDR catalogue not found";
 }
 
@@ -159,7 +161,8 @@ TEST(Rig, ErrorLinesFailTheTestUnlessAllowed) {
     vdr.keys({"Menu"});
     vdr.wait_osd([](const OsdView&) { return true; }, "VDR's main menu");
     vdr.command("PLUG testdisplay DEMO on");
-    ASSERT_TRUE(vdr.poll([&] { return vdr.log().find("attempt to open OSD") != std::string::npos; }));
+    ASSERT_TRUE(
+        vdr.poll([&] { return vdr.log().find("attempt to open OSD") != std::string::npos; }));
     if (allowed)
       vdr.stop();
     else

@@ -70,13 +70,15 @@ TEST_P(ClassicScaled, CentredInsideTheOsdArea) {
   Screenshot shot = grab(vdr);
   EXPECT_EQ(shot.width, c.width);
   EXPECT_EQ(shot.at(box.x + 1, box.y + 1), HALF | Rgb::BACKGROUND);
-  EXPECT_EQ(shot.at(box.x + box.width / 2, box.y + box.height / 2 - c.side / 9 / 2), HALF | Rgb::CURSOR);
+  EXPECT_EQ(shot.at(box.x + box.width / 2, box.y + box.height / 2 - c.side / 9 / 2),
+            HALF | Rgb::CURSOR);
   vdr.snapshot("board");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClassicScaled,
                          ::testing::Values(ClassicCase{"Hd1280x720", "1280x720", 1280, 720, 519},
-                                           ClassicCase{"FullHd1920x1080", "1920x1080", 1920, 1080, 771}),
+                                           ClassicCase{"FullHd1920x1080", "1920x1080", 1920, 1080,
+                                                       771}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // VDR takes a new screen size within a second and tells the plugin, which
@@ -86,22 +88,26 @@ TEST(Resize, TheOpenBoardFollowsTheOsdSize) {
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   vdr.command("PLUG zifora MAIN");
-  OsdView board = vdr.wait_osd([](const OsdView& o) { return four_bit_board(o) && o.areas[0].width == 410; },
-                               "the board at 720x576");
+  OsdView board =
+      vdr.wait_osd([](const OsdView& o) { return four_bit_board(o) && o.areas[0].width == 410; },
+                   "the board at 720x576");
   EXPECT_EQ(area_box(board).x, BOARD_LEFT);
   ASSERT_EQ(vdr.command("PLUG testdisplay SIZE 1920x1080").code, 900);
-  board = vdr.wait_osd([](const OsdView& o) { return four_bit_board(o) && o.areas[0].width == 771; },
-                       "the board at 1920x1080");
+  board =
+      vdr.wait_osd([](const OsdView& o) { return four_bit_board(o) && o.areas[0].width == 771; },
+                   "the board at 1920x1080");
   EXPECT_LE(std::abs(area_box(board).x + 771 / 2 - 960), 4);
   ASSERT_EQ(vdr.command("PLUG testdisplay SIZE 720x576").code, 900);
-  board = vdr.wait_osd([](const OsdView& o) { return four_bit_board(o) && o.areas[0].width == 410; },
-                       "the board at 720x576 again");
+  board =
+      vdr.wait_osd([](const OsdView& o) { return four_bit_board(o) && o.areas[0].width == 410; },
+                   "the board at 720x576 again");
   EXPECT_EQ(area_box(board).x, BOARD_LEFT);
   EXPECT_EQ(area_box(board).y, BOARD_TOP);
   // Still the game: keys work on it.
   Screenshot before = grab(vdr);
   vdr.keys({"Right"});
-  wait_screen(vdr, [](const Screenshot& s) { return cursor_pos(s) == 41; }, "the cursor moved");
+  wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 41; }, "the cursor moved");
   EXPECT_EQ(cursor_pos(before), 40);
 }
 
@@ -130,10 +136,15 @@ TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
   ASSERT_TRUE(vdr.running());
   vdr.command("PLUG zifora MAIN");
   const OsdView osd = vdr.wait_osd(
-      [&](const OsdView& o) { return o.true_color == c.true_colour && o.areas.size() == (c.true_colour ? 1u : 3u); },
+      [&](const OsdView& o) {
+        return o.true_color == c.true_colour && o.areas.size() == (c.true_colour ? 1u : 3u);
+      },
       "the board");
   const Layout l = make_layout(
-      {c.width, c.height, {c.width * 8 / 100, c.height * 8 / 100, c.width * 87 / 100, c.height * 84 / 100}}, true);
+      {c.width,
+       c.height,
+       {c.width * 8 / 100, c.height * 8 / 100, c.width * 87 / 100, c.height * 84 / 100}},
+      true);
   const Box whole = area_box(osd, 0);
   if (c.true_colour) {
     EXPECT_EQ(osd.areas[0].bpp, 32);
@@ -161,11 +172,12 @@ TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
   EXPECT_LE(board.height, 0.8 * c.height);
   EXPECT_TRUE(inside_osd_area(whole, c.width, c.height));
   EXPECT_GT(l.help.y, board.bottom());
-  EXPECT_TRUE(inside_osd_area({l.help.x, l.help.y, l.help.width, l.help.height}, c.width, c.height));
+  EXPECT_TRUE(
+      inside_osd_area({l.help.x, l.help.y, l.help.width, l.help.height}, c.width, c.height));
 
-  const Screenshot shot =
-      wait_screen(vdr, [&](const Screenshot& s) { return s.at(l.keys[3].x + 2, l.keys[3].y + 2) != 0; },
-                  "the key help");
+  const Screenshot shot = wait_screen(
+      vdr, [&](const Screenshot& s) { return s.at(l.keys[3].x + 2, l.keys[3].y + 2) != 0; },
+      "the key help");
   ASSERT_EQ(shot.width, c.width);
   // Cells and gaps take the transparency; digits and the cursor are opaque.
   EXPECT_EQ(shot.at(board.x + 1, board.y + 1), HALF | style.background);
@@ -195,7 +207,8 @@ TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
     EXPECT_TRUE(l.help.contains(key));
     EXPECT_EQ(shot.at(key.x + 1, key.y + 1), OPAQUE | style.key[k]);
     int text = 0;
-    for (int x = key.x; x <= key.right(); x++) text += shot.at(x, key.y + key.height / 2) == (OPAQUE | style.key_text[k]);
+    for (int x = key.x; x <= key.right(); x++)
+      text += shot.at(x, key.y + key.height / 2) == (OPAQUE | style.key_text[k]);
     EXPECT_GT(text, 0) << "no text on the label";
   }
   vdr.snapshot("board");
@@ -204,7 +217,8 @@ TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
 INSTANTIATE_TEST_SUITE_P(Looks, ModernBoard,
                          ::testing::Values(ModernCase{"Sd720x576TrueColour", 720, 576, true},
                                            ModernCase{"Sd720x576FourBit", 720, 576, false},
-                                           ModernCase{"FullHd1920x1080TrueColour", 1920, 1080, true}),
+                                           ModernCase{"FullHd1920x1080TrueColour", 1920, 1080,
+                                                      true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Solving on the modern board: the message box in true colour, then OK.
@@ -223,20 +237,27 @@ TEST(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
   vdr.command("PLUG zifora MAIN");
   vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board");
   vdr.keys({"Blue"});
-  vdr.wait_menu([](const MenuView& menu) { return menu.has_item("Load a puzzle"); }, "the command menu");
+  vdr.wait_menu([](const MenuView& menu) { return menu.has_item("Load a puzzle"); },
+                "the command menu");
   vdr.choose("Load a puzzle");
-  vdr.wait_menu([](const MenuView& menu) { return menu.title.find("Zifora list") != std::string::npos; }, "the list");
+  vdr.wait_menu(
+      [](const MenuView& menu) { return menu.title.find("Zifora list") != std::string::npos; },
+      "the list");
   vdr.keys({"Ok"});
-  vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board again");
+  vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; },
+               "the board again");
   vdr.keys({std::to_string(solution(40))});
   const uint32_t frame = 0xFFFC1414;
   Screenshot shot = wait_screen(
-      vdr, [&](const Screenshot& s) { return s.at(m.x, m.y + m.height / 2) == frame; }, "the message box");
+      vdr, [&](const Screenshot& s) { return s.at(m.x, m.y + m.height / 2) == frame; },
+      "the message box");
   EXPECT_EQ(shot.at(m.right(), m.y + m.height / 2), frame);
   EXPECT_EQ(shot.at(m.x + m.width / 2, m.y), frame);
   vdr.snapshot("solved");
   vdr.keys({"Ok"});
-  wait_screen(vdr, [&](const Screenshot& s) { return s.at(m.x, m.y + m.height / 2) != frame; }, "a new puzzle");
+  wait_screen(
+      vdr, [&](const Screenshot& s) { return s.at(m.x, m.y + m.height / 2) != frame; },
+      "a new puzzle");
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {
   Reply reply = vdr.command("PLUG zifora SET " + played_puzzle());
   EXPECT_EQ(reply.code, 900) << reply.text();
   Screenshot shot = wait_screen(
-      vdr, [](const Screenshot& s) { return cell_colour(s, 3) == (HALF | Rgb::MARKED); }, "the puzzle set");
+      vdr, [](const Screenshot& s) { return cell_colour(s, 3) == (HALF | Rgb::MARKED); },
+      "the puzzle set");
   EXPECT_EQ(cell_colour(shot, 0), HALF | Rgb::AMBIGUOUS);
   EXPECT_EQ(cell_colour(shot, 1), HALF | Rgb::BLACK);
   EXPECT_EQ(cell_colour(shot, 18), HALF | Rgb::GIVEN);
@@ -73,7 +74,9 @@ TEST(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {
   vdr.keys({"Up", "Up", "Up", "5"});
   std::string after;
   // Cell 13 in the current numbers: after the givens, ':' and one '+'.
-  EXPECT_TRUE(vdr.poll([&] { return (after = get(vdr)).size() == 269 && after[90 + 13 + 1] == '5'; })) << after;
+  EXPECT_TRUE(vdr.poll([&] {
+    return (after = get(vdr)).size() == 269 && after[90 + 13 + 1] == '5';
+  })) << after;
   EXPECT_EQ(cursor_pos(grab(vdr)), 13);
 }
 

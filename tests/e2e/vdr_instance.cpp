@@ -73,7 +73,8 @@ void hand_over(const fs::path& dir, const std::string& user) {
     ADD_FAILURE() << "no user " << user;
     return;
   }
-  if (lchown(dir.c_str(), pw->pw_uid, pw->pw_gid) != 0) ADD_FAILURE() << "chown " << dir << ": " << strerror(errno);
+  if (lchown(dir.c_str(), pw->pw_uid, pw->pw_gid) != 0)
+    ADD_FAILURE() << "chown " << dir << ": " << strerror(errno);
   for (const auto& entry : fs::recursive_directory_iterator(dir))
     if (lchown(entry.path().c_str(), pw->pw_uid, pw->pw_gid) != 0)
       ADD_FAILURE() << "chown " << entry.path() << ": " << strerror(errno);
@@ -82,7 +83,8 @@ void hand_over(const fs::path& dir, const std::string& user) {
 }  // namespace
 
 bool VdrInstance::zifora_available() {
-  return *E2E_ZIFORA_PLUGIN_DIR && fs::exists(fs::path(E2E_ZIFORA_PLUGIN_DIR) / "libvdr-zifora.so.2.6.0");
+  return *E2E_ZIFORA_PLUGIN_DIR &&
+         fs::exists(fs::path(E2E_ZIFORA_PLUGIN_DIR) / "libvdr-zifora.so.2.6.0");
 }
 
 VdrInstance::VdrInstance(VdrOptions opts) : options(std::move(opts)) {
@@ -97,7 +99,8 @@ VdrInstance::~VdrInstance() { stop(); }
 void VdrInstance::prepare() {
   fs::path r(root);
   fs::remove_all(r);
-  for (const char* sub : {"cfg", "video", "cache", "res", "locale"}) fs::create_directories(r / sub);
+  for (const char* sub : {"cfg", "video", "cache", "res", "locale"})
+    fs::create_directories(r / sub);
   write_file(r / "cfg" / "svdrphosts.conf", "127.0.0.1\n");
   write_file(r / "cfg" / "channels.conf", "");
   write_file(r / "cfg" / "sources.conf", "");
@@ -126,7 +129,8 @@ void VdrInstance::prepare() {
     fs::path vdr_mo = fs::path("/usr/share/locale") / lang / "LC_MESSAGES" / "vdr.mo";
     if (fs::exists(vdr_mo)) fs::create_symlink(vdr_mo, messages / "vdr.mo");
     fs::path own_mo = fs::path(E2E_ZIFORA_LOCALE_DIR) / lang / "LC_MESSAGES" / "vdr-zifora.mo";
-    if (*E2E_ZIFORA_LOCALE_DIR && fs::exists(own_mo)) fs::create_symlink(own_mo, messages / "vdr-zifora.mo");
+    if (*E2E_ZIFORA_LOCALE_DIR && fs::exists(own_mo))
+      fs::create_symlink(own_mo, messages / "vdr-zifora.mo");
   }
   if (!options.user.empty()) hand_over(r, options.user);
 }
@@ -181,8 +185,8 @@ void VdrInstance::spawn() {
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     std::vector<char*> env = {const_cast<char*>("LANG=C.UTF-8"), preload.data(),
-                              const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("HOME=/root"),
-                              nullptr};
+                              const_cast<char*>("PATH=/usr/bin:/bin"),
+                              const_cast<char*>("HOME=/root"), nullptr};
     execve(argv[0], argv.data(), env.data());
     perror("execve");
     _exit(127);
@@ -266,13 +270,15 @@ void VdrInstance::repeat_keys(const std::vector<std::string>& names) {
 // Through testdisplay: never a menu VDR is still building.
 MenuView VdrInstance::menu() { return parse_menu(command("PLUG testdisplay LSTO")); }
 
-MenuView VdrInstance::wait_menu(const std::function<bool(const MenuView&)>& pred, const std::string& what) {
+MenuView VdrInstance::wait_menu(const std::function<bool(const MenuView&)>& pred,
+                                const std::string& what) {
   MenuView last;
   if (!poll([&] { return !running() || pred(last = menu()); }) || !running()) {
     std::string items;
     for (const auto& item : last.items) items += "\n  " + item;
-    ADD_FAILURE() << "timed out waiting for " << what << "; shown: " << (last.open ? "" : "nothing ")
-                  << "title \"" << last.title << "\", message \"" << last.message << "\", items:" << items;
+    ADD_FAILURE() << "timed out waiting for " << what
+                  << "; shown: " << (last.open ? "" : "nothing ") << "title \"" << last.title
+                  << "\", message \"" << last.message << "\", items:" << items;
   }
   return last;
 }
@@ -283,14 +289,16 @@ MenuView VdrInstance::wait_title(const std::string& title) {
 }
 
 void VdrInstance::choose(const std::string& text) {
-  MenuView shown = wait_menu([&](const MenuView& m) { return m.has_item(text); }, "an item \"" + text + "\"");
+  MenuView shown =
+      wait_menu([&](const MenuView& m) { return m.has_item(text); }, "an item \"" + text + "\"");
   int target = shown.find(text);
   if (target >= 0) choose(target);
 }
 
 void VdrInstance::choose(int index) {
-  MenuView shown = wait_menu([&](const MenuView& m) { return index < static_cast<int>(m.items.size()); },
-                             "item " + std::to_string(index));
+  MenuView shown =
+      wait_menu([&](const MenuView& m) { return index < static_cast<int>(m.items.size()); },
+                "item " + std::to_string(index));
   int steps = index - shown.current;
   if (steps != 0) {
     keys(std::vector<std::string>(std::abs(steps), steps > 0 ? "Down" : "Up"));
@@ -302,7 +310,8 @@ void VdrInstance::choose(int index) {
 
 std::vector<OsdView> VdrInstance::osds() { return parse_osds(command("PLUG testdisplay OSDS")); }
 
-OsdView VdrInstance::wait_osd(const std::function<bool(const OsdView&)>& pred, const std::string& what) {
+OsdView VdrInstance::wait_osd(const std::function<bool(const OsdView&)>& pred,
+                              const std::string& what) {
   OsdView found{};
   bool ok = poll([&] {
     for (const auto& osd : osds())
@@ -349,8 +358,9 @@ void VdrInstance::stop() {
   }
   if (!WIFEXITED(exit_status) || WEXITSTATUS(exit_status) != 0)
     ADD_FAILURE() << "VDR ended with "
-                  << (WIFSIGNALED(exit_status) ? "signal " + std::to_string(WTERMSIG(exit_status))
-                                               : "exit code " + std::to_string(WEXITSTATUS(exit_status)))
+                  << (WIFSIGNALED(exit_status)
+                          ? "signal " + std::to_string(WTERMSIG(exit_status))
+                          : "exit code " + std::to_string(WEXITSTATUS(exit_status)))
                   << "; log: " << root << "/vdr.log";
   check_log();
 }
@@ -361,14 +371,17 @@ void VdrInstance::check_log() {
   while (std::getline(lines, line)) {
     if (line.find("ERROR") == std::string::npos) continue;
     bool allowed = false;
-    for (const auto& part : options.allowed_errors) allowed = allowed || line.find(part) != std::string::npos;
+    for (const auto& part : options.allowed_errors)
+      allowed = allowed || line.find(part) != std::string::npos;
     if (!allowed) ADD_FAILURE() << "VDR logged: " << line;
   }
 }
 
 std::string VdrInstance::log() const { return read_file(fs::path(root) / "vdr.log"); }
 
-std::string VdrInstance::setup_conf() const { return read_file(fs::path(root) / "cfg" / "setup.conf"); }
+std::string VdrInstance::setup_conf() const {
+  return read_file(fs::path(root) / "cfg" / "setup.conf");
+}
 
 std::map<std::string, std::string> VdrInstance::setup_values() const {
   std::map<std::string, std::string> values;

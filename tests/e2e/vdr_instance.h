@@ -19,9 +19,9 @@
 // instance starts, kept afterwards): cfg/ (setup.conf, plugins/zifora/), video/,
 // cache/, res/, locale/ and vdr.log, VDR's stdout, stderr and syslog.
 // The constructor returns once VDR answers SVDRP and its start-up channel
-// display has been closed, so the screen is empty. VDR loads testdisplay (headless primary device), zifora
-// (unless load_zifora is false) and svdrposd, listens for SVDRP on a free loopback port and runs in the test
-// binary's own network namespace.
+// display has been closed, so the screen is empty. VDR loads testdisplay (headless primary device),
+// zifora (unless load_zifora is false) and svdrposd, listens for SVDRP on a free loopback port and
+// runs in the test binary's own network namespace.
 //
 // Every wait polls with the instance's timeout and records a gtest failure
 // when it runs out. stop() (SIGTERM, reap, SIGKILL after the timeout) records
@@ -89,7 +89,8 @@ class VdrInstance {
   // The menu on the screen now (never one VDR is still building: title,
   // colour keys and items belong together), and the first one matching pred.
   MenuView menu();
-  MenuView wait_menu(const std::function<bool(const MenuView&)>& pred, const std::string& what = "menu");
+  MenuView wait_menu(const std::function<bool(const MenuView&)>& pred,
+                     const std::string& what = "menu");
   // Waits for a menu with this title (substring) and returns it.
   MenuView wait_title(const std::string& title);
   // Moves the current item of the shown menu onto the first item containing
@@ -100,7 +101,8 @@ class VdrInstance {
 
   // The OSDs open now (opening order), and the first active, flushed one matching pred.
   std::vector<OsdView> osds();
-  OsdView wait_osd(const std::function<bool(const OsdView&)>& pred, const std::string& what = "OSD");
+  OsdView wait_osd(const std::function<bool(const OsdView&)>& pred,
+                   const std::string& what = "OSD");
   // Waits until no OSD is open and svdrposd reports no menu.
   void wait_no_osd();
   // One pixel of the composed screen (720x576 unless testdisplay is told

@@ -10,7 +10,8 @@ namespace {
 // Levels over candidate indices; accepted is asked for each partial choice.
 class Toy : public BackTrack::Solution {
  public:
-  Toy(int levels, unsigned candidates) : levels(levels), candidates(candidates), choice(levels, -1) {}
+  Toy(int levels, unsigned candidates)
+      : levels(levels), candidates(candidates), choice(levels, -1) {}
 
   void set_first_at(unsigned level) override { choice[level] = 0; }
   void set_next_at(unsigned level) override { ++choice[level]; }
@@ -71,7 +72,8 @@ TEST(BackTrack, IncreasingTriplesInLexicographicOrder) {
   // Exhausted: every level reset, deepest first, as the search climbed out.
   EXPECT_EQ(toy.choice, (std::vector<int>{-1, -1, -1}));
   ASSERT_GE(toy.resets.size(), 3u);
-  EXPECT_EQ(std::vector<unsigned>(toy.resets.end() - 2, toy.resets.end()), (std::vector<unsigned>{1, 0}));
+  EXPECT_EQ(std::vector<unsigned>(toy.resets.end() - 2, toy.resets.end()),
+            (std::vector<unsigned>{1, 0}));
   algorithm.find_next_solution();
   EXPECT_FALSE(algorithm.solution_is_valid());
 }
@@ -117,7 +119,8 @@ TEST(BackTrack, ResetRestartsFromTheFirstSolution) {
   EXPECT_EQ(toy.choice, (std::vector<int>{0, 1, 3}));
   algorithm.reset();
   EXPECT_EQ(toy.choice, (std::vector<int>{-1, -1, -1}));
-  EXPECT_EQ(std::vector<unsigned>(toy.resets.end() - 3, toy.resets.end()), (std::vector<unsigned>{2, 1, 0}));
+  EXPECT_EQ(std::vector<unsigned>(toy.resets.end() - 3, toy.resets.end()),
+            (std::vector<unsigned>{2, 1, 0}));
   algorithm.find_next_solution();
   EXPECT_EQ(toy.choice, (std::vector<int>{0, 1, 2}));
 }

@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"same_number_in_a_region", with(EMPTY, {{30, '9'}, {50, '9'}}), Verdict::none},
         Case{"conflict_in_a_full_grid", with(SOLUTION, {{0, '2'}}), Verdict::none},
         // Row 0 holds 1..8, column 0 a 9: its first cell has no number left.
-        Case{"cell_without_a_number", with("." + SOLUTION.substr(1, 8) + std::string(72, '.'),
-                                           {{27, SOLUTION[0]}}),
+        Case{"cell_without_a_number",
+             with("." + SOLUTION.substr(1, 8) + std::string(72, '.'), {{27, SOLUTION[0]}}),
              Verdict::none},
         // Row 0 holds 2..7, and the 1 of its first region sits in row 1.
         Case{"number_without_a_place",
@@ -134,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         // One given changed to a number that breaks no rule: the dead end
         // shows only in the search.
         Case{"dead_end_found_by_search", with(HARD, {{11, '2'}}), Verdict::none},
-        Case{"full_grid", SOLUTION, Verdict::one},
-        Case{"hard_puzzle", HARD, Verdict::one},
+        Case{"full_grid", SOLUTION, Verdict::one}, Case{"hard_puzzle", HARD, Verdict::one},
         Case{"one_cell_open", with(SOLUTION, {{40, '.'}}), Verdict::one},
         Case{"empty_grid", EMPTY, Verdict::many},
         Case{"one_given", with(EMPTY, {{40, '5'}}), Verdict::many},

@@ -19,7 +19,8 @@ using namespace ZiforaPlugin;
 int solution(int pos) { return (pos / 9 % 3 * 3 + pos / 27 + pos % 9) % 9 + 1; }
 
 // The known grid with these cells open, and the player's numbers in others.
-Zifora::Puzzle board(const std::set<int>& open, const std::vector<std::pair<int, int>>& entered = {}) {
+Zifora::Puzzle board(const std::set<int>& open,
+                     const std::vector<std::pair<int, int>>& entered = {}) {
   std::string givens;
   for (int p = 0; p < 81; p++) givens += open.count(p) ? '0' : char('0' + solution(p));
   Zifora::Puzzle puzzle(givens.c_str());
@@ -55,13 +56,35 @@ TEST(BoardHint, WhatTheFirstPressFinds) {
   const int wrong = 7;
   ASSERT_NE(solution(0), wrong);
   const HintCase cases[] = {
-      {"RegionsSinglesComeFirst", board({0, 40}), BoardHint::STEP, "Hidden single in box %d", 1, 0, {0}},
+      {"RegionsSinglesComeFirst",
+       board({0, 40}),
+       BoardHint::STEP,
+       "Hidden single in box %d",
+       1,
+       0,
+       {0}},
       {"TheLastCellOfTheBox", board({40}), BoardHint::STEP, "Hidden single in box %d", 5, 0, {40}},
-      {"AWrongNumberBreakingNoRule", board(row_and_column_0(), {{0, wrong}}), BoardHint::WRONG_NUMBER,
-       "Wrong number in row %d, column %d", 1, 1, {0}},
-      {"AWrongNumberBeforeAnyStep", board({0, 40}, {{40, solution(40) % 9 + 1}}), BoardHint::WRONG_NUMBER,
-       "Wrong number in row %d, column %d", 5, 5, {40}},
-      {"NoSingleSolution", Zifora::Puzzle(nullptr), BoardHint::NO_STEP, "No logical step found", 0, 0, {}},
+      {"AWrongNumberBreakingNoRule",
+       board(row_and_column_0(), {{0, wrong}}),
+       BoardHint::WRONG_NUMBER,
+       "Wrong number in row %d, column %d",
+       1,
+       1,
+       {0}},
+      {"AWrongNumberBeforeAnyStep",
+       board({0, 40}, {{40, solution(40) % 9 + 1}}),
+       BoardHint::WRONG_NUMBER,
+       "Wrong number in row %d, column %d",
+       5,
+       5,
+       {40}},
+      {"NoSingleSolution",
+       Zifora::Puzzle(nullptr),
+       BoardHint::NO_STEP,
+       "No logical step found",
+       0,
+       0,
+       {}},
       {"Solved", board({}), BoardHint::NONE, nullptr, 0, 0, {}},
   };
   for (const HintCase& c : cases) {
@@ -145,8 +168,8 @@ TEST(BoardHint, HintsSolvePuzzlesOfEveryDifficulty) {
     EXPECT_EQ(rated_difficulty(Zifora::Puzzle(givens.get_dump())), difficulty);
   }
   EXPECT_TRUE(phrases.count("Hidden single in box %d"));
-  for (const char* single : {"Hidden single in box %d", "Hidden single in row %d", "Hidden single in column %d",
-                             "Naked single in row %d, column %d"})
+  for (const char* single : {"Hidden single in box %d", "Hidden single in row %d",
+                             "Hidden single in column %d", "Naked single in row %d, column %d"})
     phrases.erase(single);
   EXPECT_FALSE(phrases.empty()) << "no technique beyond singles named";
 }

@@ -104,7 +104,7 @@ TEST(Game, NoChangeMakesNoStepAndKeepsRedo) {
     const std::string before = state(game);
     EXPECT_FALSE(change.apply(game));
     EXPECT_EQ(state(game), before);
-    EXPECT_TRUE(game.redo());   // the undone mark is still there to redo
+    EXPECT_TRUE(game.redo());  // the undone mark is still there to redo
     EXPECT_TRUE(game.undo());
     EXPECT_TRUE(game.undo());   // and the number before it
     EXPECT_FALSE(game.undo());  // but nothing of the refused change

@@ -113,7 +113,9 @@ TEST(GameText, RefusesEverythingElseAndKeepsTheGame) {
       {"cursor empty", replaced("cursor 17", "cursor ")},
       {"time beyond 32 bits", replaced("time 754", "time 4294967296")},
       {"time with sign", replaced("time 754", "time +754")},
-      {"NUL in a line", replaced("time 754", std::string("time 7\0" "54", 9))},
+      {"NUL in a line", replaced("time 754", std::string("time 7\0"
+                                                         "54",
+                                                         9))},
       {"too large", text + std::string(Zifora::GAME_FILE_MAX, '\n')},
   };
   for (const RefusedCase& c : cases) {

@@ -54,7 +54,8 @@ TEST(GeneratorHeap, GenerationAllocatesNothing) {
 
 // Rating, hints and generation by band neither.
 TEST(GeneratorHeap, RatingAndBandsAllocateNothing) {
-  const char* puzzle = "...136...............8.941.....5.....8...3..152....8.4..2...6....3......1.6397..2";
+  const char* puzzle =
+      "...136...............8.941.....5.....8...3..152....8.4..2...6....3......1.6397..2";
   uint8_t cells[81];
   for (int c = 0; c < 81; ++c) cells[c] = puzzle[c] == '.' ? 0 : uint8_t(puzzle[c] - '0');
   Zifora::Numbers out;
@@ -83,8 +84,7 @@ TEST(GameHeap, ChangesUndoAndRedoAllocateNothing) {
     if (k % 7 == 0) game.undo();
     if (k % 11 == 0) game.redo();
   }
-  while (game.undo()) {
-  }
+  while (game.undo()) {}
   game.reset(true);
   game.start();
   EXPECT_EQ(heap_allocations - before, 0u);

@@ -12,7 +12,8 @@ namespace {
 
 std::string givens(const Puzzle& puzzle) {
   std::string text;
-  for (unsigned p = 0; p < Zifora::SDIM; ++p) text += char('0' + (puzzle.given(p) ? puzzle.get(p) : 0));
+  for (unsigned p = 0; p < Zifora::SDIM; ++p)
+    text += char('0' + (puzzle.given(p) ? puzzle.get(p) : 0));
   return text;
 }
 

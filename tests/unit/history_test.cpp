@@ -68,8 +68,7 @@ TEST(History, PushAfterUndoDropsTheUndoneStepsAndReusesTheirRoom) {
   EXPECT_EQ(history.undo_count(), History::CHANGES / 81);
   EXPECT_EQ(history.redo_count(), 0u);
   uint16_t first = 0;
-  while (history.undo([&](unsigned, uint16_t before) { first = before; })) {
-  }
+  while (history.undo([&](unsigned, uint16_t before) { first = before; })) {}
   EXPECT_EQ(first, 100u);
 }
 

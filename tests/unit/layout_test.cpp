@@ -29,7 +29,9 @@ TEST(Layout, At720x576ItIsTheClassicGeometry) {
     EXPECT_EQ(l.scale, 1.0);
     EXPECT_EQ(l.board, (Rect{155, 83, 410, 410}));
     for (int pos = 0; pos < CELLS; pos++)
-      EXPECT_EQ(l.cells[pos], (Rect{155 + classic_offset(pos % 9), 83 + classic_offset(pos / 9), 42, 42})) << pos;
+      EXPECT_EQ(l.cells[pos],
+                (Rect{155 + classic_offset(pos % 9), 83 + classic_offset(pos / 9), 42, 42}))
+          << pos;
     // The cursor frame as it always was: x-5..x+41 by y-5..y, and so on.
     const Rect& c = l.cells[40];
     const auto bars = l.cursor_bars(40);
@@ -38,7 +40,9 @@ TEST(Layout, At720x576ItIsTheClassicGeometry) {
     EXPECT_EQ(bars[2], (Rect{c.x, c.y + 41, 47, 6}));
     EXPECT_EQ(bars[3], (Rect{c.x + 41, c.y - 5, 6, 47}));
     for (int n = 1; n <= 9; n++)
-      EXPECT_EQ(l.small_digit(40, n), (Rect{c.x + 14 * ((n - 1) % 3), c.y + 14 * ((n - 1) / 3), 14, 14})) << n;
+      EXPECT_EQ(l.small_digit(40, n),
+                (Rect{c.x + 14 * ((n - 1) % 3), c.y + 14 * ((n - 1) / 3), 14, 14}))
+          << n;
     EXPECT_EQ(l.message, (Rect{165, 93, 390, 90}));
   }
   EXPECT_TRUE(make_layout(screen(720, 576), false).help.empty());
@@ -48,10 +52,10 @@ TEST(Layout, At720x576ItIsTheClassicGeometry) {
 TEST(Layout, At1920x1080EveryMeasureIsScaledBy1_875) {
   const Layout l = make_layout(screen(1920, 1080), true);
   EXPECT_DOUBLE_EQ(l.scale, 1.875);
-  EXPECT_EQ(l.cells[0].width, 79);                  // 42 * 1.875 = 78.75
-  EXPECT_EQ(l.cells[1].x - l.cells[0].right(), 5);  // a gap of 2 * 1.875, rounded, plus one
-  EXPECT_EQ(l.cells[3].x - l.cells[2].right(), 10); // a region gap of 5 * 1.875
-  EXPECT_EQ(l.board.width, 771);                    // 410 * 1.875 = 768.75, from rounded parts
+  EXPECT_EQ(l.cells[0].width, 79);                   // 42 * 1.875 = 78.75
+  EXPECT_EQ(l.cells[1].x - l.cells[0].right(), 5);   // a gap of 2 * 1.875, rounded, plus one
+  EXPECT_EQ(l.cells[3].x - l.cells[2].right(), 10);  // a region gap of 5 * 1.875
+  EXPECT_EQ(l.board.width, 771);                     // 410 * 1.875 = 768.75, from rounded parts
   EXPECT_EQ(l.frame_outside, 9);
   EXPECT_EQ(l.frame_inside, 2);
   EXPECT_EQ(l.help.height, 56);
@@ -137,7 +141,8 @@ TEST(Layout, MovedShiftsEveryRectangle) {
     const Rect whole = l.whole();
     const Layout m = l.moved(-whole.x, -whole.y);
     EXPECT_EQ(m.whole(), (Rect{0, 0, whole.width, whole.height}));
-    EXPECT_EQ(m.board, (Rect{l.board.x - whole.x, l.board.y - whole.y, l.board.width, l.board.height}));
+    EXPECT_EQ(m.board,
+              (Rect{l.board.x - whole.x, l.board.y - whole.y, l.board.width, l.board.height}));
     for (int pos = 0; pos < CELLS; pos++) {
       EXPECT_EQ(m.cells[pos].x, l.cells[pos].x - whole.x);
       EXPECT_EQ(m.cells[pos].y, l.cells[pos].y - whole.y);

@@ -16,11 +16,11 @@
 
 namespace {
 
-using ZiforaPlugin::ListFileState;
-using ZiforaPlugin::parse_list_line;
 using ZiforaPlugin::LineKind;
+using ZiforaPlugin::ListFileState;
 using ZiforaPlugin::MAX_LIST_FILE_BYTES;
 using ZiforaPlugin::MAX_LIST_LINE_BYTES;
+using ZiforaPlugin::parse_list_line;
 using ZiforaPlugin::read_list_file;
 using ZiforaPlugin::read_list_line;
 using ZiforaPlugin::split_list_lines;
@@ -53,8 +53,10 @@ std::vector<ParseCase> parse_cases() {
       {"tabs_only_rejected", "\t\t", false, "\t\t", ""},
       {"empty_rejected", "", false, "", ""},
       {"hash_kept", PUZZLE + " #1 a#b #", true, PUZZLE, "#1 a#b #"},
-      {"description_over_99_kept_whole", PUZZLE + " " + long_description, true, PUZZLE, long_description},
-      {"bytes_above_0x7f", "\xe4" + PUZZLE + " \xc3\xa4\xff\x80 \xa0x", true, "\xe4" + PUZZLE, "\xc3\xa4\xff\x80 \xa0x"},
+      {"description_over_99_kept_whole", PUZZLE + " " + long_description, true, PUZZLE,
+       long_description},
+      {"bytes_above_0x7f", "\xe4" + PUZZLE + " \xc3\xa4\xff\x80 \xa0x", true, "\xe4" + PUZZLE,
+       "\xc3\xa4\xff\x80 \xa0x"},
       {"byte_0xa0_is_no_blank", PUZZLE + "\xa0x", true, PUZZLE + "\xa0x", ""},
       {"very_long_line", long_puzzle + " " + long_puzzle, true, long_puzzle, long_puzzle},
   };
@@ -72,7 +74,9 @@ TEST_P(ParseTest, SplitsAsTheLoaderNeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ParseTest, testing::ValuesIn(parse_cases()),
-                         [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ParseCase>& info) {
+                           return info.param.name;
+                         });
 
 std::string written(const std::string& zifora, const std::string& description) {
   char* data = nullptr;
@@ -87,8 +91,7 @@ std::string written(const std::string& zifora, const std::string& description) {
 
 // What VDR's loader does to a line before parsing it: cut trailing white space.
 std::string stripped(std::string s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-    s.pop_back();
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
   return s;
 }
 
@@ -99,8 +102,7 @@ TEST(WriteTest, OneBlankBetweenAndLineFeedAtEnd) {
 
 TEST_P(ParseTest, WrittenBackLoadsTheSame) {
   const ParseCase& c = GetParam();
-  if (!c.ok)
-    return;
+  if (!c.ok) return;
   std::string line = written(c.zifora, c.description);
   ASSERT_EQ(line.back(), '\n');
   std::string zifora;
@@ -152,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, RawLineTest,
     testing::Values(
         RawCase{"puzzle", PUZZLE + " mine", LineKind::PUZZLE, PUZZLE, "mine"},
-        RawCase{"trailing_space_and_cr_cut", PUZZLE + " mine \t\r", LineKind::PUZZLE, PUZZLE, "mine"},
+        RawCase{"trailing_space_and_cr_cut", PUZZLE + " mine \t\r", LineKind::PUZZLE, PUZZLE,
+                "mine"},
         RawCase{"trailing_0xa0_kept", PUZZLE + " mine\xa0", LineKind::PUZZLE, PUZZLE, "mine\xa0"},
         RawCase{"empty_is_blank", "", LineKind::BLANK, "", ""},
         RawCase{"white_space_is_blank", " \t \r", LineKind::BLANK, "", ""},
@@ -160,8 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         RawCase{"leading_blank_rejected", " " + PUZZLE, LineKind::REJECTED, "", ""},
         RawCase{"leading_nul_rejected", std::string("\0", 1) + PUZZLE, LineKind::REJECTED, "", ""},
         RawCase{"lone_nul_rejected", std::string("\0", 1), LineKind::REJECTED, "", ""},
-        RawCase{"bytes_after_nul_rejected", PUZZLE + " a" + std::string("\0", 1) + "b", LineKind::REJECTED, "", ""},
-        RawCase{"trailing_nul_rejected", PUZZLE + " a" + std::string("\0", 1), LineKind::REJECTED, "", ""}),
+        RawCase{"bytes_after_nul_rejected", PUZZLE + " a" + std::string("\0", 1) + "b",
+                LineKind::REJECTED, "", ""},
+        RawCase{"trailing_nul_rejected", PUZZLE + " a" + std::string("\0", 1), LineKind::REJECTED,
+                "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string kept(const std::string& raw) {
@@ -203,7 +208,7 @@ struct PrefixCase {
   const char* name;
   std::string text;
   size_t max;
-  size_t utf8;   // the prefix length in UTF-8 text
+  size_t utf8;  // the prefix length in UTF-8 text
 };
 
 class PrefixTest : public testing::TestWithParam<PrefixCase> {};
@@ -243,9 +248,7 @@ class ReadFileTest : public testing::Test {
     rmdir(path.c_str());
     rmdir(dir.c_str());
   }
-  void write_file(const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
+  void write_file(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
   ListFileState read() { return read_list_file(path.c_str(), lines); }
   std::string dir;
   std::string path;
@@ -306,8 +309,7 @@ TEST_F(ReadFileTest, SymlinkLoopIsUnreadable) {
 }
 
 TEST_F(ReadFileTest, NoPermissionMakesItUnreadable) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root reads a file of mode 000";
+  if (geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 000";
   write_file("x y\n");
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
   EXPECT_EQ(read(), ListFileState::UNREADABLE);

@@ -90,16 +90,16 @@ std::string fields(const std::string& first, int count = 81) {
 TEST(NotesText, RefusesAnythingElseAndKeepsTheNotes) {
   const std::string refused[] = {
       "",
-      fields("0", 80),          // a field short
-      fields("0", 82),          // a field over
-      fields("21"),             // not ascending
-      fields("11"),             // a digit twice
-      fields("00"),             // zero with more
+      fields("0", 80),  // a field short
+      fields("0", 82),  // a field over
+      fields("21"),     // not ascending
+      fields("11"),     // a digit twice
+      fields("00"),     // zero with more
       fields("01"),
       fields("10"),
-      fields(""),               // empty field
+      fields(""),  // empty field
       fields("a"),
-      fields("0") + ",",        // trailing comma
+      fields("0") + ",",  // trailing comma
       fields("0") + "\n",
       fields(" 1"),
       fields("1234567890"),

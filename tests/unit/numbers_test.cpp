@@ -37,11 +37,10 @@ TEST_P(NumbersRead, ReadsCells) {
   EXPECT_EQ(cells(grid), GetParam().expected);
 }
 
-const std::string SEPARATED = DIGITS81.substr(0, 9) + "+" + DIGITS81.substr(9, 9) + "+" +
-                              DIGITS81.substr(18, 9) + "+" + DIGITS81.substr(27, 9) + "+" +
-                              DIGITS81.substr(36, 9) + "+" + DIGITS81.substr(45, 9) + "+" +
-                              DIGITS81.substr(54, 9) + "+" + DIGITS81.substr(63, 9) + "+" +
-                              DIGITS81.substr(72, 9);
+const std::string SEPARATED =
+    DIGITS81.substr(0, 9) + "+" + DIGITS81.substr(9, 9) + "+" + DIGITS81.substr(18, 9) + "+" +
+    DIGITS81.substr(27, 9) + "+" + DIGITS81.substr(36, 9) + "+" + DIGITS81.substr(45, 9) + "+" +
+    DIGITS81.substr(54, 9) + "+" + DIGITS81.substr(63, 9) + "+" + DIGITS81.substr(72, 9);
 const std::string LONG = DIGITS81 + "999:123";
 const std::string COLON_AFTER_40 = DIGITS81.substr(0, 40) + ":" + DIGITS81.substr(40);
 
@@ -53,9 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"separated", SEPARATED.c_str(), DIGITS81},
                     ReadCase{"empty_marks", "1_2.3 4056", filled("1020304056")},
                     ReadCase{"plus_anywhere", "+1++2+", filled("12")},
-                    ReadCase{"letters_and_high_bytes", "a1\xC3\xA9" "2", filled("01002")},
+                    ReadCase{"letters_and_high_bytes",
+                             "a1\xC3\xA9"
+                             "2",
+                             filled("01002")},
                     ReadCase{"short", "98", filled("98")},
-                    ReadCase{"colon_after_40", COLON_AFTER_40.c_str(), filled(DIGITS81.substr(0, 40))},
+                    ReadCase{"colon_after_40", COLON_AFTER_40.c_str(),
+                             filled(DIGITS81.substr(0, 40))},
                     ReadCase{"too_long", LONG.c_str(), DIGITS81}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
@@ -115,7 +118,9 @@ TEST(Numbers, CopiesNeverShareTheTextBuffer) {
 }
 
 TEST(Pos, RowColumnRegion) {
-  struct Case { unsigned pos, row, col, region; };
+  struct Case {
+    unsigned pos, row, col, region;
+  };
   for (Case c : {Case{0, 0, 0, 0}, Case{8, 0, 8, 2}, Case{40, 4, 4, 4}, Case{30, 3, 3, 4},
                  Case{60, 6, 6, 8}, Case{80, 8, 8, 8}, Case{72, 8, 0, 6}}) {
     Pos p(c.pos);

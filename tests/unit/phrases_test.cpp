@@ -31,13 +31,13 @@ struct Language {
 };
 
 const Language VDR_LANGUAGES[] = {
-    {"ar", "ar", 6},       {"ca_ES", "ca", 2}, {"cs_CZ", "cs", 3}, {"da_DK", "da", 2},
-    {"de_DE", "de", 2},    {"el_GR", "el", 2}, {"es_ES", "es", 2}, {"et_EE", "et", 2},
-    {"fi_FI", "fi", 2},    {"fr_FR", "fr", 2}, {"hr_HR", "hr", 3}, {"hu_HU", "hu", 2},
-    {"it_IT", "it", 2},    {"lt_LT", "lt", 3}, {"mk_MK", "mk", 2}, {"nl_NL", "nl", 2},
-    {"nn_NO", "nn", 2},    {"pl_PL", "pl", 3}, {"pt_PT", "pt", 2}, {"ro_RO", "ro", 3},
-    {"ru_RU", "ru", 3},    {"sk_SK", "sk", 3}, {"sl_SI", "sl", 4}, {"sr_RS", "sr@latin", 3},
-    {"sv_SE", "sv", 2},    {"tr_TR", "tr", 2}, {"uk_UA", "uk", 3}, {"zh_CN", "zh_CN", 1},
+    {"ar", "ar", 6},    {"ca_ES", "ca", 2}, {"cs_CZ", "cs", 3}, {"da_DK", "da", 2},
+    {"de_DE", "de", 2}, {"el_GR", "el", 2}, {"es_ES", "es", 2}, {"et_EE", "et", 2},
+    {"fi_FI", "fi", 2}, {"fr_FR", "fr", 2}, {"hr_HR", "hr", 3}, {"hu_HU", "hu", 2},
+    {"it_IT", "it", 2}, {"lt_LT", "lt", 3}, {"mk_MK", "mk", 2}, {"nl_NL", "nl", 2},
+    {"nn_NO", "nn", 2}, {"pl_PL", "pl", 3}, {"pt_PT", "pt", 2}, {"ro_RO", "ro", 3},
+    {"ru_RU", "ru", 3}, {"sk_SK", "sk", 3}, {"sl_SI", "sl", 4}, {"sr_RS", "sr@latin", 3},
+    {"sv_SE", "sv", 2}, {"tr_TR", "tr", 2}, {"uk_UA", "uk", 3}, {"zh_CN", "zh_CN", 1},
 };
 
 // Phrases translated ahead of their rows in the table (none at present).
@@ -73,8 +73,8 @@ struct Entry {
 
 struct Catalogue {
   std::string header;
-  std::map<std::string, Entry> entries;           // live entries by msgid
-  std::map<std::string, std::string> obsoletes;   // "#~" entries: msgid to msgstr
+  std::map<std::string, Entry> entries;          // live entries by msgid
+  std::map<std::string, std::string> obsoletes;  // "#~" entries: msgid to msgstr
   int obsolete = 0;
 };
 
@@ -86,8 +86,7 @@ Catalogue read_po(const std::string& path) {
   std::string line, msgid, msgstr, *target = nullptr;
   bool fuzzy = false, have_entry = false, obsolete = false;
   auto finish = [&] {
-    if (!have_entry)
-      return;
+    if (!have_entry) return;
     if (obsolete) {
       ++cat.obsolete;
       cat.obsoletes[msgid] = msgstr;
@@ -103,8 +102,7 @@ Catalogue read_po(const std::string& path) {
   };
   while (std::getline(in, line)) {
     const bool obsolete_line = line.rfind("#~ ", 0) == 0;
-    if (obsolete_line)
-      line = line.substr(3);
+    if (obsolete_line) line = line.substr(3);
     if (line.rfind("msgid ", 0) == 0) {
       finish();
       have_entry = true;
@@ -153,19 +151,20 @@ std::vector<std::string> translated_literals(const std::string& text) {
 bool is_utf8(const std::string& s) {
   for (size_t i = 0; i < s.size();) {
     const unsigned char c = s[i];
-    const int more = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (more < 0 || i + more >= s.size() + (more == 0))
-      return false;
+    const int more = c < 0x80         ? 0
+                     : (c >> 5) == 6  ? 1
+                     : (c >> 4) == 14 ? 2
+                     : (c >> 3) == 30 ? 3
+                                      : -1;
+    if (more < 0 || i + more >= s.size() + (more == 0)) return false;
     unsigned long code = more == 0 ? c : c & (0x3f >> more);
     for (int k = 1; k <= more; ++k) {
       const unsigned char next = s[i + k];
-      if ((next >> 6) != 2)
-        return false;
+      if ((next >> 6) != 2) return false;
       code = code << 6 | (next & 0x3f);
     }
     static const unsigned long least[] = {0, 0x80, 0x800, 0x10000};
-    if (code < least[more] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-      return false;
+    if (code < least[more] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
     i += 1 + more;
   }
   return true;
@@ -177,7 +176,8 @@ std::vector<std::string> conversions(const std::string& s) {
   std::vector<std::string> out;
   for (size_t i = s.find('%'); i != std::string::npos; i = s.find('%', i + 1)) {
     size_t end = s.find_first_not_of("0123456789$#-+ .hlLqjzt'", i + 1);
-    if (end != std::string::npos && std::string("diouxXeEfFgGaAcspn%").find(s[end]) != std::string::npos) {
+    if (end != std::string::npos &&
+        std::string("diouxXeEfFgGaAcspn%").find(s[end]) != std::string::npos) {
       out.push_back(s.substr(i, end - i + 1));
       i = end;
     }
@@ -190,15 +190,13 @@ std::string po_path(const std::string& locale) { return SOURCE_DIR + "/po/" + lo
 // The catalogues made from the table's columns, as opposed to hand-kept ones.
 bool from_the_table(const std::string& locale) {
   for (const auto& column : PHRASE_COLUMNS)
-    if (locale == column.locale)
-      return true;
+    if (locale == column.locale) return true;
   return false;
 }
 
 std::set<std::string> row_keys() {
   std::set<std::string> keys;
-  for (const Phrase& p : Phrases)
-    keys.insert(p.english);
+  for (const Phrase& p : Phrases) keys.insert(p.english);
   return keys;
 }
 
@@ -233,17 +231,16 @@ TEST(Phrases, EveryCatalogueAgreesWithTheTable) {
 
 TEST(Phrases, EveryLiteralLookedUpHasATranslationSource) {
   std::set<std::string> known(VDR_PHRASES);
-  for (const Phrase& p : Phrases)
-    known.insert(p.english);
+  for (const Phrase& p : Phrases) known.insert(p.english);
   int literals = 0;
   for (const auto& file : std::filesystem::recursive_directory_iterator(SOURCE_DIR + "/src")) {
-    if (file.path().extension() != ".cpp")
-      continue;
+    if (file.path().extension() != ".cpp") continue;
     const std::string text = read_file(file.path().string());
     for (const std::string& literal : translated_literals(text)) {
       ++literals;
       const std::string key = unescape(literal);
-      EXPECT_TRUE(known.count(key)) << file.path().filename() << " looks up \"" << key << "\", which has no row";
+      EXPECT_TRUE(known.count(key))
+          << file.path().filename() << " looks up \"" << key << "\", which has no row";
     }
   }
   EXPECT_GT(literals, 0);  // the pattern still matches how the code looks phrases up
@@ -258,9 +255,9 @@ TEST(Phrases, EveryLanguageOfVdrHasACatalogue) {
   for (const auto& column : PHRASE_COLUMNS)
     EXPECT_TRUE(locales.count(column.locale)) << column.locale;
   for (const auto& file : std::filesystem::directory_iterator(SOURCE_DIR + "/po")) {
-    if (file.path().extension() != ".po")
-      continue;
-    EXPECT_TRUE(locales.count(file.path().stem().string())) << "catalogue of no VDR language: " << file.path();
+    if (file.path().extension() != ".po") continue;
+    EXPECT_TRUE(locales.count(file.path().stem().string()))
+        << "catalogue of no VDR language: " << file.path();
   }
 }
 
@@ -270,9 +267,12 @@ TEST(Phrases, HeadersNameTheLanguageAndItsPluralForms) {
     const std::string path = po_path(language.locale);
     EXPECT_TRUE(is_utf8(read_file(path)));
     const std::string header = read_po(path).header;
-    EXPECT_NE(header.find("\nContent-Type: text/plain; charset=UTF-8\n"), std::string::npos) << header;
-    EXPECT_NE(header.find(std::string("\nLanguage: ") + language.code + "\n"), std::string::npos) << header;
-    const std::string plurals = "\nPlural-Forms: nplurals=" + std::to_string(language.plurals) + "; plural=";
+    EXPECT_NE(header.find("\nContent-Type: text/plain; charset=UTF-8\n"), std::string::npos)
+        << header;
+    EXPECT_NE(header.find(std::string("\nLanguage: ") + language.code + "\n"), std::string::npos)
+        << header;
+    const std::string plurals =
+        "\nPlural-Forms: nplurals=" + std::to_string(language.plurals) + "; plural=";
     EXPECT_NE(header.find(plurals), std::string::npos) << header;
   }
 }
@@ -282,25 +282,26 @@ TEST(Phrases, HeadersNameTheLanguageAndItsPluralForms) {
 TEST(Phrases, HandKeptCataloguesTranslateEveryPhrase) {
   const std::set<std::string> rows = row_keys();
   for (const Language& language : VDR_LANGUAGES) {
-    if (from_the_table(language.locale))
-      continue;
+    if (from_the_table(language.locale)) continue;
     SCOPED_TRACE(language.locale);
     const Catalogue cat = read_po(po_path(language.locale));
     for (const std::string& key : rows) {
       auto it = cat.entries.find(key);
       if (it == cat.entries.end()) {
         ADD_FAILURE() << "no live entry for \"" << key << "\""
-                      << (cat.obsoletes.count(key) ? " (held as obsolete: run make, msgmerge revives it)" : "");
+                      << (cat.obsoletes.count(key)
+                              ? " (held as obsolete: run make, msgmerge revives it)"
+                              : "");
         continue;
       }
       EXPECT_NE(it->second.msgstr, "") << key;
       EXPECT_FALSE(it->second.fuzzy) << key;
     }
     for (const std::string& key : AHEAD_PHRASES) {
-      if (rows.count(key))
-        continue;
+      if (rows.count(key)) continue;
       auto it = cat.obsoletes.find(key);
-      EXPECT_TRUE(it != cat.obsoletes.end() && !it->second.empty()) << "no translation held for \"" << key << "\"";
+      EXPECT_TRUE(it != cat.obsoletes.end() && !it->second.empty())
+          << "no translation held for \"" << key << "\"";
     }
     for (const auto& entry : cat.entries)
       EXPECT_TRUE(rows.count(entry.first)) << "entry without a row: " << entry.first;
@@ -315,8 +316,7 @@ TEST(Phrases, TranslationsKeepTheFormatConversions) {
     SCOPED_TRACE(language.locale);
     const Catalogue cat = read_po(po_path(language.locale));
     for (const auto& [msgid, entry] : cat.entries) {
-      if (entry.msgstr.empty())
-        continue;  // untranslated: VDR shows the English text
+      if (entry.msgstr.empty()) continue;  // untranslated: VDR shows the English text
       EXPECT_EQ(conversions(entry.msgstr), conversions(msgid)) << msgid;
     }
     for (const auto& [msgid, msgstr] : cat.obsoletes)

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "puzzle.h"
 #include "reference_engine.h"

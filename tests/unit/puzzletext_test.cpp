@@ -84,7 +84,8 @@ TEST(PuzzleText, AnythingElseIsRefused) {
       {"givens in a box twice", duplicate_in_box},
       {"full form with bad givens", duplicate_in_row + ":" + duplicate_in_row + ":" + MARKS},
       {"current drops a given", GIVENS + ":" + with(CURRENT, 1, '_') + ":" + MARKS},
-      {"current changes a given", GIVENS + ":" + with(CURRENT, 1, solution(1) % 9 + '1') + ":" + MARKS},
+      {"current changes a given",
+       GIVENS + ":" + with(CURRENT, 1, solution(1) % 9 + '1') + ":" + MARKS},
       {"mark of 2", GIVENS + ":" + CURRENT + ":" + with(MARKS, 0, '2')},
       {"plus in the marks misplaced", GIVENS + ":" + CURRENT + ":" + with(MARKS, 9, '_')},
   };

@@ -28,18 +28,22 @@ struct PathCheck : StepSink {
   std::vector<Technique> techniques;
   std::string fault;
 
-  PathCheck(const uint8_t* cells, const uint8_t* solution) : solution(solution) { board.load(cells); }
+  PathCheck(const uint8_t* cells, const uint8_t* solution) : solution(solution) {
+    board.load(cells);
+  }
 
   void step(const Step& s) override {
     techniques.push_back(s.technique);
-    if (s.action_count == 0 && fault.empty()) fault = std::string(technique_name(s.technique)) + " does nothing";
+    if (s.action_count == 0 && fault.empty())
+      fault = std::string(technique_name(s.technique)) + " does nothing";
     for (int i = 0; i < s.action_count; ++i) {
       const Action& a = s.actions[i];
       bool right = a.place ? solution[a.cell] == a.digit : solution[a.cell] != a.digit;
       bool open = !board.value[a.cell] && (board.mask[a.cell] >> a.digit & 1);
       if ((!right || !open) && fault.empty())
-        fault = std::string(technique_name(s.technique)) + (right ? " acts on a settled candidate" : " is wrong") +
-                " at cell " + std::to_string(a.cell) + " digit " + std::to_string(a.digit);
+        fault = std::string(technique_name(s.technique)) +
+                (right ? " acts on a settled candidate" : " is wrong") + " at cell " +
+                std::to_string(a.cell) + " digit " + std::to_string(a.digit);
     }
     apply_step(board, s);
   }
@@ -117,25 +121,44 @@ struct Fixture {
 
 // Puzzles of the project's own generator.
 const Fixture FIXTURES[] = {
-    {Technique::hidden_single_region, ".2......63..6.918.64.....3.9.41....557..8.2.42864.79.3.13...6.....7213.9........."},
-    {Technique::hidden_single_line, ".92......57..346....3..9.5..38.9.5..9.....8..1.6..5493....762.......3.85....4.9.1"},
-    {Technique::naked_single, "83.....5...4....18.514.7..6.1....8.35...........8.1..414692....3.....945........."},
-    {Technique::pointing, ".1..8..9..62....8..........1..3..4..7..5.8.....9.2..68...7.562..4...6.......3...7"},
-    {Technique::claiming, "..2......1..7.4....3....826.....92.4.4.1....32186....9.9.2..4.8....8.....6.9.5..."},
-    {Technique::naked_pair, "....5.37.....48..9.6......4...4..6.73.67.59.81.7..2...5......4.6..83.....13.9...."},
-    {Technique::x_wing, "9.8...2.........9..759.281.4....1....3.6.4.2....5....3.867.513..1.........3...6.5"},
-    {Technique::hidden_pair, "1..4...36......5...583....49..54......27.69......31..74....761...3......86...3..5"},
-    {Technique::naked_triple, "4......6..236...1..8....4.2.4.27...1...8.9...3...61.8.7.5....3..3...892..9......4"},
-    {Technique::swordfish, "7.......31....8...24.7...5...24.3...4...15.3...16..9..8...7..62..63.1.7..3......5"},
-    {Technique::hidden_triple, "..8..4...9...57...2....9.3.1..9..3.23.6...9.14.9..1..6.9.2....7...41...3...7..5.."},
-    {Technique::xy_wing, "4..89.27.....2.9...97..6..1.........3.4..9....1.57..34...2...9..5.6.....8.39...26"},
-    {Technique::xyz_wing, "....76........8.3984...1.7.19.3....8..4...2..5....7.93.6.1...2428.7........65...."},
-    {Technique::naked_quad, ".2.......53.7..6..8.....435...41...7...5.6...4...27...385.....1..6..8.94.......7."},
-    {Technique::jellyfish, "8..3.6..5..2....1..3..1.....49...8.....8.3.....7...25.....4..3..5....4..1..9.2..8"},
-    {Technique::hidden_quad, "9...1...7.576..4.....7.9....461....32.......91...5.84....98.23....2.5...........8"},
-    {Technique::x_chain, "8......5.3..17.8...21..9......8..745...9.7...275..3......5..36...4.12..7.5......4"},
-    {Technique::aic, "..9524.7.3........8.....2..6.1..58......86..4..5....62...1....9....52..6...8.75.3"},
-    {Technique::forcing_chain, "...136...............8.941.....5.....8...3..152....8.4..2...6....3......1.6397..2"},
+    {Technique::hidden_single_region,
+     ".2......63..6.918.64.....3.9.41....557..8.2.42864.79.3.13...6.....7213.9........."},
+    {Technique::hidden_single_line,
+     ".92......57..346....3..9.5..38.9.5..9.....8..1.6..5493....762.......3.85....4.9.1"},
+    {Technique::naked_single,
+     "83.....5...4....18.514.7..6.1....8.35...........8.1..414692....3.....945........."},
+    {Technique::pointing,
+     ".1..8..9..62....8..........1..3..4..7..5.8.....9.2..68...7.562..4...6.......3...7"},
+    {Technique::claiming,
+     "..2......1..7.4....3....826.....92.4.4.1....32186....9.9.2..4.8....8.....6.9.5..."},
+    {Technique::naked_pair,
+     "....5.37.....48..9.6......4...4..6.73.67.59.81.7..2...5......4.6..83.....13.9...."},
+    {Technique::x_wing,
+     "9.8...2.........9..759.281.4....1....3.6.4.2....5....3.867.513..1.........3...6.5"},
+    {Technique::hidden_pair,
+     "1..4...36......5...583....49..54......27.69......31..74....761...3......86...3..5"},
+    {Technique::naked_triple,
+     "4......6..236...1..8....4.2.4.27...1...8.9...3...61.8.7.5....3..3...892..9......4"},
+    {Technique::swordfish,
+     "7.......31....8...24.7...5...24.3...4...15.3...16..9..8...7..62..63.1.7..3......5"},
+    {Technique::hidden_triple,
+     "..8..4...9...57...2....9.3.1..9..3.23.6...9.14.9..1..6.9.2....7...41...3...7..5.."},
+    {Technique::xy_wing,
+     "4..89.27.....2.9...97..6..1.........3.4..9....1.57..34...2...9..5.6.....8.39...26"},
+    {Technique::xyz_wing,
+     "....76........8.3984...1.7.19.3....8..4...2..5....7.93.6.1...2428.7........65...."},
+    {Technique::naked_quad,
+     ".2.......53.7..6..8.....435...41...7...5.6...4...27...385.....1..6..8.94.......7."},
+    {Technique::jellyfish,
+     "8..3.6..5..2....1..3..1.....49...8.....8.3.....7...25.....4..3..5....4..1..9.2..8"},
+    {Technique::hidden_quad,
+     "9...1...7.576..4.....7.9....461....32.......91...5.84....98.23....2.5...........8"},
+    {Technique::x_chain,
+     "8......5.3..17.8...21..9......8..745...9.7...275..3......5..36...4.12..7.5......4"},
+    {Technique::aic,
+     "..9524.7.3........8.....2..6.1..58......86..4..5....62...1....9....52..6...8.75.3"},
+    {Technique::forcing_chain,
+     "...136...............8.941.....5.....8...3..152....8.4..2...6....3......1.6397..2"},
 };
 
 class TechniqueFixtures : public testing::TestWithParam<Fixture> {};
@@ -152,13 +175,13 @@ TEST_P(TechniqueFixtures, PathNeedsTheTechniqueAndIsValid) {
   expect_valid_path(f.puzzle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ladder, TechniqueFixtures, testing::ValuesIn(FIXTURES),
-    [](const testing::TestParamInfo<Fixture>& info) {
-      std::string name = std::to_string(int(info.param.technique)) + "_" + technique_name(info.param.technique);
-      std::replace(name.begin(), name.end(), '-', '_');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Ladder, TechniqueFixtures, testing::ValuesIn(FIXTURES),
+                         [](const testing::TestParamInfo<Fixture>& info) {
+                           std::string name = std::to_string(int(info.param.technique)) + "_" +
+                                              technique_name(info.param.technique);
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 // A board of candidates only: digits 1-4 of row 1 confined to its first four
 // cells, nothing else known. The first step is their hidden quad.
@@ -221,7 +244,8 @@ TEST(Rating, NoOrSeveralSolutions) {
 
 // --- Hints from the player's board.
 
-const char* const HINT_PUZZLE = ".1..8..9..62....8..........1..3..4..7..5.8.....9.2..68...7.562..4...6.......3...7";
+const char* const HINT_PUZZLE =
+    ".1..8..9..62....8..........1..3..4..7..5.8.....9.2..68...7.562..4...6.......3...7";
 
 TEST(Hint, StepFromThePlayersNumbersAndNotes) {
   Grid givens = grid(HINT_PUZZLE);
@@ -347,7 +371,8 @@ TEST(Banded, SameSeedSamePuzzleOnEveryThread) {
   for (int i = 0; i < 4; ++i)
     threads.emplace_back([&, i] {
       Numbers out;
-      if (generate_in_band(Band::expert, 0, true, seeds[i], nullptr, out)) together[i] = text_of(out);
+      if (generate_in_band(Band::expert, 0, true, seeds[i], nullptr, out))
+        together[i] = text_of(out);
     });
   for (auto& t : threads) t.join();
   for (int i = 0; i < 4; ++i) EXPECT_EQ(together[i], alone[i]);
@@ -410,7 +435,8 @@ TEST(RatedCollection, AgreesWithItsRatings) {
   // Five levels of as many puzzles each, in the collection's order of rating.
   std::vector<size_t> order(rated.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return theirs[a] < theirs[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return theirs[a] < theirs[b]; });
   double previous = 0;
   const size_t level = order.size() / 5;
   for (size_t l = 0; l < 5; ++l) {

@@ -15,14 +15,17 @@ namespace {
 using namespace ZiforaTest;
 
 // Needs a hidden pair at most; pointing; singles only.
-const std::string HARD = "1..4...36......5...583....49..54......27.69......31..74....761...3......86...3..5";
-const std::string MEDIUM = ".1..8..9..62....8..........1..3..4..7..5.8.....9.2..68...7.562..4...6.......3...7";
-const std::string EASY = "83.....5...4....18.514.7..6.1....8.35...........8.1..414692....3.....945.........";
+const std::string HARD =
+    "1..4...36......5...583....49..54......27.69......31..74....761...3......86...3..5";
+const std::string MEDIUM =
+    ".1..8..9..62....8..........1..3..4..7..5.8.....9.2..68...7.562..4...6.......3...7";
+const std::string EASY =
+    "83.....5...4....18.514.7..6.1....8.35...........8.1..414692....3.....945.........";
 const std::string MANY(81, '.');
 
 TEST(ToolRating, RateLinesAndBadOnes) {
-  Result r = tool({"rate", "--stats"}, HARD + "\n" + MANY + "\nxyz\n" + EASY + "\n" + MEDIUM + "\n" +
-                                           "11" + std::string(79, '.') + "\n");
+  Result r = tool({"rate", "--stats"}, HARD + "\n" + MANY + "\nxyz\n" + EASY + "\n" + MEDIUM +
+                                           "\n" + "11" + std::string(79, '.') + "\n");
   EXPECT_EQ(r.status, 1);
   auto out = lines(r.out);
   ASSERT_EQ(out.size(), 6u);
@@ -87,10 +90,12 @@ TEST(ToolRating, GenerateByDifficulty) {
     ASSERT_EQ(out.size(), 2u);
     EXPECT_NE(out[0], out[1]);
     Result rated = tool({"rate"}, r.out);
-    for (const std::string& line : lines(rated.out)) EXPECT_EQ(line.substr(0, line.find(' ')), band);
+    for (const std::string& line : lines(rated.out))
+      EXPECT_EQ(line.substr(0, line.find(' ')), band);
     EXPECT_EQ(tool({"generate", "--difficulty", band, "--count", "2", "--seed", "4"}).out, r.out);
   }
-  Result exact = tool({"generate", "--difficulty=hard", "--givens", "28", "--no-symmetric", "--seed", "1"});
+  Result exact =
+      tool({"generate", "--difficulty=hard", "--givens", "28", "--no-symmetric", "--seed", "1"});
   ASSERT_EQ(exact.out.size(), 82u);
   EXPECT_EQ(81 - std::count(exact.out.begin(), exact.out.end(), '.'), 28);
   Result bad = tool({"generate", "--difficulty", "nightmare"});

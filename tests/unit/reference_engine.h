@@ -118,7 +118,9 @@ class Solver : public BackTrack::Algorithm, public BackTrack::Solution {
     puzzle.set(free_pos[level], 0);
     random_active = false;
   }
-  bool is_last_at(unsigned level) const override { return puzzle.next_number(free_pos[level]) == 0; }
+  bool is_last_at(unsigned level) const override {
+    return puzzle.next_number(free_pos[level]) == 0;
+  }
   bool is_valid_at(int level) const override {
     return level < 0 ? puzzle.solved() : !puzzle.error(free_pos[level]);
   }
@@ -137,7 +139,9 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
  public:
   Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsigned max_iterations,
             unsigned& generator_seed, unsigned& solver_seed)
-      : BackTrack::Algorithm(*this, max_iterations), puzzle(puzzle), symmetric(symmetric),
+      : BackTrack::Algorithm(*this, max_iterations),
+        puzzle(puzzle),
+        symmetric(symmetric),
         solver_seed(solver_seed) {
     for (;;) {
       full.set_givens(full.content, no_cells);
@@ -167,7 +171,8 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
   bool is_last_level(int level) const override { return level >= int(free_count) - 1; }
   bool is_valid_at(int level) const override {
     if (level > 0 && free_index[level] <= free_index[level - 1]) return false;
-    if (level >= 0 && int(free_index[level]) > int(pos_count) - (int(free_count) - level)) return false;
+    if (level >= 0 && int(free_index[level]) > int(pos_count) - (int(free_count) - level))
+      return false;
     bool mask[SDIM];
     for (bool& flag : mask) flag = true;
     for (int i = 0; i <= level; ++i) {

@@ -32,12 +32,17 @@ const KeyCase KEY_CASES[] = {
 };
 
 const int32_t SetupData::*const ALL_FIELDS[] = {
-    &SetupData::givens_count,        &SetupData::symmetric,
-    &SetupData::mark_errors,         &SetupData::mark_ambiguous,
-    &SetupData::show_possibles_pattern, &SetupData::show_possibles_digits,
-    &SetupData::clear_marks,         &SetupData::transparency,
+    &SetupData::givens_count,
+    &SetupData::symmetric,
+    &SetupData::mark_errors,
+    &SetupData::mark_ambiguous,
+    &SetupData::show_possibles_pattern,
+    &SetupData::show_possibles_digits,
+    &SetupData::clear_marks,
+    &SetupData::transparency,
     &SetupData::look,
-    &SetupData::remove_notes,        &SetupData::highlight,
+    &SetupData::remove_notes,
+    &SetupData::highlight,
     &SetupData::difficulty,
 };
 
@@ -63,20 +68,19 @@ TEST(SetupData, KeyInAnyCaseSetsOnlyItsField) {
     const SetupData before;
     SetupData data;
     EXPECT_TRUE(data.parse(c.name, "30"));
-    for (auto field : ALL_FIELDS)
-      EXPECT_EQ(data.*field, field == c.field ? 30 : before.*field);
+    for (auto field : ALL_FIELDS) EXPECT_EQ(data.*field, field == c.field ? 30 : before.*field);
   }
 }
 
 TEST(SetupData, UnknownKeyIsRefusedAndChangesNothing) {
-  const char* const unknown[] = {"", "Givens", "GivensCountX", "Transparency ", "zifora.GivensCount"};
+  const char* const unknown[] = {"", "Givens", "GivensCountX", "Transparency ",
+                                 "zifora.GivensCount"};
   for (const char* name : unknown) {
     SCOPED_TRACE(name);
     SetupData data;
     EXPECT_FALSE(data.parse(name, "30"));
     const SetupData defaults;
-    for (auto field : ALL_FIELDS)
-      EXPECT_EQ(data.*field, defaults.*field);
+    for (auto field : ALL_FIELDS) EXPECT_EQ(data.*field, defaults.*field);
   }
 }
 
@@ -86,11 +90,22 @@ TEST(SetupData, ValueIsReadLikeStrtolWithoutRangeCheck) {
     int32_t read;
   };
   const Case cases[] = {
-      {"30", 30},      {"  42", 42},       {"+7", 7},        {"-3", -3},
-      {"12abc", 12},   {"abc", 0},         {"", 0},          {"0x1F", 0},
-      {"081", 81},     {"500", 500},       {"5", 5},         {"\t-0", 0},
-      {"2147483647", INT32_MAX},           {"-2147483648", INT32_MIN},
-      {"99999999999", INT32_MAX},          {"-99999999999", INT32_MIN},
+      {"30", 30},
+      {"  42", 42},
+      {"+7", 7},
+      {"-3", -3},
+      {"12abc", 12},
+      {"abc", 0},
+      {"", 0},
+      {"0x1F", 0},
+      {"081", 81},
+      {"500", 500},
+      {"5", 5},
+      {"\t-0", 0},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"99999999999", INT32_MAX},
+      {"-99999999999", INT32_MIN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("value \"") + c.value + "\"");
@@ -114,10 +129,10 @@ TEST(SetupData, UsedValuesAreClampedToThePageBounds) {
     int difficulty;
   };
   const Case cases[] = {
-      {INT32_MIN, 26, 0, 0}, {-3, 26, 0, 0},    {0, 26, 0, 0},     {3, 26, 3, 3},
-      {5, 26, 5, 5},         {6, 26, 6, 5},     {25, 26, 25, 5},   {26, 26, 26, 5},
-      {36, 36, 36, 5},       {50, 50, 50, 5},   {81, 81, 81, 5},   {82, 81, 82, 5},
-      {100, 81, 100, 5},     {101, 81, 100, 5}, {150, 81, 100, 5}, {500, 81, 100, 5},
+      {INT32_MIN, 26, 0, 0},   {-3, 26, 0, 0},    {0, 26, 0, 0},     {3, 26, 3, 3},
+      {5, 26, 5, 5},           {6, 26, 6, 5},     {25, 26, 25, 5},   {26, 26, 26, 5},
+      {36, 36, 36, 5},         {50, 50, 50, 5},   {81, 81, 81, 5},   {82, 81, 82, 5},
+      {100, 81, 100, 5},       {101, 81, 100, 5}, {150, 81, 100, 5}, {500, 81, 100, 5},
       {INT32_MAX, 81, 100, 5},
   };
   for (const Case& c : cases) {
@@ -134,9 +149,10 @@ TEST(SetupData, UsedValuesAreClampedToThePageBounds) {
 }
 
 TEST(SetupData, KeysAreStoredInTheirMatchingOrder) {
-  const char* const order[] = {"GivensCount",          "Symmetric",           "MarkErrors", "MarkAmbiguous",
-                               "ShowPossiblesPattern", "ShowPossiblesDigits", "ClearMarks", "Transparency",
-                               "Look",                 "RemoveNotes",         "Highlight",  "Difficulty"};
+  const char* const order[] = {
+      "GivensCount",         "Symmetric",  "MarkErrors",   "MarkAmbiguous", "ShowPossiblesPattern",
+      "ShowPossiblesDigits", "ClearMarks", "Transparency", "Look",          "RemoveNotes",
+      "Highlight",           "Difficulty"};
   static_assert(sizeof(order) / sizeof(order[0]) == ZiforaPlugin::SETUP_KEY_COUNT);
   for (int i = 0; i < ZiforaPlugin::SETUP_KEY_COUNT; ++i) {
     EXPECT_STREQ(ZiforaPlugin::SETUP_KEYS[i].name, order[i]);

@@ -120,7 +120,8 @@ void check_collection(const std::string& name, unsigned step) {
   if (!puzzles || !solutions) GTEST_SKIP() << "no " << name << " in " << dir;
   std::string line, solution;
   unsigned checked = 0;
-  for (unsigned index = 0; std::getline(solutions, solution) && std::getline(puzzles, line); ++index) {
+  for (unsigned index = 0; std::getline(solutions, solution) && std::getline(puzzles, line);
+       ++index) {
     if (index % step) continue;
     Puzzle puzzle(line.c_str());
     Solver solver(puzzle, false, 0);

@@ -11,13 +11,15 @@ using namespace ZiforaPlugin;
 TEST(Contrast, WcagFigures) {
   EXPECT_DOUBLE_EQ(contrast_ratio(0x000000, 0xFFFFFF), 21.0);
   EXPECT_DOUBLE_EQ(contrast_ratio(0x777777, 0x777777), 1.0);
-  EXPECT_NEAR(contrast_ratio(0x767676, 0xFFFFFF), 4.54, 0.01);  // the lightest grey passing AA on white
+  EXPECT_NEAR(contrast_ratio(0x767676, 0xFFFFFF), 4.54,
+              0.01);  // the lightest grey passing AA on white
   EXPECT_NEAR(contrast_ratio(0xFFFFFF, 0x0000FF), 8.59, 0.01);
   EXPECT_NEAR(relative_luminance(0xFF0000), 0.2126, 1e-9);
   EXPECT_DOUBLE_EQ(contrast_ratio(0x123456, 0xABCDEF), contrast_ratio(0xABCDEF, 0x123456));
 }
 
-const char* const STATE_NAMES[CELL_STATES] = {"plain", "given", "marked", "error", "ambiguous", "highlight", "hint"};
+const char* const STATE_NAMES[CELL_STATES] = {"plain",     "given",     "marked", "error",
+                                              "ambiguous", "highlight", "hint"};
 
 TEST(ModernStyle, EveryDigitAtLeast4_5To1OnItsCell) {
   for (int s = 0; s < CELL_STATES; s++)
@@ -28,8 +30,10 @@ TEST(ModernStyle, EveryDigitAtLeast4_5To1OnItsCell) {
 TEST(ModernStyle, CursorAtLeast3To1OnEveryCellAndTheGaps) {
   for (int s = 0; s < CELL_STATES; s++)
     for (uint32_t cursor : {MODERN_STYLE.cursor, MODERN_STYLE.notes_cursor})
-      EXPECT_GE(contrast_ratio(cursor, MODERN_STYLE.cell[s]), 3.0) << STATE_NAMES[s] << std::hex << cursor;
-  for (uint32_t square : {MODERN_STYLE.odd_square, MODERN_STYLE.even_square, MODERN_STYLE.background})
+      EXPECT_GE(contrast_ratio(cursor, MODERN_STYLE.cell[s]), 3.0)
+          << STATE_NAMES[s] << std::hex << cursor;
+  for (uint32_t square :
+       {MODERN_STYLE.odd_square, MODERN_STYLE.even_square, MODERN_STYLE.background})
     for (uint32_t cursor : {MODERN_STYLE.cursor, MODERN_STYLE.notes_cursor})
       EXPECT_GE(contrast_ratio(cursor, square), 3.0) << std::hex << square << " " << cursor;
   EXPECT_GE(contrast_ratio(MODERN_STYLE.background, MODERN_STYLE.cell[CELL_PLAIN]), 3.0);
@@ -43,7 +47,8 @@ TEST(ModernStyle, KeyHelpAndStatusTextAtLeast4_5To1) {
 
 // Small digits stand only in empty cells, which are plain.
 TEST(ModernStyle, SmallDigitsAtLeast4_5To1OnAnEmptyCell) {
-  for (uint32_t digit : {MODERN_STYLE.note_digit, MODERN_STYLE.possible_digit, MODERN_STYLE.highlight_digit})
+  for (uint32_t digit :
+       {MODERN_STYLE.note_digit, MODERN_STYLE.possible_digit, MODERN_STYLE.highlight_digit})
     EXPECT_GE(contrast_ratio(digit, MODERN_STYLE.cell[CELL_PLAIN]), 4.5) << std::hex << digit;
 }
 
@@ -59,7 +64,8 @@ TEST(Style, NotesModeCursorAndSmallDigitsTellApart) {
 TEST(ModernStyle, CellStatesTellApart) {
   for (int a = 0; a < CELL_STATES; a++)
     for (int b = a + 1; b < CELL_STATES; b++)
-      EXPECT_NE(MODERN_STYLE.cell[a], MODERN_STYLE.cell[b]) << STATE_NAMES[a] << " " << STATE_NAMES[b];
+      EXPECT_NE(MODERN_STYLE.cell[a], MODERN_STYLE.cell[b])
+          << STATE_NAMES[a] << " " << STATE_NAMES[b];
 }
 
 TEST(Style, LookValues) {

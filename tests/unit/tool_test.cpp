@@ -11,10 +11,10 @@
 // The tool's own source, compiled into the tests.
 #include "../../tools/cli.cpp"
 #include "../../tools/lines.cpp"
-#include "exact_cover.h"
 #include "../../tools/rated.cpp"
-#include "reference_engine.h"
 #include "../support/tool_run.h"
+#include "exact_cover.h"
+#include "reference_engine.h"
 
 using Zifora::Tool::parse_puzzle;
 using Zifora::Tool::run;
@@ -79,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"long", SOLUTION + "1", false, "82 cells, expected 81"},
                     LineCase{"letter", SOLUTION.substr(0, 4) + "x" + SOLUTION.substr(5), false,
                              "'x' at column 5"},
-                    LineCase{"binary", std::string("12\0" "3", 4), false, "0x00 at column 3"},
+                    LineCase{"binary",
+                             std::string("12\0"
+                                         "3",
+                                         4),
+                             false, "0x00 at column 3"},
                     LineCase{"cut_text_form", text_form().substr(0, 60), false, "expected 89"},
                     LineCase{"bad_separator", text_form().replace(9, 1, "-"), false,
                              "'+' expected at column 10, not '-'"},
@@ -106,7 +110,7 @@ TEST(Tool, SolveAnswersEachLineAndGoesOnAfterBadOnes) {
   Result r = tool({"solve"}, unique + "\n" + many + "\n12345\n\n" + none + "\n" + conflict + "\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(lines(r.out), (std::vector<std::string>{SOLUTION, "more than one solution", "invalid",
-                                                     "no solution", "no solution"}));
+                                                    "no solution", "no solution"}));
   EXPECT_NE(r.err.find("line 3: 5 cells, expected 81"), std::string::npos) << r.err;
 }
 
@@ -179,14 +183,21 @@ TEST(Tool, StatsGoToStandardError) {
   Result r = tool({"generate", "--count", "4", "--stats"});
   EXPECT_EQ(lines(r.out).size(), 4u);
   EXPECT_NE(r.err.find("4 puzzles: mean"), std::string::npos) << r.err;
-  for (const char* part : {"median", "p99", "worst"}) EXPECT_NE(r.err.find(part), std::string::npos);
+  for (const char* part : {"median", "p99", "worst"})
+    EXPECT_NE(r.err.find(part), std::string::npos);
 }
 
 TEST(Tool, BadUsagePrintsUsageWithStatus2) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"play"}, {"generate", "--fast"}, {"generate", "--givens"},
-        {"generate", "--givens", "82"}, {"generate", "--count", "x"}, {"generate", "--format", "html"},
-        {"count", "--limit", "0"}, {"solve", "--limit", "3"}, {"solve", "a", "b"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                               {"play"},
+                                               {"generate", "--fast"},
+                                               {"generate", "--givens"},
+                                               {"generate", "--givens", "82"},
+                                               {"generate", "--count", "x"},
+                                               {"generate", "--format", "html"},
+                                               {"count", "--limit", "0"},
+                                               {"solve", "--limit", "3"},
+                                               {"solve", "a", "b"}}) {
     Result r = tool(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_NE(r.err.find("usage: zifora"), std::string::npos);
@@ -337,13 +348,13 @@ TEST(Tool, ReadsEveryCommonLineLayout) {
     const char* name;
     std::string input;
   };
-  for (const Case& c : {Case{"lf", unique + "\n" + many + "\n"},
-                        Case{"no_final_end", unique + "\n" + many},
-                        Case{"crlf", unique + "\r\n\r\n" + many + "\r\n"},
-                        Case{"lone_cr", unique + "\r" + many + "\r"},
-                        Case{"byte_order_mark", "\xEF\xBB\xBF" + unique + "\n" + many + "\n"},
-                        Case{"comments_and_blanks",
-                             "# puzzles\n \t\n" + unique + " \t\n  # more\n" + many + "\n\n"}}) {
+  for (const Case& c :
+       {Case{"lf", unique + "\n" + many + "\n"}, Case{"no_final_end", unique + "\n" + many},
+        Case{"crlf", unique + "\r\n\r\n" + many + "\r\n"},
+        Case{"lone_cr", unique + "\r" + many + "\r"},
+        Case{"byte_order_mark", "\xEF\xBB\xBF" + unique + "\n" + many + "\n"},
+        Case{"comments_and_blanks",
+             "# puzzles\n \t\n" + unique + " \t\n  # more\n" + many + "\n\n"}}) {
     Result r = tool({"solve"}, c.input);
     EXPECT_EQ(r.status, 0) << c.name << r.err;
     EXPECT_EQ(r.out, expected) << c.name;
@@ -375,9 +386,11 @@ TEST(Tool, OptionsTakeTheirValueAlsoAfterEquals) {
   EXPECT_EQ(spaced.status, 0) << spaced.err;
   EXPECT_EQ(spaced.out, joined.out);
   EXPECT_EQ(81 - std::count(spaced.out.begin(), spaced.out.end(), '.'), 40);
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"generate", "--stats=1"}, {"generate", "--givens="},
-        {"generate", "--givens=-1"}, {"generate", "--count=2x"}, {"count", "--limit=0"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"generate", "--stats=1"},
+                                               {"generate", "--givens="},
+                                               {"generate", "--givens=-1"},
+                                               {"generate", "--count=2x"},
+                                               {"count", "--limit=0"}}) {
     Result r = tool(args);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
     EXPECT_NE(r.err.find("usage: zifora"), std::string::npos);

@@ -91,10 +91,10 @@ class FakeGenerator {
 // The worker on its own thread, stopped and joined at the end of the test.
 class Running {
  public:
-  explicit Running(GenerationWorker& worker) : worker(worker), thread([&worker] {
-    while (worker.step()) {
-    }
-  }) {}
+  explicit Running(GenerationWorker& worker)
+      : worker(worker), thread([&worker] {
+          while (worker.step()) {}
+        }) {}
   ~Running() { join(); }
   void join() {
     if (!thread.joinable()) return;
@@ -108,10 +108,11 @@ class Running {
 };
 
 // Waits for the worker to have a puzzle of this request ready and takes it.
-bool take_when_ready(GenerationWorker& worker, FakeGenerator& fake, const GenerationRequest& request,
-                     Zifora::Numbers& givens) {
+bool take_when_ready(GenerationWorker& worker, FakeGenerator& fake,
+                     const GenerationRequest& request, Zifora::Numbers& givens) {
   bool taken = false;
-  fake.wait_until([&](FakeGenerator&) { return !worker.busy() && (taken = worker.take(request, givens)); });
+  fake.wait_until(
+      [&](FakeGenerator&) { return !worker.busy() && (taken = worker.take(request, givens)); });
   return taken;
 }
 
@@ -239,9 +240,11 @@ TEST(GenerationWorker, StopBeforeAnyRequestEndsTheWaitingThread) {
 // The engine on both threads at once: the band generator on the worker's,
 // rating and hints on the main thread's.
 TEST(GenerationWorker, RealPuzzlesWhileTheMainThreadRatesAndHints) {
-  GenerationWorker worker([seed = uint64_t(1)](const GenerationRequest& request, const std::atomic<bool>& abandon,
+  GenerationWorker worker([seed = uint64_t(1)](const GenerationRequest& request,
+                                               const std::atomic<bool>& abandon,
                                                Zifora::Numbers& givens) mutable {
-    return ZiforaPlugin::generate_of_difficulty(request.difficulty, request.symmetric, seed++, abandon, givens);
+    return ZiforaPlugin::generate_of_difficulty(request.difficulty, request.symmetric, seed++,
+                                                abandon, givens);
   });
   Running thread(worker);
   const GenerationRequest expert{4, 0, true};

@@ -55,7 +55,10 @@ bool find_x_chain(const Candidates& board, Step& step, const Changes& fresh) {
             int u = -1;
             for (CellSet f = off[j]; !f.empty();) {
               int x = f.pop_first();
-              if (partners[x].has(at)) { u = x; break; }
+              if (partners[x].has(at)) {
+                u = x;
+                break;
+              }
             }
             chain[length++] = u;
             CellSet prev = on[j - 1] & CELL_SETS.peers[u];
@@ -128,8 +131,7 @@ void build_links(const Candidates& board, LinkGraph& g) {
 bool has_common_victim(const Candidates& board, int a, int b) {
   const int ca = cell_of(a), da = digit_of(a), cb = cell_of(b), db = digit_of(b);
   if (ca == cb) return bits(board.mask[ca]) > 2;
-  if (da == db)
-    return !(board.cells_with(da) & CELL_SETS.peers[ca] & CELL_SETS.peers[cb]).empty();
+  if (da == db) return !(board.cells_with(da) & CELL_SETS.peers[ca] & CELL_SETS.peers[cb]).empty();
   // Different cell and digit: the other digit in each cell, when the cells see each other.
   return sees(ca, cb) && ((board.mask[ca] >> db & 1) || (board.mask[cb] >> da & 1));
 }
@@ -200,8 +202,10 @@ bool find_aic(const Candidates& board, Step& step) {
           queue[tail++] = int16_t(w);
         }
       };
-      for (Mask m = board.mask[cv] & ~(1u << dv); m; m &= Mask(m - 1)) visit(node_of(cv, lowest(m)));
-      for (CellSet p = board.cells_with(dv) & CELL_SETS.peers[cv]; !p.empty();) visit(node_of(p.pop_first(), dv));
+      for (Mask m = board.mask[cv] & ~(1u << dv); m; m &= Mask(m - 1))
+        visit(node_of(cv, lowest(m)));
+      for (CellSet p = board.cells_with(dv) & CELL_SETS.peers[cv]; !p.empty();)
+        visit(node_of(p.pop_first(), dv));
     }
   }
   return false;

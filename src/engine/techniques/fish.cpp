@@ -39,11 +39,14 @@ bool find_fish(const Candidates& board, int size, Step& step, const Changes& fre
       auto found = [&](Mask covers) {
         Mask lines = 0;
         for (int k = 0; k < size; ++k) lines |= Mask(1u << line_of[chosen[k]]);
-        auto cell = [&](int line, int cover) { return base == 0 ? line * 9 + cover : cover * 9 + line; };
+        auto cell = [&](int line, int cover) {
+          return base == 0 ? line * 9 + cover : cover * 9 + line;
+        };
         bool removes = false;
         for (Mask cv = covers; cv; cv &= Mask(cv - 1))
           for (int line = 0; line < 9; ++line)
-            if (!(lines >> line & 1) && (board.mask[cell(line, lowest(cv))] >> d & 1)) removes = true;
+            if (!(lines >> line & 1) && (board.mask[cell(line, lowest(cv))] >> d & 1))
+              removes = true;
         if (!removes) return false;
         step.clear(FISH[size]);
         step.digit = uint8_t(d);

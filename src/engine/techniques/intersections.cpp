@@ -8,7 +8,8 @@ namespace {
 // step when that removes anything.
 bool confine(const Candidates& board, int source, int target, int digit, Technique t, Step& step) {
   CellSet inside = board.cells_with(digit) & CELL_SETS.unit[source];
-  CellSet outside = (board.cells_with(digit) & CELL_SETS.unit[target]).without(CELL_SETS.unit[source]);
+  CellSet outside =
+      (board.cells_with(digit) & CELL_SETS.unit[target]).without(CELL_SETS.unit[source]);
   if (outside.empty()) return false;
   step.clear(t);
   step.unit = int8_t(source);

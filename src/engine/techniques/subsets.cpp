@@ -54,7 +54,8 @@ bool find_naked_subset(const Candidates& board, int size, Step& step, const Chan
       for (int k = 0; k < size; ++k) step.add_cell(where[chosen[k]]);
       for (int c : cells) {
         if (member(c)) continue;
-        for (Mask m = board.mask[c] & digits; m; m &= Mask(m - 1)) step.add_action(c, lowest(m), false);
+        for (Mask m = board.mask[c] & digits; m; m &= Mask(m - 1))
+          step.add_action(c, lowest(m), false);
       }
       return true;
     };
@@ -102,7 +103,8 @@ bool find_hidden_subset(const Candidates& board, int size, Step& step, const Cha
       for (Mask p = positions; p; p &= Mask(p - 1)) {
         int c = cells[lowest(p)];
         step.add_cell(c);
-        for (Mask m = board.mask[c] & ~digits; m; m &= Mask(m - 1)) step.add_action(c, lowest(m), false);
+        for (Mask m = board.mask[c] & ~digits; m; m &= Mask(m - 1))
+          step.add_action(c, lowest(m), false);
       }
       return true;
     };

@@ -29,14 +29,16 @@ KeySync::Result KeySync::press(eKeys key, std::chrono::milliseconds timeout,
   // A pass counted after this point began after the key was queued.
   const uint64_t queued_at = passes, flushes_at_queue = flushes;
   if (!cRemote::Put(key)) return Result::QUEUE_FULL;
-  if (!changed.wait_until(lock, deadline, [&] { return idle_pass > queued_at; })) return Result::TIMEOUT;
+  if (!changed.wait_until(lock, deadline, [&] { return idle_pass > queued_at; }))
+    return Result::TIMEOUT;
   // Drawn and flushed while the key was handled.
   if (flushes > flushes_at_queue) return Result::HANDLED;
   // Else a skin flushes its menu on the next pass, before it waits for a key;
   // or nothing changed, and the next pass says so.
   const uint64_t pass = passes, flush = flushes;
   if (!osd_open()) return Result::HANDLED;
-  if (!changed.wait_until(lock, deadline, [&] { return flushes > flush || passes > pass; })) return Result::TIMEOUT;
+  if (!changed.wait_until(lock, deadline, [&] { return flushes > flush || passes > pass; }))
+    return Result::TIMEOUT;
   return Result::HANDLED;
 }
 

@@ -8,7 +8,8 @@
 
 namespace ZiforaPlugin::TestDisplay {
 
-std::string write_png(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels) {
+std::string write_png(const std::string& path, int width, int height,
+                      const std::vector<uint32_t>& pixels) {
   std::vector<png_byte> rgba(pixels.size() * 4);
   for (size_t i = 0; i < pixels.size(); i++) {
     rgba[i * 4 + 0] = (pixels[i] >> 16) & 0xFF;

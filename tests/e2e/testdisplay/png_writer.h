@@ -9,7 +9,8 @@
 namespace ZiforaPlugin::TestDisplay {
 
 // Empty on success, else why the file could not be written.
-std::string write_png(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels);
+std::string write_png(const std::string& path, int width, int height,
+                      const std::vector<uint32_t>& pixels);
 
 }  // namespace ZiforaPlugin::TestDisplay
 

@@ -60,8 +60,9 @@ void Screen::add(const void* id, unsigned level, int left, int top) {
 
 void Screen::remove(const void* id) {
   std::lock_guard<std::mutex> lock(mutex);
-  osds.erase(std::remove_if(osds.begin(), osds.end(), [id](const OsdInfo& o) { return o.id == id; }),
-             osds.end());
+  osds.erase(
+      std::remove_if(osds.begin(), osds.end(), [id](const OsdInfo& o) { return o.id == id; }),
+      osds.end());
 }
 
 void Screen::set_active(const void* id, bool active) {
@@ -103,10 +104,12 @@ void Screen::flushed(const void* id) {
 
 Image Screen::compose() const {
   std::lock_guard<std::mutex> lock(mutex);
-  Image out{screen_width, screen_height, std::vector<uint32_t>(size_t(screen_width) * screen_height, 0)};
+  Image out{screen_width, screen_height,
+            std::vector<uint32_t>(size_t(screen_width) * screen_height, 0)};
   for (const auto& osd : osds) {
     if (!osd.active) continue;
-    for (size_t i = 0; i < out.pixels.size(); i++) out.pixels[i] = blend(out.pixels[i], osd.pixels[i]);
+    for (size_t i = 0; i < out.pixels.size(); i++)
+      out.pixels[i] = blend(out.pixels[i], osd.pixels[i]);
   }
   return out;
 }
@@ -118,14 +121,15 @@ std::string Screen::describe() const {
   char line[160];
   for (size_t i = 0; i < osds.size(); i++) {
     const OsdInfo& osd = osds[i];
-    snprintf(line, sizeof line, "osd %zu level %u active %d truecolor %d left %d top %d areas %zu flushes %u",
-             i, osd.level, osd.active ? 1 : 0, osd.true_color ? 1 : 0, osd.left, osd.top, osd.areas.size(),
-             osd.flushes);
+    snprintf(line, sizeof line,
+             "osd %zu level %u active %d truecolor %d left %d top %d areas %zu flushes %u", i,
+             osd.level, osd.active ? 1 : 0, osd.true_color ? 1 : 0, osd.left, osd.top,
+             osd.areas.size(), osd.flushes);
     text += (text.empty() ? "" : "\n") + std::string(line);
     for (size_t a = 0; a < osd.areas.size(); a++) {
       const AreaInfo& area = osd.areas[a];
-      snprintf(line, sizeof line, "area %zu %zu x %d y %d width %d height %d bpp %d", i, a, area.x1, area.y1,
-               area.x2 - area.x1 + 1, area.y2 - area.y1 + 1, area.bpp);
+      snprintf(line, sizeof line, "area %zu %zu x %d y %d width %d height %d bpp %d", i, a, area.x1,
+               area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1, area.bpp);
       text += "\n" + std::string(line);
     }
   }

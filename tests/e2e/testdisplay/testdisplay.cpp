@@ -55,8 +55,8 @@ namespace {
 
 bool parse_size(const char* text, int& width, int& height) {
   char rest;
-  return text && sscanf(text, "%dx%d%c", &width, &height, &rest) == 2 && width >= 64 && height >= 64 &&
-         width <= 7680 && height <= 4320;
+  return text && sscanf(text, "%dx%d%c", &width, &height, &rest) == 2 && width >= 64 &&
+         height >= 64 && width <= 7680 && height <= 4320;
 }
 
 bool parse_on_off(const char* text, bool& on) {
@@ -126,10 +126,11 @@ cString pixel(const char* option, int& reply_code) {
   int x, y;
   char rest;
   const Image image = Screen::instance().compose();
-  if (!option || sscanf(option, "%d %d %c", &x, &y, &rest) != 2 || x < 0 || y < 0 || x >= image.width ||
-      y >= image.height) {
+  if (!option || sscanf(option, "%d %d %c", &x, &y, &rest) != 2 || x < 0 || y < 0 ||
+      x >= image.width || y >= image.height) {
     reply_code = 501;
-    return cString::sprintf("expected: PIXL <x 0..%d> <y 0..%d>", image.width - 1, image.height - 1);
+    return cString::sprintf("expected: PIXL <x 0..%d> <y 0..%d>", image.width - 1,
+                            image.height - 1);
   }
   return cString::sprintf("0x%08X", image.pixels[size_t(y) * image.width + x]);
 }
