@@ -1,0 +1,152 @@
+#include "statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using Zifora::Statistics;
+using Zifora::StatsLine;
+
+namespace {
+
+const std::string PUZZLE_A(81, '1');
+const std::string PUZZLE_B(81, '2');
+const int32_t DAY = Zifora::day_number(2026, 12, 25);
+
+// Plays one game of this puzzle on this line to its end.
+Statistics::Solved play(Statistics& stats, const std::string& givens, StatsLine line,
+                        uint32_t seconds, bool hinted = false, int32_t today = DAY) {
+  stats.new_game(givens, line);
+  stats.changed();
+  if (hinted) stats.hint_used();
+  return stats.solved(seconds, today);
+}
+
+TEST(Statistics, DaysAreCalendarDays) {
+  EXPECT_EQ(Zifora::day_number(1970, 1, 1), 0);
+  EXPECT_EQ(Zifora::day_number(2000, 3, 1) - Zifora::day_number(2000, 2, 28), 2);  // leap year
+  EXPECT_EQ(Zifora::day_number(1900, 3, 1) - Zifora::day_number(1900, 2, 28), 1);  // no leap year
+  EXPECT_EQ(Zifora::format_day(DAY), "2026-12-25");
+  int32_t day = 0;
+  EXPECT_TRUE(Zifora::parse_day("2024-02-29", day));
+  EXPECT_EQ(Zifora::format_day(day), "2024-02-29");
+  for (const char* bad : {"2023-02-29", "2026-13-01", "2026-00-10", "2026-1-01", "2026-01-32",
+                          "20261225", "2026-12-25 ", "abcd-ef-gh"})
+    EXPECT_FALSE(Zifora::parse_day(bad, day)) << bad;
+}
+
+TEST(Statistics, CountsStartedOncePerGameAndOnlyRatedLines) {
+  Statistics stats;
+  stats.new_game(PUZZLE_A, StatsLine::HARD);
+  EXPECT_TRUE(stats.changed());
+  EXPECT_FALSE(stats.changed());
+  stats.new_game(PUZZLE_A, StatsLine::HARD);  // the same puzzle loaded again: a new game
+  stats.changed();
+  stats.new_game(PUZZLE_B, StatsLine::NONE);
+  stats.changed();
+  EXPECT_EQ(stats.record(StatsLine::HARD).started, 2u);
+  for (StatsLine line : {StatsLine::EASY, StatsLine::MEDIUM, StatsLine::EXPERT, StatsLine::EXTREME,
+                         StatsLine::DAILY})
+    EXPECT_EQ(stats.record(line).started, 0u);
+}
+
+TEST(Statistics, SolvedCountsBestMeanAndUnaided) {
+  Statistics stats;
+  EXPECT_FALSE(play(stats, PUZZLE_A, StatsLine::EASY, 300).new_best);  // the first: nothing to beat
+  EXPECT_TRUE(play(stats, PUZZLE_B, StatsLine::EASY, 200, true).new_best);
+  EXPECT_FALSE(play(stats, PUZZLE_A, StatsLine::EASY, 250).new_best);
+  Statistics::Solved again = stats.solved(100, DAY);  // solved again in the same game
+  EXPECT_FALSE(again.counted);
+  const Zifora::StatsRecord& easy = stats.record(StatsLine::EASY);
+  EXPECT_EQ(easy.started, 3u);
+  EXPECT_EQ(easy.solved, 3u);
+  EXPECT_EQ(easy.unaided, 2u);
+  EXPECT_EQ(easy.best, 200u);
+  EXPECT_EQ(Statistics::mean(easy), 250u);
+  EXPECT_EQ(stats.reply(DAY).substr(0, stats.reply(DAY).find('\n')),
+            "easy started=3 solved=3 unaided=2 best=200 mean=250");
+}
+
+TEST(Statistics, ReplyNamesEveryLineWithDashesBeforeASolve) {
+  Statistics stats;
+  EXPECT_EQ(stats.reply(DAY),
+            "easy started=0 solved=0 unaided=0 best=- mean=-\n"
+            "medium started=0 solved=0 unaided=0 best=- mean=-\n"
+            "hard started=0 solved=0 unaided=0 best=- mean=-\n"
+            "expert started=0 solved=0 unaided=0 best=- mean=-\n"
+            "extreme started=0 solved=0 unaided=0 best=- mean=-\n"
+            "daily started=0 solved=0 unaided=0 best=- mean=- streak=0");
+}
+
+TEST(Statistics, StreakCountsDaysInARow) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> days_solved;  // offsets from DAY
+    int today;
+    uint32_t streak;
+  } cases[] = {
+      {"three days in a row", {0, 1, 2}, 2, 3},          {"still on the next day", {0, 1, 2}, 3, 3},
+      {"broken after a day missed", {0, 1, 2}, 4, 0},    {"a gap starts afresh", {0, 1, 3}, 3, 1},
+      {"twice on one day counts once", {0, 0, 1}, 1, 2},
+  };
+  for (const Case& c : cases) {
+    Statistics stats;
+    for (int offset : c.days_solved)
+      play(stats, PUZZLE_A, StatsLine::DAILY, 100, false, DAY + offset);
+    EXPECT_EQ(stats.streak(DAY + c.today), c.streak) << c.name;
+  }
+}
+
+TEST(Statistics, TextReadsBackAndKeepsTheGameInPlay) {
+  Statistics stats;
+  play(stats, PUZZLE_A, StatsLine::EXTREME, 1234, true);
+  play(stats, PUZZLE_B, StatsLine::DAILY, 99);
+  stats.new_game(PUZZLE_A, StatsLine::MEDIUM);
+  stats.changed();
+  stats.hint_used();
+  Statistics read;
+  ASSERT_TRUE(Statistics::read(stats.text(), read));
+  EXPECT_EQ(read.text(), stats.text());
+  EXPECT_TRUE(read.playing(PUZZLE_A));
+  EXPECT_FALSE(read.changed());  // started before the restart
+  read.solved(60, DAY);
+  EXPECT_EQ(read.record(StatsLine::MEDIUM).unaided, 0u);  // the hint is remembered
+  EXPECT_EQ(read.reply(DAY).substr(read.reply(DAY).rfind('\n') + 1),
+            "daily started=1 solved=1 unaided=1 best=99 mean=99 streak=1");
+}
+
+TEST(Statistics, ReadRefusesEverythingElse) {
+  Statistics stats;
+  play(stats, PUZZLE_A, StatsLine::DAILY, 99);
+  const std::string good = stats.text();
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::string bad[] = {
+      "",
+      good.substr(0, good.size() - 1),  // no final line feed
+      replaced("statistics 1", "statistics 2"),
+      replaced("easy 0", "easy -1"),
+      replaced("easy 0", "easy 00"),
+      replaced("easy 0 0 0 -", "easy 0 0 0 0"),                // best without a solve
+      replaced("medium 0 0 0", "medium 0 1 0"),                // solved more than started
+      replaced("hard 0 0 0 - 0", "hard 0 0 0 - 0 0"),          // a field too many
+      replaced("daily 1 1 1 99 99 1", "daily 1 1 1 99 99 0"),  // a day without a streak
+      replaced("2026-12-25", "2026-02-30"),
+      replaced("expert", "Expert"),
+      replaced("easy 0 0 0 - 0\n", "easy 0 0 0 - 18446744073709551616\n"),
+      good + "extra\n",
+      good + "game 6 1 0 0 " + std::string(80, '0') + "\n",
+      good + "game 7 1 0 0 " + std::string(81, '0') + "\n",
+      good + "game 1 2 0 0 " + std::string(81, '0') + "\n",
+  };
+  for (const std::string& text : bad) {
+    Statistics read;
+    EXPECT_FALSE(Statistics::read(text, read)) << text;
+    EXPECT_EQ(read.text(), Statistics().text());
+  }
+}
+
+}  // namespace
