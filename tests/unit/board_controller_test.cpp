@@ -163,8 +163,9 @@ const PlayCase PLAY_CASES[] = {
     {"a change after undo drops the redo", "1>2 uu < 4 r", 0, "4a .. .. .e .. .. .. .. ..", nullptr,
      nullptr},
     {"the hint's first press shows the step", "h", 0, ".# .. .. .. .. .. .. .. ..", nullptr,
-     nullptr},
-    {"the hint's second press applies it", "hh", 0, nullptr, nullptr, "0:00 · Difficulty: easy"},
+     "0:00 · Hidden single in box 1"},
+    {"the hint's second press applies it", "hh", 0, "1a .. .. .. .. .. .. .. ..", nullptr,
+     "0:00 · Difficulty: easy"},
     {"a change in between ends the hint", "h > 3 <", 0, nullptr, nullptr,
      "0:00 · Difficulty: easy"},
     {"the wrong-number hint moves the cursor", "4 >>> h", 0, "4# .. .. .e .. .. .. .. ..", nullptr,
@@ -190,19 +191,6 @@ TEST(BoardController, KeysOfPlay) {
     }
     EXPECT_EQ(state.message, "");
   }
-}
-
-TEST(BoardController, TheHintsSecondPressPlacesTheNumberItShowed) {
-  Screen screen(FIRST_ROW_OPEN);
-  screen.press("h");
-  const std::string hinted = screen.last.status;
-  EXPECT_NE(hinted, "0:00 · Difficulty: easy");
-  EXPECT_TRUE(screen.last.hinted.any());
-  screen.press("h");
-  EXPECT_TRUE(screen.last.hinted.none());
-  int filled = 0;
-  for (unsigned p = 0; p < 9; ++p) filled += screen.last.cells[p].number != 0;
-  EXPECT_EQ(filled, 1);
 }
 
 // Keys that act and those that do not: only those that act repaint.
