@@ -106,7 +106,8 @@ std::string Plugin::run(const Config& c) {
   }
   const Zifora::Puzzle puzzle = bench_puzzle();
   BoardState state;
-  state.puzzle = &puzzle;
+  set_cells(state, puzzle);
+  state.key_labels = {"Next number", "Mark", "Jump", "Commands"};
   state.cursor = 40;
   state.show_possibles_pattern = true;
   state.status = "Status";

@@ -4,14 +4,28 @@ namespace ZiforaPlugin {
 
 namespace {
 CellState part_state(const BoardState& state, Zifora::Pos pos) {
-  const Zifora::Puzzle& puzzle = *state.puzzle;
-  if (puzzle.given(pos)) return CELL_GIVEN;
-  if (puzzle.marked(pos)) return CELL_MARKED;
-  if (state.mark_errors && puzzle.error(pos)) return CELL_ERROR;
-  if (state.mark_ambiguous && puzzle.ambiguous(pos)) return CELL_AMBIGUOUS;
+  const BoardCell& cell = state.cells[pos];
+  if (cell.given) return CELL_GIVEN;
+  if (cell.marked) return CELL_MARKED;
+  if (state.mark_errors && cell.error) return CELL_ERROR;
+  if (state.mark_ambiguous && cell.ambiguous) return CELL_AMBIGUOUS;
   return CELL_PLAIN;
 }
 }  // namespace
+
+void set_cells(BoardState& state, const Zifora::Puzzle& puzzle) {
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) {
+    BoardCell& cell = state.cells[p];
+    cell.number = puzzle.get(p);
+    cell.given = puzzle.given(p);
+    cell.marked = puzzle.marked(p);
+    cell.error = puzzle.error(p);
+    cell.ambiguous = puzzle.ambiguous(p);
+    cell.possible = 0;
+    for (unsigned n = 1; n <= Zifora::DIM; ++n)
+      if (puzzle.possible_number(p, n)) cell.possible |= uint16_t(1u << n);
+  }
+}
 
 void add_status(BoardState& state, const std::string& part) {
   if (part.empty()) return;
@@ -23,7 +37,7 @@ CellState cell_state(const BoardState& state, Zifora::Pos pos) {
   if (state.hinted[pos]) return CELL_HINT;
   const CellState part = part_state(state, pos);
   const bool highlighted =
-      state.highlight && pos != state.cursor && state.puzzle->get(pos) == state.highlight;
+      state.highlight && pos != state.cursor && state.cells[pos].number == state.highlight;
   return highlighted && (part == CELL_PLAIN || part == CELL_GIVEN) ? CELL_HIGHLIGHT : part;
 }
 

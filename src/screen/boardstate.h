@@ -1,5 +1,5 @@
-// What the painter draws: one state of the board, put together by the game
-// screen. Plain C++: no VDR header.
+// What the painter draws: one state of the board, complete, put together by
+// the board controller. Plain C++: no VDR header.
 #ifndef ZIFORA_BOARDSTATE_H
 #define ZIFORA_BOARDSTATE_H
 
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "layout.h"
 #include "puzzle.h"
 
 namespace ZiforaPlugin {
@@ -26,11 +27,23 @@ enum CellState {
   CELL_STATES
 };
 
+// One cell as the puzzle has it.
+struct BoardCell {
+  unsigned number = 0;  // 0: empty
+  bool given = false;
+  bool marked = false;
+  bool error = false;  // breaks a rule
+  bool ambiguous = false;
+  uint16_t possible = 0;  // bit n for each number n (1..9) the cell's peers allow
+};
+
 struct BoardState {
-  const Zifora::Puzzle* puzzle = nullptr;
+  std::array<BoardCell, Zifora::SDIM> cells{};
   Zifora::Pos cursor = 0;
-  const char* message = nullptr;  // the message box's text; null: no box
-  std::string status;             // the status line's text (shown where the style has one)
+  std::string message;  // the message box's text; empty: no box
+  std::string status;   // the status line's text (shown where the style has one)
+  // The key help line's labels (shown where the style has one).
+  std::array<std::string, KEY_COLOURS> key_labels;
   // Small digits in a cell without a number, bit n for digit n (1..9), each
   // in its place of the cell's 3 x 3 grid: notes, possible numbers as digits.
   std::array<uint16_t, 81> small_digits{};
@@ -49,6 +62,8 @@ struct BoardState {
   int transparency = 50;  // percent, 0..100
 };
 
+// The puzzle's cells into the state.
+void set_cells(BoardState& state, const Zifora::Puzzle& puzzle);
 // Adds a part to the status line, after those it holds.
 void add_status(BoardState& state, const std::string& part);
 

@@ -12,6 +12,55 @@ cString list_file_path(cPlugin* plugin) {
   const char* dir = cPlugin::ConfigDirectory(plugin->Name());
   return dir ? AddDirectory(dir, "zifora-list") : cString();
 }
+
+// The board's key for one of VDR's.
+BoardKey board_key_of(eKeys key) {
+  switch (int(key)) {
+    case kUp:
+    case kUp | k_Repeat:
+      return BoardKey::UP;
+    case kDown:
+    case kDown | k_Repeat:
+      return BoardKey::DOWN;
+    case kLeft:
+    case kLeft | k_Repeat:
+      return BoardKey::LEFT;
+    case kRight:
+    case kRight | k_Repeat:
+      return BoardKey::RIGHT;
+    case kFastRew:
+    case kFastRew | k_Repeat:
+      return BoardKey::UNDO;
+    case kFastFwd:
+    case kFastFwd | k_Repeat:
+      return BoardKey::REDO;
+    case kOk:
+      return BoardKey::OK;
+    case kRed:
+      return BoardKey::RED;
+    case kGreen:
+      return BoardKey::GREEN;
+    case kYellow:
+      return BoardKey::YELLOW;
+    case kInfo:
+      return BoardKey::INFO;
+    case kNext:
+      return BoardKey::HINT;
+    case k0:
+    case k1:
+    case k2:
+    case k3:
+    case k4:
+    case k5:
+    case k6:
+    case k7:
+    case k8:
+    case k9:
+      return digit_key(unsigned(key - k0));
+    default:
+      return BoardKey::OTHER;
+  }
+}
 }  // namespace
 
 Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSource& source)
@@ -23,10 +72,7 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
       osd(NULL),
       osd_size_state(0),
       session_version(session.version),
-      message(NULL),
-      shown_seconds(0),
-      puzzle_solved(false),
-      rated(0),
+      controller(session, setup, translate, [&source] { return source.waiting(); }),
       child_kind(Child::NONE),
       child(NULL),
       list_file(list_file_path(plugin)) {
@@ -37,89 +83,18 @@ Menu::~Menu() {
   delete child;
   delete osd;
   cMutexLock lock(&session.mutex);
-  session.time.stop(cTimeMs::Now());
+  controller.track_time(false, cTimeMs::Now());
   // An empty board waiting for its puzzle is no game to keep.
   if (!source.waiting()) save_game(session.game_file, session);
 }
 
 const Style& Menu::style() const { return style_of(setup.look); }
 
-int Menu::puzzle_difficulty() const {
-  std::string givens(Zifora::SDIM, '0');
-  for (unsigned p = 0; p < Zifora::SDIM; ++p)
-    if (session.puzzle.given(p)) givens[p] = char('0' + session.puzzle.get(p));
-  if (givens != rated_givens) {
-    rated_givens = givens;
-    rated = rated_difficulty(session.puzzle);
-  }
-  return rated;
-}
-
-std::string Menu::board_text() const {
-  char notes[Zifora::NOTES_TEXT_MAX + 1];
-  Zifora::write_notes(session.game.notes(), notes);
-  return std::string(session.puzzle.get_dump()) + "/" + notes;
-}
-
-bool Menu::hint_shown() const { return hint.kind != BoardHint::NONE && hint_board == board_text(); }
-
-// With notes the step is the ladder's next one, without them the next that
-// places a number.
-void Menu::hint_key() {
-  if (hint_shown() && hint.kind == BoardHint::STEP) {
-    apply_board_hint(hint, session.game, setup.remove_notes != 0);
-    hint = BoardHint();
-    return;
-  }
-  const Zifora::Notes& notes = session.game.notes();
-  hint = find_board_hint(session.puzzle, notes.empty() ? nullptr : &notes);
-  hint_board = board_text();
-  if (hint.kind == BoardHint::WRONG_NUMBER) session.curr = hint.wrong_cell;
-}
-
-// The status line: notes mode and the playing time, then the puzzle's
-// difficulty, or what a hint says while it is shown.
-BoardState Menu::board_state() const {
-  BoardState state;
-  state.puzzle = &session.puzzle;
-  state.cursor = session.curr;
-  // A message of the moment wins over the wait for a new puzzle.
-  state.message = message ? message : source.waiting() ? translate("Generating…") : nullptr;
-  state.mark_errors = setup.mark_errors != 0;
-  state.mark_ambiguous = setup.mark_ambiguous != 0;
-  state.show_possibles_pattern = setup.show_possibles_pattern != 0;
-  state.transparency = setup.used_transparency();
-  // A cell's notes win over its possible numbers as digits.
-  const Zifora::Notes& notes = session.game.notes();
-  for (unsigned p = 0; p <= Zifora::Pos::last(); ++p) {
-    if (session.puzzle.get(p)) continue;
-    state.small_digits[p] = notes.get(p);
-    if (state.small_digits[p] || !setup.show_possibles_digits) continue;
-    for (unsigned n = 1; n <= 9; ++n)
-      if (session.puzzle.possible_number(p, n)) state.small_digits[p] |= uint16_t(1u << n);
-    state.possible_digits[p] = true;
-  }
-  state.notes_mode = session.notes_mode;
-  if (setup.highlight) state.highlight = session.puzzle.get(session.curr);
-  char time[Zifora::PLAY_TIME_TEXT];
-  Zifora::format_play_time(session.time.seconds(cTimeMs::Now()), time);
-  state.status = session.notes_mode ? std::string(translate("Notes")) + "   " + time : time;
-  if (hint_shown()) {
-    state.hinted = hint.cells;
-    if (hint.phrase)
-      add_status(state, *cString::sprintf(translate(hint.phrase), hint.first, hint.second));
-  } else if (const int difficulty = puzzle_difficulty()) {
-    add_status(state, std::string(translate("Difficulty")) + ": " +
-                          translate(DIFFICULTY_NAMES[difficulty]));
-  }
-  return state;
-}
-
 void Menu::Show() {
   cMutexLock lock(&session.mutex);
   if (source.update(session.puzzle)) session.new_game();
   open_board();
-  track_time();
+  controller.track_time(osd && !child, cTimeMs::Now());
 }
 
 void Menu::open_board() {
@@ -152,13 +127,7 @@ void Menu::open_board() {
 }
 
 void Menu::paint() {
-  shown_seconds = session.time.seconds(cTimeMs::Now());
-  if (!painter.paint(osd, layout, style(), board_state())) return;
-  // The message is shown once; the lock after solving lasts while it is shown.
-  if (message)
-    message = NULL;
-  else
-    puzzle_solved = false;
+  if (painter.paint(osd, layout, style(), controller.state(cTimeMs::Now()))) controller.painted();
 }
 
 void Menu::close_osd() {
@@ -187,16 +156,8 @@ bool Menu::NeedsFastResponse() {
 eOSState Menu::ProcessKey(eKeys key) {
   cMutexLock lock(&session.mutex);
   const eOSState state = child ? child_key(key) : board_key(key);
-  track_time();
+  controller.track_time(osd && !child, cTimeMs::Now());
   return state;
-}
-
-void Menu::track_time() {
-  const uint64_t now = cTimeMs::Now();
-  if (osd && !child && !session.puzzle.solved())
-    session.time.start(now);
-  else
-    session.time.stop(now);
 }
 
 eOSState Menu::child_key(eKeys key) {
@@ -245,12 +206,10 @@ eOSState Menu::run(Command command) {
       open_child(Child::LIST, new ListMenu(list_file, session.puzzle.get_dump()));
       return osUnknown;
     case Command::RESET:
-      session.game.reset(setup.clear_marks != 0);
+      controller.command(GameCommand::RESET, cTimeMs::Now());
       return osContinue;
     case Command::HINT:
-      if (source.waiting()) return osContinue;
-      hint_key();
-      check_solved();
+      controller.command(GameCommand::HINT, cTimeMs::Now());
       return osContinue;
     case Command::SETUP: {
       close_osd();
@@ -262,19 +221,19 @@ eOSState Menu::run(Command command) {
     case Command::EXIT:
       return osEnd;
     case Command::UNDO:
-      session.game.undo();
+      controller.command(GameCommand::UNDO, cTimeMs::Now());
       return osContinue;
     case Command::REDO:
-      session.game.redo();
+      controller.command(GameCommand::REDO, cTimeMs::Now());
       return osContinue;
     case Command::FILL_NOTES:
-      session.game.fill_notes();
+      controller.command(GameCommand::FILL_NOTES, cTimeMs::Now());
       return osContinue;
     case Command::CLEAR_NOTES:
-      session.game.clear_all_notes();
+      controller.command(GameCommand::CLEAR_NOTES, cTimeMs::Now());
       return osContinue;
     case Command::NOTES_MODE:
-      session.notes_mode = !session.notes_mode;
+      controller.command(GameCommand::NOTES_MODE, cTimeMs::Now());
       return osContinue;
     case Command::NONE:
       break;
@@ -294,7 +253,7 @@ eOSState Menu::idle() {
     close_osd();
     open_board();
   } else if (session.version != session_version ||
-             (style().extras && osd && session.time.seconds(cTimeMs::Now()) != shown_seconds)) {
+             (osd && controller.clock_moved(cTimeMs::Now()))) {
     // The status line's clock repaints at most once a second.
     session_version = session.version;
     paint();
@@ -311,99 +270,19 @@ eOSState Menu::board_key(eKeys key) {
     open_child(Child::COMMANDS, new CommandMenu(session.notes_mode));
     return osContinue;
   }
-  // No board to play on until the new puzzle has been made.
-  if (source.waiting()) return osContinue;
-  Zifora::Puzzle& puzzle = session.puzzle;
-  Zifora::Pos& curr = session.curr;
-  if (puzzle_solved) {
-    if (key == kOk) run(Command::GENERATE);
-  } else {
-    const unsigned row = curr / 9;
-    const unsigned col = curr % 9;
-    switch (int(key)) {
-      case kUp:
-      case kUp | k_Repeat:
-        if (row > 0) curr = curr - 9;
-        break;
-      case kDown:
-      case kDown | k_Repeat:
-        if (row < 8) curr = curr + 9;
-        break;
-      case kLeft:
-      case kLeft | k_Repeat:
-        if (col > 0) curr = curr - 1;
-        break;
-      case kRight:
-      case kRight | k_Repeat:
-        if (col < 8) curr = curr + 1;
-        break;
-      case kRed:
-        session.game.enter_next(curr, setup.remove_notes != 0);
-        break;
-      case kGreen:
-        session.game.toggle_mark(curr);
-        break;
-      case kInfo:
-        session.notes_mode = !session.notes_mode;
-        break;
-      case kFastRew:
-      case kFastRew | k_Repeat:
-        session.game.undo();
-        break;
-      case kFastFwd:
-      case kFastFwd | k_Repeat:
-        session.game.redo();
-        break;
-      case kYellow: {
-        Zifora::Pos next = puzzle.next_free(curr);
-        if (next <= Zifora::Pos::last()) curr = next;
-        break;
-      }
-      case kNext:
-        hint_key();
-        break;
-      case k0:
-      case k1:
-      case k2:
-      case k3:
-      case k4:
-      case k5:
-      case k6:
-      case k7:
-      case k8:
-      case k9:
-        number_key(key - k0);
-        break;
-      default:
-        return osContinue;
-    }
+  const uint64_t now = cTimeMs::Now();
+  switch (controller.key(board_key_of(key), now)) {
+    case BoardAction::NONE:
+      return osContinue;
+    case BoardAction::NEW_PUZZLE:
+      run(Command::GENERATE);
+      controller.check_solved(now);
+      break;
+    case BoardAction::PAINT:
+      break;
   }
-  check_solved();
   paint();
   return osContinue;
-}
-
-void Menu::number_key(unsigned number) {
-  const Zifora::Pos curr = session.curr;
-  if (!session.notes_mode)
-    session.game.enter(curr, number, setup.remove_notes != 0);
-  else if (number == 0)
-    session.game.clear_notes(curr);
-  else
-    session.game.toggle_note(curr, number);
-}
-
-// Where the status line shows the clock, the message says the time too.
-void Menu::check_solved() {
-  if (!session.puzzle.solved()) return;
-  puzzle_solved = true;
-  message = translate("Congratulations!\nPress OK to start a new puzzle");
-  if (!style().extras) return;
-  char time[Zifora::PLAY_TIME_TEXT];
-  Zifora::format_play_time(session.time.seconds(cTimeMs::Now()), time);
-  solved_message =
-      cString::sprintf("%s\n%s", message, *cString::sprintf(translate("Solved in %s"), time));
-  message = solved_message;
 }
 
 }  // namespace ZiforaPlugin

@@ -1,11 +1,10 @@
-// The game screen: the board OSD, its keys, its one open child menu and the
-// commands of the command menu.
+// The game screen: the board OSD, VDR's keys handed to the board controller,
+// its one open child menu and the commands of the command menu.
 #ifndef ZIFORA_MENU_H
 #define ZIFORA_MENU_H
 
-#include "boardstate.h"
+#include "board_controller.h"
 #include "commands.h"
-#include "difficulty.h"
 #include "generation.h"
 #include "host.h"
 #include "layout.h"
@@ -32,15 +31,6 @@ class Menu : public cOsdObject {
 
   const Style& style() const;
   void open_board();
-  BoardState board_state() const;
-  // The difficulty of the puzzle's givens, rated once for each new puzzle.
-  int puzzle_difficulty() const;
-  // Whether the hint found last still fits the board.
-  bool hint_shown() const;
-  // The puzzle and the notes as text: a hint fits while they stay the same.
-  std::string board_text() const;
-  // First press: find and show the next step; second: apply it.
-  void hint_key();
   void paint();
   void close_osd();
   void open_child(Child kind, cOsdMenu* menu);
@@ -51,11 +41,6 @@ class Menu : public cOsdObject {
   // osUnknown means a child menu is open now.
   eOSState run(Command command);
   eOSState idle();
-  // Counts the playing time while the board is shown and not solved.
-  void track_time();
-  // A number key: a number, or in notes mode a note (0 clears the notes).
-  void number_key(unsigned number);
-  void check_solved();
 
   cPlugin* plugin;
   const SetupData& setup;
@@ -66,14 +51,7 @@ class Menu : public cOsdObject {
   Layout layout;  // relative to the OSD's corner
   int osd_size_state;
   unsigned session_version;
-  const char* message;
-  cString solved_message;
-  uint32_t shown_seconds;  // the playing time the status line shows
-  bool puzzle_solved;
-  BoardHint hint;
-  std::string hint_board;  // board_text() when the hint was found
-  mutable std::string rated_givens;
-  mutable int rated;
+  BoardController controller;
   Child child_kind;
   cOsdMenu* child;
   cString list_file;

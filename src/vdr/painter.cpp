@@ -158,7 +158,6 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
   const bool true_colour = osd->IsTrueColor();
   const tColor alpha = tColor((100 - state.transparency) * 255 / 100) << 24;
   const tColor front = style.opaque_digits ? 0xFF000000 : alpha;
-  const Zifora::Puzzle& puzzle = *state.puzzle;
 
   if (true_colour) {
     // Only what the cells do not cover: the strips above and below the
@@ -178,7 +177,7 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
     const Rect& c = layout.cells[p];
     const CellState cell_state_now = cell_state(state, pos);
     const tColor cell = alpha | style.cell[cell_state_now];
-    const unsigned number = puzzle.get(pos);
+    const unsigned number = state.cells[p].number;
     const bool digit = number >= 1 && number <= 9;
     // DrawText fills the cell with its background itself.
     if (!digit || cell == clrTransparent) fill(osd, c, cell);
@@ -195,7 +194,7 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
     }
     if (state.show_possibles_pattern) {
       for (unsigned n = 1; n <= 9; ++n) {
-        if (!puzzle.possible_number(pos, n)) continue;
+        if (!(state.cells[p].possible & (1u << n))) continue;
         fill(osd, layout.small_digit(p, n), alpha | (n % 2 ? style.odd_square : style.even_square));
       }
     }
@@ -204,14 +203,14 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
   const uint32_t cursor = state.notes_mode ? style.notes_cursor : style.cursor;
   for (const Rect& bar : layout.cursor_bars(state.cursor)) fill(osd, bar, front | cursor);
 
-  if (state.message) {
+  if (!state.message.empty()) {
     const Rect& m = layout.message;
     if (message_box && (message_box->Width() != m.width || message_box->Height() != m.height)) {
       delete message_box;
       message_box = NULL;
     }
     if (!message_box) message_box = new Bitmap(m.width, m.height);
-    message_box->text(state.message, true);
+    message_box->text(state.message.c_str(), true);
     osd->DrawBitmap(m.x, m.y, *message_box, 0, 0, false, false);
   }
   if (style.extras) draw_lines(osd, layout, style, state);
@@ -221,9 +220,8 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
 
 void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style,
                          const BoardState& state) {
-  static const char* const KEY_PHRASES[KEY_COLOURS] = {"Next number", "Mark", "Jump", "Commands"};
   const char* labels[KEY_COLOURS];
-  for (int k = 0; k < KEY_COLOURS; k++) labels[k] = translate(KEY_PHRASES[k]);
+  for (int k = 0; k < KEY_COLOURS; k++) labels[k] = state.key_labels[k].c_str();
   const cFont* font = line_font(layout, style, labels);
   clear_area(osd, 1, layout.help, clrTransparent);
   for (int k = 0; k < KEY_COLOURS; k++) {

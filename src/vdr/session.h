@@ -3,21 +3,12 @@
 #ifndef ZIFORA_SESSION_H
 #define ZIFORA_SESSION_H
 
-#include "game.h"
 #include "host.h"
-#include "playtime.h"
-#include "puzzle.h"
+#include "playstate.h"
 
 namespace ZiforaPlugin {
 
-struct Session {
-  Zifora::Puzzle puzzle{nullptr};
-  Zifora::Pos curr = 0;
-  // The notes and the undo history of the puzzle above.
-  Zifora::Game game{puzzle};
-  // Counts while the board is shown and the puzzle is not solved.
-  Zifora::PlayTime time;
-  bool notes_mode = false;
+struct Session : PlayState {
   // Where the game is kept across restarts; empty: nowhere.
   cString game_file;
   // SVDRP commands run in their own thread: they and the game screen's key
@@ -26,12 +17,6 @@ struct Session {
   // Counts changes made from outside the game screen, so an open board
   // repaints on its next poll.
   unsigned version = 0;
-
-  // After a new or loaded puzzle: no notes, a new history, no time played.
-  void new_game() {
-    game.start();
-    time.set(0);
-  }
 };
 
 }  // namespace ZiforaPlugin

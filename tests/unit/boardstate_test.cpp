@@ -49,7 +49,7 @@ TEST(BoardState, HighlightColoursOnlyPlainAndGivenCells) {
   for (const Case& c : CASES) {
     SCOPED_TRACE(c.name);
     BoardState state;
-    state.puzzle = &puzzle;
+    set_cells(state, puzzle);
     state.cursor = 80;
     state.mark_ambiguous = false;
     state.highlight = c.highlight;
@@ -60,7 +60,7 @@ TEST(BoardState, HighlightColoursOnlyPlainAndGivenCells) {
 TEST(BoardState, NotesOfTheHighlightedNumber) {
   const Zifora::Puzzle puzzle = sample();
   BoardState state;
-  state.puzzle = &puzzle;
+  set_cells(state, puzzle);
   state.highlight = 1;
   EXPECT_TRUE(note_highlighted(state, 1));
   EXPECT_FALSE(note_highlighted(state, 2));

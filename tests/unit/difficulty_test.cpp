@@ -229,7 +229,7 @@ TEST(GenerateOfDifficulty, AbandonedGivesNothing) {
 TEST(BoardState, AHintWinsOverEveryOtherState) {
   Zifora::Puzzle puzzle = board({40}, {});
   BoardState state;
-  state.puzzle = &puzzle;
+  set_cells(state, puzzle);
   EXPECT_EQ(cell_state(state, 0), CELL_GIVEN);
   state.hinted.set(0);
   state.hinted.set(40);

@@ -1,0 +1,250 @@
+#include "board_controller.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "style.h"
+
+namespace ZiforaPlugin {
+
+namespace {
+
+// A translated phrase with its printf arguments filled in.
+std::string formatted(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int size = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string text(size > 0 ? size_t(size) : 0, '\0');
+  if (size > 0) std::vsnprintf(&text[0], text.size() + 1, format, again);
+  va_end(again);
+  return text;
+}
+
+std::string play_time_text(const Zifora::PlayTime& time, uint64_t now) {
+  char text[Zifora::PLAY_TIME_TEXT];
+  Zifora::format_play_time(time.seconds(now), text);
+  return text;
+}
+
+}  // namespace
+
+BoardController::BoardController(PlayState& play, const SetupData& setup, Translate translate,
+                                 Waiting waiting)
+    : play(play),
+      setup(setup),
+      translation(std::move(translate)),
+      waiting(std::move(waiting)),
+      solved_lock(false),
+      shown_seconds(0),
+      rated(0) {}
+
+BoardAction BoardController::key(BoardKey key, uint64_t now) {
+  // No board to play on until the new puzzle has been made.
+  if (waiting()) return BoardAction::NONE;
+  if (solved_lock) {
+    if (key == BoardKey::OK) return BoardAction::NEW_PUZZLE;
+  } else {
+    switch (key) {
+      case BoardKey::UP:
+      case BoardKey::DOWN:
+      case BoardKey::LEFT:
+      case BoardKey::RIGHT:
+        move(key);
+        break;
+      case BoardKey::OK:
+      case BoardKey::OTHER:
+        return BoardAction::NONE;
+      case BoardKey::RED:
+        play.game.enter_next(play.curr, setup.remove_notes != 0);
+        break;
+      case BoardKey::GREEN:
+        play.game.toggle_mark(play.curr);
+        break;
+      case BoardKey::YELLOW: {
+        const Zifora::Pos next = play.puzzle.next_free(play.curr);
+        if (next <= Zifora::Pos::last()) play.curr = next;
+        break;
+      }
+      case BoardKey::INFO:
+        command(GameCommand::NOTES_MODE, now);
+        break;
+      case BoardKey::UNDO:
+        command(GameCommand::UNDO, now);
+        break;
+      case BoardKey::REDO:
+        command(GameCommand::REDO, now);
+        break;
+      case BoardKey::HINT:
+        hint_key();
+        break;
+      default:
+        number_key(unsigned(int(key) - int(BoardKey::DIGIT_0)));
+        break;
+    }
+  }
+  check_solved(now);
+  return BoardAction::PAINT;
+}
+
+// The cursor stops at the board's edges.
+void BoardController::move(BoardKey key) {
+  Zifora::Pos& curr = play.curr;
+  switch (key) {
+    case BoardKey::UP:
+      if (curr.row() > 0) curr = curr - 9;
+      break;
+    case BoardKey::DOWN:
+      if (curr.row() < 8) curr = curr + 9;
+      break;
+    case BoardKey::LEFT:
+      if (curr.col() > 0) curr = curr - 1;
+      break;
+    case BoardKey::RIGHT:
+      if (curr.col() < 8) curr = curr + 1;
+      break;
+    default:
+      break;
+  }
+}
+
+void BoardController::number_key(unsigned number) {
+  const Zifora::Pos curr = play.curr;
+  if (!play.notes_mode)
+    play.game.enter(curr, number, setup.remove_notes != 0);
+  else if (number == 0)
+    play.game.clear_notes(curr);
+  else
+    play.game.toggle_note(curr, number);
+}
+
+void BoardController::command(GameCommand command, uint64_t now) {
+  switch (command) {
+    case GameCommand::UNDO:
+      play.game.undo();
+      break;
+    case GameCommand::REDO:
+      play.game.redo();
+      break;
+    case GameCommand::FILL_NOTES:
+      play.game.fill_notes();
+      break;
+    case GameCommand::CLEAR_NOTES:
+      play.game.clear_all_notes();
+      break;
+    case GameCommand::RESET:
+      play.game.reset(setup.clear_marks != 0);
+      break;
+    case GameCommand::HINT:
+      if (waiting()) return;
+      hint_key();
+      check_solved(now);
+      break;
+    case GameCommand::NOTES_MODE:
+      play.notes_mode = !play.notes_mode;
+      break;
+  }
+}
+
+std::string BoardController::board_text() const {
+  char notes[Zifora::NOTES_TEXT_MAX + 1];
+  Zifora::write_notes(play.game.notes(), notes);
+  return std::string(play.puzzle.get_dump()) + "/" + notes;
+}
+
+bool BoardController::hint_shown() const {
+  return hint.kind != BoardHint::NONE && hint_board == board_text();
+}
+
+// With notes the step is the ladder's next one, without them the next that
+// places a number.
+void BoardController::hint_key() {
+  if (hint_shown() && hint.kind == BoardHint::STEP) {
+    apply_board_hint(hint, play.game, setup.remove_notes != 0);
+    hint = BoardHint();
+    return;
+  }
+  const Zifora::Notes& notes = play.game.notes();
+  hint = find_board_hint(play.puzzle, notes.empty() ? nullptr : &notes);
+  hint_board = board_text();
+  if (hint.kind == BoardHint::WRONG_NUMBER) play.curr = hint.wrong_cell;
+}
+
+void BoardController::check_solved(uint64_t now) {
+  if (!play.puzzle.solved()) return;
+  solved_lock = true;
+  message = translate("Congratulations!\nPress OK to start a new puzzle");
+  if (style_of(setup.look).extras)
+    message += "\n" + formatted(translate("Solved in %s"), play_time_text(play.time, now).c_str());
+}
+
+void BoardController::track_time(bool board_shown, uint64_t now) {
+  if (board_shown && !play.puzzle.solved())
+    play.time.start(now);
+  else
+    play.time.stop(now);
+}
+
+int BoardController::puzzle_difficulty() {
+  std::string givens(Zifora::SDIM, '0');
+  for (unsigned p = 0; p < Zifora::SDIM; ++p)
+    if (play.puzzle.given(p)) givens[p] = char('0' + play.puzzle.get(p));
+  if (givens != rated_givens) {
+    rated_givens = givens;
+    rated = rated_difficulty(play.puzzle);
+  }
+  return rated;
+}
+
+// The status line: notes mode and the playing time, then the puzzle's
+// difficulty, or what a hint says while it is shown.
+BoardState BoardController::state(uint64_t now) {
+  BoardState state;
+  set_cells(state, play.puzzle);
+  state.cursor = play.curr;
+  // A message of the moment wins over the wait for a new puzzle.
+  state.message = !message.empty() ? message : waiting() ? translate("Generating…") : "";
+  static const char* const KEY_PHRASES[KEY_COLOURS] = {"Next number", "Mark", "Jump", "Commands"};
+  for (int k = 0; k < KEY_COLOURS; k++) state.key_labels[k] = translate(KEY_PHRASES[k]);
+  state.mark_errors = setup.mark_errors != 0;
+  state.mark_ambiguous = setup.mark_ambiguous != 0;
+  state.show_possibles_pattern = setup.show_possibles_pattern != 0;
+  state.transparency = setup.used_transparency();
+  // A cell's notes win over its possible numbers as digits.
+  const Zifora::Notes& notes = play.game.notes();
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) {
+    if (state.cells[p].number) continue;
+    state.small_digits[p] = notes.get(p);
+    if (state.small_digits[p] || !setup.show_possibles_digits) continue;
+    state.small_digits[p] = state.cells[p].possible;
+    state.possible_digits[p] = true;
+  }
+  state.notes_mode = play.notes_mode;
+  if (setup.highlight) state.highlight = state.cells[play.curr].number;
+  shown_seconds = play.time.seconds(now);
+  const std::string time = play_time_text(play.time, now);
+  state.status = play.notes_mode ? std::string(translate("Notes")) + "   " + time : time;
+  if (hint_shown()) {
+    state.hinted = hint.cells;
+    if (hint.phrase) add_status(state, formatted(translate(hint.phrase), hint.first, hint.second));
+  } else if (const int difficulty = puzzle_difficulty()) {
+    add_status(state, std::string(translate("Difficulty")) + ": " +
+                          translate(DIFFICULTY_NAMES[difficulty]));
+  }
+  return state;
+}
+
+void BoardController::painted() {
+  if (!message.empty())
+    message.clear();
+  else
+    solved_lock = false;
+}
+
+bool BoardController::clock_moved(uint64_t now) const {
+  return style_of(setup.look).extras && play.time.seconds(now) != shown_seconds;
+}
+
+}  // namespace ZiforaPlugin

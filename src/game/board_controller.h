@@ -1,0 +1,113 @@
+// The rules of play on the board: what each key and each game command of
+// the command menu does to the game, the lock after solving, the playing
+// time while the board is shown, the message to show, and the complete
+// state the painter draws. Times are milliseconds of a monotonic clock the
+// caller passes in; texts go through the translation passed in.
+#ifndef ZIFORA_BOARD_CONTROLLER_H
+#define ZIFORA_BOARD_CONTROLLER_H
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "boardstate.h"
+#include "difficulty.h"
+#include "playstate.h"
+#include "setupdata.h"
+
+namespace ZiforaPlugin {
+
+// The keys the board takes; a held key repeats as the same key.
+enum class BoardKey {
+  UP,
+  DOWN,
+  LEFT,
+  RIGHT,
+  OK,
+  RED,     // the cell's next possible number
+  GREEN,   // mark
+  YELLOW,  // jump to the free cell with the fewest possible numbers
+  INFO,    // notes mode on or off
+  UNDO,
+  REDO,
+  HINT,  // first press: show the next step; second: apply it
+  DIGIT_0,
+  DIGIT_1,
+  DIGIT_2,
+  DIGIT_3,
+  DIGIT_4,
+  DIGIT_5,
+  DIGIT_6,
+  DIGIT_7,
+  DIGIT_8,
+  DIGIT_9,
+  OTHER,  // any other key: it only shows the message again on a locked board
+};
+
+// The key of a number 0..9.
+constexpr BoardKey digit_key(unsigned number) { return BoardKey(int(BoardKey::DIGIT_0) + number); }
+
+// The command menu's commands that change the game.
+enum class GameCommand { UNDO, REDO, FILL_NOTES, CLEAR_NOTES, RESET, HINT, NOTES_MODE };
+
+// What the screen does after a key.
+enum class BoardAction {
+  NONE,        // nothing changed: no repaint
+  PAINT,       // paint the board
+  NEW_PUZZLE,  // start a new puzzle, call check_solved, then paint
+};
+
+class BoardController {
+ public:
+  using Translate = std::function<const char*(const char*)>;
+  // Whether a new puzzle is being made: the board then takes no key.
+  using Waiting = std::function<bool()>;
+
+  // Works on play and reads setup, which both outlive the controller.
+  BoardController(PlayState& play, const SetupData& setup, Translate translate, Waiting waiting);
+
+  BoardAction key(BoardKey key, uint64_t now);
+  void command(GameCommand command, uint64_t now);
+  // A solved puzzle locks the board and shows the congratulations; where
+  // the status line shows the clock, they say the time too.
+  void check_solved(uint64_t now);
+  // The clock runs while the board is shown and the puzzle is not solved.
+  void track_time(bool board_shown, uint64_t now);
+
+  // Everything the painter draws; its clock is the one clock_moved compares with.
+  BoardState state(uint64_t now);
+  // The state handed out last has been drawn: its message is shown once, and
+  // the lock after solving lasts while the message is shown.
+  void painted();
+  // Whether the status line's clock has changed since the last state.
+  bool clock_moved(uint64_t now) const;
+
+ private:
+  const char* translate(const char* phrase) const { return translation(phrase); }
+  // The difficulty of the puzzle's givens, rated once for each new puzzle.
+  int puzzle_difficulty();
+  // The puzzle and the notes as text: a hint fits while they stay the same.
+  std::string board_text() const;
+  // Whether the hint found last still fits the board.
+  bool hint_shown() const;
+  void hint_key();
+  // A number, or in notes mode a note (0 clears the cell's notes).
+  void number_key(unsigned number);
+  void move(BoardKey key);
+
+  PlayState& play;
+  const SetupData& setup;
+  Translate translation;
+  Waiting waiting;
+  std::string message;  // to show; empty: none
+  bool solved_lock;
+  uint32_t shown_seconds;  // the playing time of the last state
+  BoardHint hint;
+  std::string hint_board;  // board_text() when the hint was found
+  std::string rated_givens;
+  int rated;
+};
+
+}  // namespace ZiforaPlugin
+
+#endif

@@ -1,0 +1,30 @@
+// What one game is played on: the puzzle, the cursor, the notes and undo
+// history, notes mode and the playing time.
+#ifndef ZIFORA_PLAYSTATE_H
+#define ZIFORA_PLAYSTATE_H
+
+#include "game.h"
+#include "playtime.h"
+#include "puzzle.h"
+
+namespace ZiforaPlugin {
+
+struct PlayState {
+  Zifora::Puzzle puzzle{nullptr};
+  Zifora::Pos curr = 0;
+  // The notes and the undo history of the puzzle above.
+  Zifora::Game game{puzzle};
+  // Counts while the board is shown and the puzzle is not solved.
+  Zifora::PlayTime time;
+  bool notes_mode = false;
+
+  // After a new or loaded puzzle: no notes, a new history, no time played.
+  void new_game() {
+    game.start();
+    time.set(0);
+  }
+};
+
+}  // namespace ZiforaPlugin
+
+#endif

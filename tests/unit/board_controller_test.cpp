@@ -1,0 +1,484 @@
+// The rules of play: key sequences on a board and the state it hands out.
+#include "board_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "style.h"
+
+namespace {
+
+using namespace ZiforaPlugin;
+
+const std::string SOLUTION =
+    "123456789456789123789123456231674895875912364694538217317265948542897631968341572";
+
+// The solution with these cells open.
+std::string givens_without(const std::vector<int>& open) {
+  std::string givens = SOLUTION;
+  for (int p : open) givens[p] = '_';
+  return givens;
+}
+
+// The first row open, and cell 9 below it: cell 0 may hold 1 or 4 (the
+// solution has 1), every other cell of the row one number.
+const std::string FIRST_ROW_OPEN = givens_without({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+
+// One character a key: ^ v < > the arrows, 0-9 the digits, R G Y the colour
+// keys, i Info, u undo, r redo, h hint, o OK, x any other key; spaces part groups.
+std::vector<BoardKey> keys_of(const std::string& text) {
+  static const std::map<char, BoardKey> KEYS = {
+      {'^', BoardKey::UP},     {'v', BoardKey::DOWN}, {'<', BoardKey::LEFT},
+      {'>', BoardKey::RIGHT},  {'R', BoardKey::RED},  {'G', BoardKey::GREEN},
+      {'Y', BoardKey::YELLOW}, {'i', BoardKey::INFO}, {'u', BoardKey::UNDO},
+      {'r', BoardKey::REDO},   {'h', BoardKey::HINT}, {'o', BoardKey::OK},
+      {'x', BoardKey::OTHER}};
+  std::vector<BoardKey> keys;
+  for (char c : text) {
+    if (c == ' ') continue;
+    if (c >= '0' && c <= '9') {
+      keys.push_back(digit_key(unsigned(c - '0')));
+      continue;
+    }
+    const auto key = KEYS.find(c);
+    EXPECT_NE(key, KEYS.end()) << "no key '" << c << "'";
+    if (key != KEYS.end()) keys.push_back(key->second);
+  }
+  return keys;
+}
+
+const char* untranslated(const char* phrase) { return phrase; }
+
+// A board on the screen: the controller over a game, a clock in
+// milliseconds, and a screen that paints after every key.
+struct Screen {
+  explicit Screen(const std::string& givens, BoardController::Translate translate = untranslated)
+      : controller(play, setup, std::move(translate), [this] { return waiting; }) {
+    play.puzzle = Zifora::Puzzle(givens.c_str());
+    play.new_game();
+  }
+
+  // The keys, each painted as the game screen does; the last key's action.
+  BoardAction press(const std::string& keys) {
+    BoardAction action = BoardAction::NONE;
+    for (BoardKey key : keys_of(keys)) {
+      action = controller.key(key, now);
+      if (action == BoardAction::NEW_PUZZLE) ++new_puzzles;
+      if (action != BoardAction::NONE) paint();
+    }
+    return action;
+  }
+
+  BoardState paint() {
+    last = controller.state(now);
+    controller.painted();
+    return last;
+  }
+
+  PlayState play;
+  SetupData setup;
+  bool waiting = false;
+  uint64_t now = 0;
+  int new_puzzles = 0;
+  BoardState last;
+  BoardController controller;
+};
+
+// A cell as two characters: its number or '.', then its colour: '.' plain,
+// g given, m marked, e error, a ambiguous, h highlighted, # shown by a hint.
+std::string cell_text(const BoardState& state, unsigned pos) {
+  static const char COLOURS[CELL_STATES + 1] = ".gmeah#";
+  const unsigned number = state.cells[pos].number;
+  return std::string(1, number ? char('0' + number) : '.') + COLOURS[cell_state(state, pos)];
+}
+
+// The cursor's row, its cells apart.
+std::string row_text(const BoardState& state) {
+  std::string text;
+  const unsigned row = state.cursor / 9;
+  for (unsigned p = row * 9; p < row * 9 + 9; ++p)
+    text += (text.empty() ? "" : " ") + cell_text(state, p);
+  return text;
+}
+
+// The small digits in the cursor's cell.
+std::string small_digits_text(const BoardState& state) {
+  std::string text;
+  for (unsigned n = 1; n <= 9; ++n)
+    if (state.small_digits[state.cursor] & (1u << n)) text += char('0' + n);
+  return text;
+}
+
+const char* const EMPTY_ROW = ".. .. .. .. .. .. .. .. ..";
+
+struct PlayCase {
+  const char* name;
+  const char* keys;
+  unsigned cursor;
+  const char* row;    // the cursor's row; null: not checked
+  const char* notes;  // the small digits in the cursor's cell; null: not checked
+  const char* status;
+};
+
+// The cursor starts on cell 0; the look is modern (a status line); the
+// highlight is on, so a cell with the cursor's number is highlighted.
+const PlayCase PLAY_CASES[] = {
+    {"nothing pressed", "", 0, EMPTY_ROW, "", "0:00 · Difficulty: easy"},
+    {"up and left stop at the edges", "^^<<", 0, EMPTY_ROW, nullptr, nullptr},
+    {"right stops at the edge, no wrap", ">>>>>>>>>>", 8, EMPTY_ROW, nullptr, nullptr},
+    {"down stops at the edge, no wrap", "vvvvvvvvvv", 72, nullptr, nullptr, nullptr},
+    {"right and down", ">>v", 11, ".. 5g 6g 7g 8g 9g 1g 2g 3g", nullptr, nullptr},
+    {"a digit enters a number", "1", 0, "1a .. .. .. .. .. .. .. ..", nullptr, nullptr},
+    {"a number breaking a rule is an error", ">5", 1, ".. 5e .. .. .e .. .. .. ..", nullptr,
+     nullptr},
+    {"0 empties the cell", "10", 0, EMPTY_ROW, nullptr, nullptr},
+    {"a given takes no number", "vv5", 18, "7g 8g 9g 1g 2g 3g 4g 5g 6g", nullptr, nullptr},
+    {"the cursor's number highlights the others", "v5", 9, "5e 5h 6g 7g 8g 9g 1g 2g 3g", nullptr,
+     nullptr},
+    {"red enters the first possible number", "R", 0, "1a .. .. .. .. .. .. .. ..", nullptr,
+     nullptr},
+    {"red enters the next possible number", "RR", 0, "4a .. .. .e .. .. .. .. ..", nullptr,
+     nullptr},
+    {"red after the last empties", "RRR", 0, EMPTY_ROW, nullptr, nullptr},
+    {"green marks", "1G", 0, "1m .. .. .. .. .. .. .. ..", nullptr, nullptr},
+    {"green again unmarks", "1GG", 0, "1a .. .. .. .. .. .. .. ..", nullptr, nullptr},
+    {"yellow jumps to the most constrained free cell", "Y", 1, nullptr, nullptr, nullptr},
+    {"yellow searches on from the cursor", "YY", 2, nullptr, nullptr, nullptr},
+    {"notes mode shows in the status line", "i", 0, EMPTY_ROW, "",
+     "Notes   0:00 · Difficulty: easy"},
+    {"digits in notes mode toggle notes", "i 151", 0, EMPTY_ROW, "5", nullptr},
+    {"0 in notes mode clears the notes", "i 15 0", 0, EMPTY_ROW, "", nullptr},
+    {"info again ends notes mode", "i 1 i 4", 0, "4a .. .. .e .. .. .. .. ..", "",
+     "0:00 · Difficulty: easy"},
+    {"a number leaves its row's notes", "i 4 i > 4 <", 0, ".. 4e .. .e .. .. .. .. ..", "",
+     nullptr},
+    {"no notes in a filled cell", "1 i 5", 0, "1a .. .. .. .. .. .. .. ..", "", nullptr},
+    {"undo takes back the last change", "1>2 u", 1, "1a .. .. .. .. .. .. .. ..", nullptr, nullptr},
+    {"undo leaves the cursor where it is", "1>2 uu", 1, EMPTY_ROW, nullptr, nullptr},
+    {"undo with nothing to undo", "u", 0, EMPTY_ROW, nullptr, nullptr},
+    {"redo does it again", "1>2 uu r", 1, "1a .. .. .. .. .. .. .. ..", nullptr, nullptr},
+    {"a change after undo drops the redo", "1>2 uu < 4 r", 0, "4a .. .. .e .. .. .. .. ..", nullptr,
+     nullptr},
+    {"the hint's first press shows the step", "h", 0, ".# .. .. .. .. .. .. .. ..", nullptr,
+     "0:00 · Hidden single in box 1"},
+    {"the hint's second press applies it", "hh", 0, "1a .. .. .. .. .. .. .. ..", nullptr,
+     "0:00 · Difficulty: easy"},
+    {"a change in between ends the hint", "h > 3 <", 0, nullptr, nullptr,
+     "0:00 · Difficulty: easy"},
+    {"the wrong-number hint moves the cursor", "4 >>> h", 0, "4# .. .. .e .. .. .. .. ..", nullptr,
+     "0:00 · Wrong number in row 1, column 1"},
+    {"OK does nothing on an unsolved board", "o", 0, EMPTY_ROW, nullptr, nullptr},
+};
+
+TEST(BoardController, KeysOfPlay) {
+  for (const PlayCase& c : PLAY_CASES) {
+    SCOPED_TRACE(std::string(c.name) + ": " + c.keys);
+    Screen screen(FIRST_ROW_OPEN);
+    screen.press(c.keys);
+    const BoardState state = screen.controller.state(screen.now);
+    EXPECT_EQ(state.cursor, c.cursor);
+    if (c.row) {
+      EXPECT_EQ(row_text(state), c.row);
+    }
+    if (c.notes) {
+      EXPECT_EQ(small_digits_text(state), c.notes);
+    }
+    if (c.status) {
+      EXPECT_EQ(state.status, c.status);
+    }
+    EXPECT_EQ(state.message, "");
+  }
+}
+
+// Keys that act and those that do not: only those that act repaint.
+TEST(BoardController, OnlyKeysThatActAskForAPaint) {
+  const struct {
+    const char* keys;
+    BoardAction action;
+  } cases[] = {
+      {"^", BoardAction::PAINT}, {"R", BoardAction::PAINT}, {"5", BoardAction::PAINT},
+      {"u", BoardAction::PAINT}, {"o", BoardAction::NONE},  {"x", BoardAction::NONE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Screen screen(FIRST_ROW_OPEN);
+    EXPECT_EQ(screen.press(c.keys), c.action);
+  }
+}
+
+TEST(BoardController, NoPlayWhileANewPuzzleIsMade) {
+  Screen screen(FIRST_ROW_OPEN);
+  screen.waiting = true;
+  EXPECT_EQ(screen.press("1"), BoardAction::NONE);
+  EXPECT_EQ(screen.press(">"), BoardAction::NONE);
+  const BoardState state = screen.paint();
+  EXPECT_EQ(state.message, "Generating…");
+  EXPECT_EQ(state.cursor, 0u);
+  EXPECT_EQ(row_text(state), EMPTY_ROW);
+  screen.waiting = false;
+  screen.press("1");
+  EXPECT_EQ(screen.last.message, "");
+  EXPECT_EQ(row_text(screen.last), "1a .. .. .. .. .. .. .. ..");
+}
+
+const std::string ONE_OPEN = givens_without({40});
+
+// The congratulations once, again on every key of the locked board, until
+// OK asks for a new puzzle.
+TEST(BoardController, SolvedLocksTheBoardUntilOk) {
+  Screen screen(ONE_OPEN);
+  screen.play.curr = 40;
+  screen.controller.track_time(true, 0);
+  screen.now = 65000;
+  EXPECT_EQ(screen.press("1"), BoardAction::PAINT);
+  EXPECT_EQ(screen.last.message,
+            "Congratulations!\nPress OK to start a new puzzle\nSolved in 1:05");
+  EXPECT_EQ(screen.controller.state(screen.now).message, "");  // shown once
+  screen.press("^ < 5 R G");
+  EXPECT_EQ(screen.last.cursor, 40u);
+  EXPECT_EQ(screen.last.cells[40].number, 1u);
+  EXPECT_NE(screen.last.message, "");
+  EXPECT_EQ(screen.press("x"), BoardAction::PAINT);
+  EXPECT_NE(screen.last.message, "");
+  EXPECT_EQ(screen.new_puzzles, 0);
+  EXPECT_EQ(screen.press("o"), BoardAction::NEW_PUZZLE);
+  EXPECT_EQ(screen.new_puzzles, 1);
+}
+
+// Without the status line the message does not say the time.
+TEST(BoardController, TheClassicLooksMessageHasNoTime) {
+  Screen screen(ONE_OPEN);
+  screen.setup.look = LOOK_CLASSIC;
+  screen.play.curr = 40;
+  screen.press("1");
+  EXPECT_EQ(screen.last.message, "Congratulations!\nPress OK to start a new puzzle");
+}
+
+// The lock lasts while the message is shown: a paint without it frees the board.
+TEST(BoardController, APaintAfterTheMessageFreesTheBoard) {
+  Screen screen(ONE_OPEN);
+  screen.play.curr = 40;
+  screen.press("1");
+  screen.paint();
+  screen.press("^");
+  EXPECT_EQ(screen.last.cursor, 31u);
+}
+
+// A new puzzle that is solved at once (every cell given) locks the board again.
+TEST(BoardController, ANewPuzzleSolvedAtOnceLocksAgain) {
+  Screen screen(ONE_OPEN);
+  screen.play.curr = 40;
+  screen.press("1 o");
+  screen.play.puzzle = Zifora::Puzzle(SOLUTION.c_str());
+  screen.play.new_game();
+  screen.controller.check_solved(screen.now);
+  EXPECT_NE(screen.paint().message, "");
+  screen.press("^");
+  EXPECT_EQ(screen.last.cursor, 40u);
+}
+
+// A loaded full grid is solved, but free until a key the board acts on.
+TEST(BoardController, AFullGridLocksAtTheFirstKeyThatActs) {
+  Screen screen(SOLUTION);
+  screen.play.curr = 40;
+  EXPECT_EQ(screen.paint().message, "");
+  EXPECT_EQ(screen.press("o"), BoardAction::NONE);
+  screen.press("Y");
+  EXPECT_EQ(screen.last.cursor, 40u);
+  EXPECT_NE(screen.last.message, "");
+}
+
+enum class Event { SHOW, HIDE, SOLVE };
+
+struct TimeStep {
+  uint64_t at;
+  Event event;
+};
+
+struct TimeCase {
+  const char* name;
+  std::vector<TimeStep> steps;
+  uint64_t read_at;
+  const char* time;
+};
+
+// The screen tells after every key whether the board is shown.
+const TimeCase TIME_CASES[] = {
+    {"never shown", {}, 9000, "0:00"},
+    {"shown", {{0, Event::SHOW}}, 5999, "0:05"},
+    {"shown, then hidden", {{0, Event::SHOW}, {3000, Event::HIDE}}, 10000, "0:03"},
+    {"shown again", {{0, Event::SHOW}, {2000, Event::HIDE}, {5000, Event::SHOW}}, 9000, "0:06"},
+    {"stops when solved", {{0, Event::SHOW}, {4000, Event::SOLVE}}, 60000, "0:04"},
+    {"an hour", {{0, Event::SHOW}}, 3723000, "1:02:03"},
+};
+
+TEST(BoardController, TimeCountsOnlyWhileShownAndUnsolved) {
+  for (const TimeCase& c : TIME_CASES) {
+    SCOPED_TRACE(c.name);
+    Screen screen(ONE_OPEN);
+    screen.play.curr = 40;
+    for (const TimeStep& step : c.steps) {
+      screen.now = step.at;
+      if (step.event == Event::SOLVE) screen.press("1");
+      screen.controller.track_time(step.event != Event::HIDE, step.at);
+    }
+    screen.now = c.read_at;
+    const std::string status = screen.controller.state(c.read_at).status;
+    EXPECT_EQ(status.substr(0, status.find(' ')), c.time);
+  }
+}
+
+// The status line's clock asks for a repaint once a second, where there is one.
+TEST(BoardController, TheClockMovesOnceASecond) {
+  Screen screen(ONE_OPEN);
+  screen.controller.track_time(true, 0);
+  screen.controller.state(0);
+  EXPECT_FALSE(screen.controller.clock_moved(999));
+  EXPECT_TRUE(screen.controller.clock_moved(1000));
+  screen.controller.state(1000);
+  EXPECT_FALSE(screen.controller.clock_moved(1500));
+  screen.setup.look = LOOK_CLASSIC;
+  EXPECT_FALSE(screen.controller.clock_moved(5000));
+}
+
+struct CommandCase {
+  const char* name;
+  const char* keys;  // before the command
+  GameCommand command;
+  const char* row;
+  const char* notes;
+};
+
+const CommandCase COMMAND_CASES[] = {
+    {"undo", "1", GameCommand::UNDO, EMPTY_ROW, ""},
+    {"redo", "1u", GameCommand::REDO, "1a .. .. .. .. .. .. .. ..", ""},
+    {"fill in all notes", "", GameCommand::FILL_NOTES, EMPTY_ROW, "14"},
+    {"clear all notes", "i 12", GameCommand::CLEAR_NOTES, EMPTY_ROW, ""},
+    {"reset keeps marks", "1G > 2", GameCommand::RESET, ".m .. .. .. .. .. .. .. ..", nullptr},
+    {"hint: the first press", "", GameCommand::HINT, ".# .. .. .. .. .. .. .. ..", nullptr},
+    {"notes mode", "", GameCommand::NOTES_MODE, EMPTY_ROW, nullptr},
+};
+
+TEST(BoardController, GameCommandsOfTheCommandMenu) {
+  for (const CommandCase& c : COMMAND_CASES) {
+    SCOPED_TRACE(c.name);
+    Screen screen(FIRST_ROW_OPEN);
+    screen.press(c.keys);
+    screen.controller.command(c.command, screen.now);
+    const BoardState state = screen.paint();
+    if (c.row) {
+      EXPECT_EQ(row_text(state), c.row);
+    }
+    if (c.notes) {
+      EXPECT_EQ(small_digits_text(state), c.notes);
+    }
+  }
+}
+
+TEST(BoardController, CommandsShareTheKeysRules) {
+  Screen by_keys(FIRST_ROW_OPEN), by_commands(FIRST_ROW_OPEN);
+  by_keys.press("i 1 i hh");
+  by_commands.controller.command(GameCommand::NOTES_MODE, 0);
+  by_commands.press("1");
+  by_commands.controller.command(GameCommand::NOTES_MODE, 0);
+  by_commands.controller.command(GameCommand::HINT, 0);
+  by_commands.controller.command(GameCommand::HINT, 0);
+  EXPECT_EQ(row_text(by_commands.paint()), row_text(by_keys.paint()));
+  EXPECT_EQ(by_commands.last.status, by_keys.last.status);
+}
+
+TEST(BoardController, ResetClearsMarksWhenSetUpSo) {
+  Screen screen(FIRST_ROW_OPEN);
+  screen.setup.clear_marks = 1;
+  screen.press("1G");
+  screen.controller.command(GameCommand::RESET, 0);
+  EXPECT_EQ(row_text(screen.paint()), EMPTY_ROW);
+}
+
+TEST(BoardController, NoHintCommandWhileANewPuzzleIsMade) {
+  Screen screen(FIRST_ROW_OPEN);
+  screen.waiting = true;
+  screen.controller.command(GameCommand::HINT, 0);
+  screen.waiting = false;
+  EXPECT_EQ(row_text(screen.paint()), EMPTY_ROW);
+}
+
+struct SettingCase {
+  const char* name;
+  int32_t SetupData::*field;
+  int32_t value;
+  const char* keys;
+  const char* row;
+  const char* notes;
+};
+
+const SettingCase SETTING_CASES[] = {
+    {"errors unmarked", &SetupData::mark_errors, 0, ">5", ".. 5. .. .. .. .. .. .. ..", nullptr},
+    {"no highlight", &SetupData::highlight, 0, "v5", "5e 5g 6g 7g 8g 9g 1g 2g 3g", nullptr},
+    {"possible numbers as digits", &SetupData::show_possibles_digits, 1, "", EMPTY_ROW, "14"},
+    {"notes win over possible numbers", &SetupData::show_possibles_digits, 1, "i 4", EMPTY_ROW,
+     "4"},
+    {"a number keeps its row's notes", &SetupData::remove_notes, 0, "i 4 i > 4 <", nullptr, "4"},
+};
+
+TEST(BoardController, SettingsChangeThePlay) {
+  for (const SettingCase& c : SETTING_CASES) {
+    SCOPED_TRACE(c.name);
+    Screen screen(FIRST_ROW_OPEN);
+    screen.setup.*c.field = c.value;
+    screen.press(c.keys);
+    const BoardState state = screen.paint();
+    if (c.row) {
+      EXPECT_EQ(row_text(state), c.row);
+    }
+    if (c.notes) {
+      EXPECT_EQ(small_digits_text(state), c.notes);
+    }
+  }
+}
+
+TEST(BoardController, TheStateCarriesTheSettingsThePainterNeeds) {
+  Screen screen(FIRST_ROW_OPEN);
+  screen.setup.transparency = 130;
+  screen.setup.show_possibles_pattern = 1;
+  screen.setup.mark_ambiguous = 0;
+  const BoardState state = screen.paint();
+  EXPECT_EQ(state.transparency, 100);
+  EXPECT_TRUE(state.show_possibles_pattern);
+  EXPECT_FALSE(state.mark_ambiguous);
+  EXPECT_EQ(state.cells[0].possible, (1u << 1) | (1u << 4));
+  EXPECT_TRUE(state.cells[9].given == false && state.cells[10].given);
+}
+
+// Every text the board shows goes through the translation.
+TEST(BoardController, TextsAreTranslated) {
+  static const std::map<std::string, std::string> GERMAN = {
+      {"Notes", "Notizen"},
+      {"Difficulty", "Schwierigkeit"},
+      {"easy", "leicht"},
+      {"Next number", "Nächste Zahl"},
+      {"Mark", "Markieren"},
+      {"Jump", "Springen"},
+      {"Commands", "Befehle"},
+      {"Solved in %s", "Gelöst in %s"},
+      {"Congratulations!\nPress OK to start a new puzzle", "Glückwunsch!\nOK: neues Rätsel"},
+  };
+  const auto german = [](const char* phrase) {
+    const auto found = GERMAN.find(phrase);
+    return found == GERMAN.end() ? phrase : found->second.c_str();
+  };
+  Screen screen(ONE_OPEN, german);
+  screen.play.curr = 40;
+  screen.press("i");
+  EXPECT_EQ(screen.last.status, "Notizen   0:00 · Schwierigkeit: leicht");
+  const std::array<std::string, KEY_COLOURS> labels = {"Nächste Zahl", "Markieren", "Springen",
+                                                       "Befehle"};
+  EXPECT_EQ(screen.last.key_labels, labels);
+  screen.press("i 1");
+  EXPECT_EQ(screen.last.message, "Glückwunsch!\nOK: neues Rätsel\nGelöst in 0:00");
+}
+
+}  // namespace
