@@ -103,10 +103,9 @@ std::string base_name(const std::string& path) {
 // solution left out, control codes as blanks, blanks at both ends cut.
 std::string description_after(const std::string& line, size_t end, const std::string& solution) {
   std::string text = line.substr(std::min(end + 1, line.size()));
-  const size_t first_end = std::min(text.find_first_of(" \t,"), text.size());
-  const size_t first_begin = text.find_first_not_of(" \t");
-  if (first_begin != std::string::npos &&
-      text.compare(first_begin, first_end - first_begin, solution) == 0)
+  const size_t first_begin = std::min(text.find_first_not_of(" \t"), text.size());
+  const size_t first_end = std::min(text.find_first_of(" \t,", first_begin), text.size());
+  if (text.compare(first_begin, first_end - first_begin, solution) == 0)
     text.erase(0, first_end + 1);
   for (char& c : text)
     if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
@@ -141,10 +140,12 @@ class Import {
  public:
   Import(std::ostream& err, bool progress) : err(err), progress(progress) {}
 
-  // False with a message when the list cannot be read or written.
+  // False with a message when the list cannot be read, or the plugin
+  // would not rewrite it.
   bool read_list(const std::string& path);
   // False with a message when the input cannot be read to its end.
   bool add(std::istream& in, const std::string& shown, const std::string& name);
+  // Writes the list with the lines added, if any; false with a message.
   bool write_list(const std::string& path);
   void summary(const std::string& path);
 
