@@ -17,6 +17,7 @@
 #include "banded.h"
 #include "counter.h"
 #include "generator.h"
+#include "import.h"
 #include "lines.h"
 #include "rated.h"
 #include "solver.h"
@@ -34,6 +35,7 @@ const char USAGE[] =
     "       zifora count [--limit N] [--stats] [FILE]\n"
     "       zifora rate [--stats] [FILE]\n"
     "       zifora steps [--stats] [FILE]\n"
+    "       zifora import --list FILE INPUT...   (zifora import --help)\n"
     "Puzzles are read one a line from FILE or standard input: 81 cells (digits,\n"
     "'.', '0' or '_' for empty) or the puzzle text form. Blank lines and lines\n"
     "starting with '#' are skipped; text after a blank, tab or comma that follows\n"
@@ -411,6 +413,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     out << USAGE;
     return 0;
   }
+  if (!args.empty() && args[0] == "import") return run_import(args, in, out, err);
   Options options;
   std::string error;
   if (!parse_options(args, options, error)) {

@@ -101,9 +101,8 @@ bool skipped_line(const std::string& line) {
 
 bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error) {
   // The puzzle is the line's first field; what follows a separator is ignored.
-  size_t begin = raw.find_first_not_of(" \t");
-  if (begin == std::string::npos) begin = raw.size();
-  size_t end = std::min(raw.find_first_of(" \t,\r", begin), raw.size());
+  size_t begin = std::min(raw.find_first_not_of(" \t"), raw.size());
+  size_t end = puzzle_end(raw);
   std::string line = raw.substr(begin, end - begin);
   if (line.find(':') != std::string::npos || line.find('+') != std::string::npos) {
     std::string givens = line.substr(0, line.find(':'));
@@ -131,6 +130,11 @@ bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error
     return false;
   }
   return true;
+}
+
+size_t puzzle_end(const std::string& line) {
+  const size_t begin = std::min(line.find_first_not_of(" \t"), line.size());
+  return std::min(line.find_first_of(" \t,\r", begin), line.size());
 }
 
 }  // namespace Tool

@@ -45,6 +45,10 @@ bool skipped_line(const std::string& line);
 // bad input.
 bool parse_puzzle(const std::string& line, std::string& cells, std::string& error);
 
+// Where the puzzle of a line ends: its first blank, tab, comma or CR after
+// the blanks before it, else the line's end.
+size_t puzzle_end(const std::string& line);
+
 }  // namespace Tool
 }  // namespace Zifora
 

@@ -12,11 +12,13 @@ Game::Game(Puzzle& puzzle) : board(puzzle) {}
 void Game::start() {
   cell_notes.clear_all();
   history.clear();
+  trial = RedTrial{};
 }
 
 void Game::start(const Notes& notes) {
   cell_notes = notes;
   history.clear();
+  trial = RedTrial{};
 }
 
 uint16_t Game::state(Pos pos) const {
@@ -30,7 +32,6 @@ void Game::restore(Pos pos, uint16_t state) {
   cell_notes.set(pos, state & NOTE_BITS);
 }
 
-// Runs change and keeps the cells it changed as one step.
 template <typename Change>
 bool Game::record(Change change) {
   uint16_t before[SDIM];
@@ -43,6 +44,7 @@ bool Game::record(Change change) {
     if (after != before[p]) changes[count++] = CellChange{uint8_t(p), before[p], after};
   }
   history.push(changes, count);
+  if (count) trial = RedTrial{};
   return count != 0;
 }
 
@@ -55,7 +57,19 @@ bool Game::enter(Pos pos, unsigned number, bool remove_notes) {
 }
 
 bool Game::enter_next(Pos pos, bool remove_notes) {
-  return enter(pos, board.next_number(pos), remove_notes);
+  if (board.given(pos)) return false;
+  const unsigned number = board.next_number(pos);
+  if (board.get(pos) == number) return false;
+  const RedTrial tried = trial;
+  const bool going_on = tried.active && tried.pos == pos && tried.number == board.get(pos);
+  uint32_t taken = 0;
+  record([&] {
+    if (going_on) cell_notes.give_back_to_peers(pos, tried.number, tried.taken);
+    board.set(pos, number);
+    if (remove_notes && number) taken = cell_notes.remove_from_peers(pos, number);
+  });
+  if (number) trial = RedTrial{true, pos, number, taken};
+  return true;
 }
 
 bool Game::toggle_mark(Pos pos) {
@@ -90,11 +104,15 @@ bool Game::reset(bool clear_marks) {
 }
 
 bool Game::undo() {
-  return history.undo([&](Pos pos, uint16_t state) { restore(pos, state); });
+  if (!history.undo([&](Pos pos, uint16_t state) { restore(pos, state); })) return false;
+  trial = RedTrial{};
+  return true;
 }
 
 bool Game::redo() {
-  return history.redo([&](Pos pos, uint16_t state) { restore(pos, state); });
+  if (!history.redo([&](Pos pos, uint16_t state) { restore(pos, state); })) return false;
+  trial = RedTrial{};
+  return true;
 }
 
 }  // namespace Zifora

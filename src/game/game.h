@@ -32,7 +32,10 @@ class Game {
   // A number (0 empties) in a cell that is not given; with remove_notes the
   // number leaves the notes of the cell's row, column and region.
   bool enter(Pos pos, unsigned number, bool remove_notes);
-  // The cell's next possible number, as the Red key enters it.
+  // The cell's next possible number, as the Red key enters it. Presses in
+  // a row on one cell are a trial: the notes a tried number took come back
+  // when Red moves on or empties the cell; the number Red leaves keeps them
+  // out as an entered number does.
   bool enter_next(Pos pos, bool remove_notes);
   bool toggle_mark(Pos pos);
   // Notes change only in empty cells that are not given.
@@ -54,12 +57,23 @@ class Game {
   uint16_t state(Pos pos) const;
   void restore(Pos pos, uint16_t state);
   bool notes_editable(Pos pos) const;
+  // Keeps the cells change changed as one step; a step ends Red's trial.
   template <typename Change>
   bool record(Change change);
+
+  // Red's trial: the cell, the number it entered last and the peers whose
+  // notes that number took (as Notes::remove_from_peers tells them).
+  struct RedTrial {
+    bool active = false;
+    Pos pos;
+    unsigned number = 0;
+    uint32_t taken = 0;
+  };
 
   Puzzle& board;
   Notes cell_notes;
   History history;
+  RedTrial trial;
 };
 
 }  // namespace Zifora

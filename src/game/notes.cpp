@@ -24,10 +24,27 @@ void Notes::fill(const Puzzle& puzzle) {
   }
 }
 
-void Notes::remove_from_peers(Pos pos, unsigned number) {
+uint32_t Notes::remove_from_peers(Pos pos, unsigned number) {
   assert(pos <= Pos::last());
   assert(number >= 1 && number <= DIM);
-  for (uint8_t peer : UNIT_TABLES.peers[pos]) masks[peer] = uint16_t(masks[peer] & ~(1u << number));
+  const uint16_t bit = uint16_t(1u << number);
+  uint32_t taken = 0;
+  for (unsigned k = 0; k < UNIT_TABLES.peers[pos].size(); ++k) {
+    uint16_t& mask = masks[UNIT_TABLES.peers[pos][k]];
+    if (mask & bit) taken |= 1u << k;
+    mask = uint16_t(mask & ~bit);
+  }
+  return taken;
+}
+
+void Notes::give_back_to_peers(Pos pos, unsigned number, uint32_t taken) {
+  assert(pos <= Pos::last());
+  assert(number >= 1 && number <= DIM);
+  for (unsigned k = 0; k < UNIT_TABLES.peers[pos].size(); ++k)
+    if ((taken >> k) & 1u) {
+      uint16_t& mask = masks[UNIT_TABLES.peers[pos][k]];
+      mask = uint16_t(mask | (1u << number));
+    }
 }
 
 bool Notes::operator==(const Notes& other) const {

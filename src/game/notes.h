@@ -41,8 +41,11 @@ class Notes {
   void clear_all();
   // Every empty cell's notes become its possible numbers; the others keep theirs.
   void fill(const Puzzle& puzzle);
-  // Takes number out of the notes of the 20 cells sharing a unit with pos.
-  void remove_from_peers(Pos pos, unsigned number);
+  // Takes number out of the notes of the 20 cells sharing a unit with pos;
+  // returns which of them had it: bit k for the k-th peer in ascending order.
+  uint32_t remove_from_peers(Pos pos, unsigned number);
+  // Puts number back into the notes of the peers of pos that taken names.
+  void give_back_to_peers(Pos pos, unsigned number, uint32_t taken);
 
   bool operator==(const Notes& other) const;
   bool operator!=(const Notes& other) const { return !(*this == other); }

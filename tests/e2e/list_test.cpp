@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -548,6 +549,39 @@ TEST(ListFile, SymbolicLinkIsFollowed) {
   EXPECT_TRUE(fs::is_symlink(s.list_path()));
   EXPECT_EQ(fs::read_symlink(s.list_path()), "../../lists/mine");
   s.expect_file(P2 + " second\n");
+}
+
+// The full grid without the given cells, 81 characters with "." for empty.
+std::string cells_with_holes(const std::vector<int>& holes) {
+  Grid numbers = solution_grid();
+  for (int h : holes) numbers[h] = 0;
+  std::string cells;
+  for (int n : numbers) cells += n ? char('0' + n) : '.';
+  return cells;
+}
+
+// Puzzles the tool adds while VDR runs are in the list when it opens next,
+// and load as a saved line does.
+TEST(ListFile, ImportedPuzzlesShowAtOnce) {
+  REQUIRE_ZIFORA();
+  Screen s(full_grid_options({{LIST, with_holes({0}) + " mine\n"}}));
+  ASSERT_TRUE(s.vdr.running());
+  s.open_board();
+  EXPECT_EQ(descriptions(s.open_load()), (std::vector<std::string>{"mine"}));
+  s.keys_then_board({"Back"});
+  const std::string input = s.vdr.dir() + "/collection.txt";
+  std::ofstream(input, std::ios::binary) << cells_with_holes({1}) << "\n"
+                                         << cells_with_holes({2}) << " the third\n"
+                                         << cells_with_holes({0}) << "\n";
+  const std::string command = std::string(E2E_ZIFORA_TOOL) + " import --list '" + s.list_path() +
+                              "' '" + input + "' 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(descriptions(s.open_load()),
+            (std::vector<std::string>{"mine", "collection #1", "the third"}));
+  s.press_on("the third", "Ok");
+  s.board = s.wait_board();
+  s.vdr.poll([&] { return s.cell(2) == EMPTY; });
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(s.cell(p), p == 2 ? EMPTY : GIVEN) << "cell " << p;
 }
 
 std::string read_file(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamefile.h"
+#include "units.h"
 
 using Zifora::Game;
 using Zifora::Pos;
@@ -138,6 +139,75 @@ TEST(Game, NumberLeavesTheNotesOfItsUnitsOnlyWhenAsked) {
     for (Pos p : {59u, 17u}) EXPECT_TRUE(game.notes().has(p, 6)) << p;
     game.undo();
     for (Pos p : {2u, 10u}) EXPECT_TRUE(game.notes().has(p, 6)) << p;
+  }
+}
+
+// The notes with number taken out of the peers of pos (none for 0).
+Zifora::Notes without(Zifora::Notes notes, Pos pos, unsigned number) {
+  if (number) notes.remove_from_peers(pos, number);
+  return notes;
+}
+
+// Red cycles one cell through its numbers to empty: at each press the
+// notes are those of the start without the number now in the cell, and each
+// press is one step back.
+TEST(Game, RedGivesBackWhatTheNumberBeforeTook) {
+  for (bool remove : {true, false}) {
+    SCOPED_TRACE(remove);
+    Puzzle puzzle(givens().c_str());
+    Game game(puzzle);
+    game.fill_notes();
+    const Zifora::Notes start = game.notes();
+    const Pos cell = 4;
+    std::vector<std::string> states{state(game)};
+    do {
+      ASSERT_TRUE(game.enter_next(cell, remove));
+      SCOPED_TRACE(puzzle.get(cell));
+      EXPECT_TRUE(game.notes() == without(start, cell, remove ? puzzle.get(cell) : 0));
+      states.push_back(state(game));
+    } while (puzzle.get(cell) != 0);
+    ASSERT_GT(states.size(), 3u);
+    for (std::size_t k = states.size() - 1; k > 0; --k) {
+      ASSERT_TRUE(game.undo());
+      EXPECT_EQ(state(game), states[k - 1]);
+    }
+  }
+}
+
+// A change between two presses ends the trial: the number Red left keeps
+// its notes out, as an entered number does. A refused change does not.
+TEST(Game, RedKeepsTheNotesOutOnceAnotherChangeCame) {
+  struct Between {
+    const char* name;
+    std::function<bool(Game&)> apply;
+    bool ends_trial;
+  };
+  const Between cases[] = {
+      {"number elsewhere", [](Game& g) { return g.enter(79, solution(79), false); }, true},
+      {"note elsewhere", [](Game& g) { return g.toggle_note(79, 1); }, true},
+      {"Red elsewhere", [](Game& g) { return g.enter_next(79, false); }, true},
+      {"undo and redo", [](Game& g) { return g.undo() && g.redo(); }, true},
+      {"refused note", [](Game& g) { return !g.toggle_note(0, 1); }, false},
+      {"nothing", [](Game&) { return true; }, false},
+  };
+  for (const Between& c : cases) {
+    SCOPED_TRACE(c.name);
+    Puzzle puzzle(givens().c_str());
+    Game game(puzzle);
+    game.fill_notes();
+    const Zifora::Notes start = game.notes();
+    const Pos cell = 4;
+    ASSERT_TRUE(game.enter_next(cell, true));
+    const unsigned left = puzzle.get(cell);
+    ASSERT_FALSE(without(start, cell, left) == start);  // the first number took notes
+    ASSERT_TRUE(c.apply(game));
+    const Zifora::Notes between = c.ends_trial ? game.notes() : start;
+    ASSERT_TRUE(game.enter_next(cell, true));
+    EXPECT_TRUE(game.notes() == without(between, cell, puzzle.get(cell)));
+    for (Pos peer : Zifora::UNIT_TABLES.peers[cell])
+      if (start.has(peer, left)) {
+        EXPECT_EQ(game.notes().has(peer, left), !c.ends_trial) << peer;
+      }
   }
 }
 

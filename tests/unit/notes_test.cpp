@@ -63,6 +63,25 @@ TEST(Notes, RemoveFromPeersTouchesExactlyTheRowColumnAndRegion) {
   }
 }
 
+// Only the peers that had the number are named, and only they get it back.
+TEST(Notes, RemoveFromPeersNamesWhatItTookAndGiveBackReturnsJustThat) {
+  Notes notes;
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) notes.set(p, p % 2 ? 1u << 4 : 1u << 6);
+  const Notes before = notes;
+  const uint32_t taken = notes.remove_from_peers(30, 4);
+  const auto& peers = Zifora::UNIT_TABLES.peers[30];
+  for (unsigned k = 0; k < peers.size(); ++k) {
+    SCOPED_TRACE(unsigned(peers[k]));
+    EXPECT_EQ((taken >> k) & 1u, peers[k] % 2u);
+    EXPECT_FALSE(notes.has(peers[k], 4));
+  }
+  EXPECT_EQ(taken >> peers.size(), 0u);
+  notes.give_back_to_peers(30, 4, taken);
+  EXPECT_TRUE(notes == before);
+  notes.give_back_to_peers(30, 4, 0);
+  EXPECT_TRUE(notes == before);
+}
+
 TEST(NotesText, WritesFieldsAndReadsThemBack) {
   Notes notes;
   notes.set(0, (1u << 1) | (1u << 5) | (1u << 9));
