@@ -124,12 +124,12 @@ Puzzle::Puzzle(const char* dump)
   assert(!puzzle_dump);
 }
 
-Puzzle::Puzzle(unsigned int givens_count, bool symmetric)
+Puzzle::Puzzle(unsigned int givens_count, bool symmetric, Random& random)
     : Numbers(nullptr), givens(nullptr), marks(nullptr), puzzle_dump(nullptr) {
   if (givens_count == 0)
     clear_givens();
   else
-    generate(givens_count, symmetric);
+    generate(givens_count, symmetric, random);
   assert(!puzzle_dump);
 }
 

@@ -8,6 +8,8 @@
 
 namespace Zifora {
 
+class Random;
+
 constexpr unsigned int DIM = 9;    // largest number; rows, columns, regions
 constexpr unsigned int SDIM = 81;  // cells
 
@@ -77,7 +79,7 @@ class Puzzle : public Numbers {
   // Reads the puzzle text form leniently; null gives an empty puzzle.
   explicit Puzzle(const char* dump = nullptr);
   // Empty for 0 givens, otherwise a newly generated puzzle.
-  Puzzle(unsigned int givens_count, bool symmetric);
+  Puzzle(unsigned int givens_count, bool symmetric, Random& random);
   // Copies numbers, givens, marks and the possible numbers; text buffers
   // are never shared.
   Puzzle(const Puzzle& other);
@@ -110,8 +112,9 @@ class Puzzle : public Numbers {
   void toggle_mark(Pos pos);
   void set_givens(const Numbers& numbers, const bool* mask);
   void clear_givens();
-  // A new puzzle with exactly givens_count givens and one solution.
-  void generate(unsigned int givens_count, bool symmetric);
+  // A new puzzle with exactly givens_count givens and one solution, drawn
+  // from random.
+  void generate(unsigned int givens_count, bool symmetric, Random& random);
 
  private:
   bool correct(Pos pos) const;

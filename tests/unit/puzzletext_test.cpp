@@ -6,6 +6,7 @@
 #include <string>
 
 #include "puzzle.h"
+#include "random.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ TEST(PuzzleText, TheFormsThePluginWrites) {
   // Current numbers may break rules: errors are part of playing.
   EXPECT_TRUE(is_puzzle_text(GIVENS + ":" + with(CURRENT, 0, '2') + ":" + MARKS));
   for (unsigned seed_round = 0; seed_round < 3; seed_round++) {
-    Zifora::Puzzle puzzle(36, seed_round % 2 == 0);
+    Zifora::Random random(seed_round);
+    Zifora::Puzzle puzzle(36, seed_round % 2 == 0, random);
     EXPECT_TRUE(is_puzzle_text(puzzle.get_dump())) << puzzle.get_dump();
     const Zifora::Pos free = puzzle.next_free(Zifora::Pos(0));
     puzzle.set(free, puzzle.next_number(free));
