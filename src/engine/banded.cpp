@@ -110,25 +110,10 @@ class Search {
   bool in_band() {
     // Beyond the band's hardest technique the puzzle is out; for the top
     // band the first technique of it is enough.
-    Technique ceiling = band == Band::extreme ? Technique::x_chain : band_ceiling(band);
+    const Technique ceiling = band_ceiling(band == Band::extreme ? Band::expert : band);
     Rating rating;
     rate_up_to(cells, grid, ceiling, rating);
     return rating.band == band;
-  }
-
-  static Technique band_ceiling(Band b) {
-    switch (b) {
-      case Band::easy:
-        return Technique::naked_single;
-      case Band::medium:
-        return Technique::claiming;
-      case Band::hard:
-        return Technique::hidden_triple;
-      case Band::expert:
-        return Technique::x_chain;
-      default:
-        return Technique::guess;
-    }
   }
 
   Band band;
