@@ -447,7 +447,7 @@ class BruteForce {
     int best = -1, fewest = 10;
     for (unsigned p = 0; p < 81; ++p)
       if (!grid[p]) {
-        int n = __builtin_popcount(candidates(p));
+        int n = Zifora::bits(candidates(p));
         if (n < fewest) best = int(p), fewest = n;
       }
     if (best < 0) {
