@@ -17,6 +17,7 @@
 #include "counter.h"
 #include "generator.h"
 #include "lines.h"
+#include "puzzletext.h"
 #include "random.h"
 #include "rated.h"
 
@@ -188,7 +189,7 @@ void write_puzzle(const Options& options, const Puzzle& puzzle, bool last, std::
   else if (options.format == "grid")
     out << format_grid(puzzle) << (last ? "" : "\n");
   else
-    out << format_line(puzzle) << "\n";
+    out << givens_line(puzzle) << "\n";
 }
 
 // Seconds a banded puzzle may take before the tool gives up.
@@ -360,12 +361,6 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
 }
 
 }  // namespace
-
-std::string format_line(const Puzzle& puzzle) {
-  std::string text;
-  for (unsigned p = 0; p < SDIM; ++p) text += puzzle.given(p) ? char('0' + puzzle.get(p)) : '.';
-  return text;
-}
 
 std::string format_grid(const Puzzle& puzzle) {
   const std::string border = "+-------+-------+-------+\n";

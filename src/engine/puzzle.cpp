@@ -5,6 +5,7 @@
 #include <new>
 
 #include "candidates.h"
+#include "puzzletext.h"
 
 // The assertion texts compare unsigned values with 0 on purpose.
 #pragma GCC diagnostic ignored "-Wtype-limits"
@@ -12,9 +13,6 @@
 namespace Zifora {
 
 namespace {
-
-constexpr unsigned int DUMP_LENGTH = 89;
-constexpr unsigned int PUZZLE_DUMP_LENGTH = 3 * DUMP_LENGTH + 2;
 
 // The cells of a set of units, looked up by the low 5 and high 4 bits of a
 // 9-bit set of rows, columns or regions.
@@ -37,30 +35,12 @@ struct UnitSets {
 
 constexpr UnitSets UNIT_SETS;
 
-// Writes the numbers text form of grid into dump (89 characters and NUL).
-void write_dump(const Numbers& grid, char* dump) {
-  char* out = dump;
-  for (unsigned int p = 0; p < SDIM; ++p) {
-    if (p != 0 && p % DIM == 0) *out++ = '+';
-    unsigned int n = grid.get(p);
-    *out++ = n ? char('0' + n) : '_';
-  }
-  *out = '\0';
-}
-
 }  // namespace
 
 // ---- Numbers ----
 
 Numbers::Numbers(const char* dump) : content(), numbers_dump(nullptr) {
-  if (dump) {
-    unsigned int pos = 0;
-    for (const char* c = dump; *c && *c != ':' && pos < SDIM; ++c) {
-      if (*c == '+') continue;
-      if (*c >= '1' && *c <= '9') content[pos] = unsigned(*c - '0');
-      ++pos;
-    }
-  }
+  if (dump) read_grid_leniently(dump, content);
   assert(!numbers_dump);
 }
 
@@ -76,9 +56,9 @@ Numbers& Numbers::operator=(const Numbers& other) {
 Numbers::~Numbers() { delete[] numbers_dump; }
 
 const char* Numbers::get_dump() const {
-  if (!numbers_dump) numbers_dump = new (std::nothrow) char[DUMP_LENGTH + 1];
+  if (!numbers_dump) numbers_dump = new (std::nothrow) char[GRID_TEXT_LENGTH + 1];
   assert(numbers_dump);
-  write_dump(*this, numbers_dump);
+  write_grid_text([this](int p) { return content[p]; }, numbers_dump);
   return numbers_dump;
 }
 
@@ -150,14 +130,14 @@ void Puzzle::copy_table(const Puzzle& other) {
 Puzzle::~Puzzle() { delete[] puzzle_dump; }
 
 const char* Puzzle::get_dump() const {
-  if (!puzzle_dump) puzzle_dump = new (std::nothrow) char[PUZZLE_DUMP_LENGTH + 1];
+  if (!puzzle_dump) puzzle_dump = new (std::nothrow) char[PUZZLE_TEXT_LENGTH + 1];
   assert(puzzle_dump);
-  std::memcpy(puzzle_dump, givens.get_dump(), DUMP_LENGTH + 1);
+  std::memcpy(puzzle_dump, givens.get_dump(), GRID_TEXT_LENGTH + 1);
   if (!untouched()) {
-    puzzle_dump[DUMP_LENGTH] = ':';
-    std::memcpy(puzzle_dump + DUMP_LENGTH + 1, Numbers::get_dump(), DUMP_LENGTH);
-    puzzle_dump[2 * DUMP_LENGTH + 1] = ':';
-    std::memcpy(puzzle_dump + 2 * DUMP_LENGTH + 2, marks.get_dump(), DUMP_LENGTH + 1);
+    puzzle_dump[GRID_TEXT_LENGTH] = ':';
+    std::memcpy(puzzle_dump + GRID_TEXT_LENGTH + 1, Numbers::get_dump(), GRID_TEXT_LENGTH);
+    puzzle_dump[2 * GRID_TEXT_LENGTH + 1] = ':';
+    std::memcpy(puzzle_dump + 2 * GRID_TEXT_LENGTH + 2, marks.get_dump(), GRID_TEXT_LENGTH + 1);
   }
   return puzzle_dump;
 }
