@@ -209,7 +209,7 @@ inline unsigned int Puzzle::next_number(Pos pos) const {
   if (unsigned int g = givens.content[pos]) return g;
   // Possible numbers above the current one; 0 (always possible) otherwise.
   unsigned int above = possibles(pos) & ~((2u << content[pos]) - 1u);
-  return above ? unsigned(__builtin_ctz(above)) : 0;
+  return above ? unsigned(lowest(above)) : 0;
 }
 
 #pragma GCC diagnostic pop
