@@ -1,5 +1,6 @@
 // One step of a logical solution: the technique, the cells it rests on and
-// what it does (numbers placed, candidates removed).
+// what it does (numbers placed, candidates removed); the techniques and the
+// bands (the ladder's table of them: ladder.h).
 #ifndef ZIFORA_STEP_H
 #define ZIFORA_STEP_H
 
@@ -34,8 +35,6 @@ constexpr int TECHNIQUES = int(Technique::guess) + 1;
 
 enum class Band : uint8_t { easy, medium, hard, expert, extreme };
 constexpr int BANDS = 5;
-
-// The ladder's table of techniques is in ladder.h.
 
 const char* band_name(Band b);
 // False for an unknown name.
