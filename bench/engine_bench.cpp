@@ -52,8 +52,7 @@ void generation(unsigned runs) {
               "worst", "allocs");
   for (unsigned givens : {26u, 30u, 36u, 50u, 81u})
     for (bool symmetric : {true, false}) {
-      Zifora::set_generator_seed(givens * 2 + symmetric);
-      Zifora::set_solver_seed(givens * 3 + symmetric);
+      Zifora::Random random(givens * 2 + symmetric);
       Zifora::Puzzle puzzle(nullptr);
       std::vector<double> times;
       times.reserve(runs);
@@ -61,7 +60,7 @@ void generation(unsigned runs) {
       for (unsigned i = 0; i < runs; ++i) {
         unsigned long before = heap_allocations;
         Clock::time_point start = Clock::now();
-        puzzle.generate(givens, symmetric);
+        puzzle.generate(givens, symmetric, random);
         times.push_back(ms_since(start));
         allocations += heap_allocations - before;
       }
@@ -86,7 +85,7 @@ void solving(const std::string& path) {
   for (const std::string& line : lines) {
     Zifora::Puzzle puzzle(line.c_str());
     Clock::time_point start = Clock::now();
-    Zifora::Solver solver(puzzle, false, 0);
+    Zifora::Solver solver(puzzle, nullptr, 0);
     solver.find_next_solution();
     bool first = solver.solution_is_valid();
     solver.find_next_solution();

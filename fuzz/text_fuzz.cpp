@@ -1,11 +1,12 @@
 // The text readers take any bytes; what get_dump writes reads back into the
-// same text.
+// same text, and so does a text that reads strictly.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "puzzle.h"
+#include "puzzletext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);  // NUL-terminated copy
@@ -26,5 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         again.error(p) != puzzle.error(p) || again.numbers_count(p) != puzzle.numbers_count(p))
       std::abort();
   if (again.next_free(Zifora::Pos::last()) != puzzle.next_free(Zifora::Pos::last())) std::abort();
+
+  // A text that reads strictly is one the plugin writes.
+  Zifora::PuzzleGrids grids;
+  if (Zifora::read_puzzle_text(text.data(), text.size(), grids)) {
+    const std::string written = text.size() == Zifora::GRID_TEXT_LENGTH
+                                    ? std::string(puzzle.get_dump())
+                                    : Zifora::full_puzzle_text(puzzle);
+    if (written != text) std::abort();
+  }
   return 0;
 }

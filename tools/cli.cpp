@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -19,8 +18,9 @@
 #include "generator.h"
 #include "import.h"
 #include "lines.h"
+#include "puzzletext.h"
+#include "random.h"
 #include "rated.h"
-#include "solver.h"
 
 namespace Zifora {
 namespace Tool {
@@ -175,13 +175,8 @@ double elapsed_ms(std::chrono::steady_clock::time_point since) {
       .count();
 }
 
-// The seed of both random functions: the given one, or a fresh one so that
-// two runs within the same second still differ.
-void seed_random(const Options& options) {
-  unsigned seed = options.seeded ? options.seed : std::random_device{}();
-  set_generator_seed(seed);
-  set_solver_seed(seed);
-}
+// The seed of a run: the given one, or a fresh one so that every run differs.
+uint64_t run_seed(const Options& options) { return options.seeded ? options.seed : fresh_seed(); }
 
 // False with a message once the output cannot be written.
 bool written(std::ostream& out, std::ostream& err) {
@@ -196,7 +191,7 @@ void write_puzzle(const Options& options, const Puzzle& puzzle, bool last, std::
   else if (options.format == "grid")
     out << format_grid(puzzle) << (last ? "" : "\n");
   else
-    out << format_line(puzzle) << "\n";
+    out << givens_line(puzzle) << "\n";
 }
 
 // Seconds a banded puzzle may take before the tool gives up.
@@ -205,7 +200,7 @@ constexpr double BAND_BUDGET = 10;
 int generate_banded(const Options& options, std::ostream& out, std::ostream& err) {
   const unsigned givens =
       options.givens_chosen ? options.givens : band_givens(options.band, options.symmetric);
-  uint64_t seed = options.seeded ? options.seed : std::random_device{}();
+  const uint64_t seed = run_seed(options);
   std::vector<double> times;
   Numbers numbers;
   bool all[SDIM];
@@ -233,7 +228,7 @@ int generate_banded(const Options& options, std::ostream& out, std::ostream& err
 
 int generate(const Options& options, std::ostream& out, std::ostream& err) {
   if (options.banded) return generate_banded(options, out, err);
-  seed_random(options);
+  Random random(run_seed(options));
   if (options.givens < MINIMUM_GIVENS)
     err << "zifora: " << options.givens << " givens raised to " << MINIMUM_GIVENS
         << "; fewer take the generator minutes or never end\n";
@@ -241,7 +236,7 @@ int generate(const Options& options, std::ostream& out, std::ostream& err) {
   Puzzle puzzle(nullptr);
   for (unsigned long i = 0; i < options.count && out; ++i) {
     auto start = std::chrono::steady_clock::now();
-    puzzle.generate(options.givens, options.symmetric);
+    puzzle.generate(options.givens, options.symmetric, random);
     times.push_back(elapsed_ms(start));
     write_puzzle(options, puzzle, i + 1 == options.count, out);
   }
@@ -368,12 +363,6 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
 }
 
 }  // namespace
-
-std::string format_line(const Puzzle& puzzle) {
-  std::string text;
-  for (unsigned p = 0; p < SDIM; ++p) text += puzzle.given(p) ? char('0' + puzzle.get(p)) : '.';
-  return text;
-}
 
 std::string format_grid(const Puzzle& puzzle) {
   const std::string border = "+-------+-------+-------+\n";

@@ -11,8 +11,6 @@
 namespace Zifora {
 namespace Tool {
 
-// The givens as 81 characters, "." for empty.
-std::string format_line(const Puzzle& puzzle);
 // The givens as a 9 x 9 board with region borders.
 std::string format_grid(const Puzzle& puzzle);
 // "N puzzles: mean ... median ... p99 ... worst ..." of times in milliseconds.

@@ -4,13 +4,15 @@
 #include <cstdio>
 
 #include "puzzle.h"
+#include "puzzletext.h"
 
 namespace Zifora {
 namespace Tool {
 
 namespace {
 
-bool empty_cell(char c) { return c == '.' || c == '0' || c == '_'; }
+// The tool reads '.', '0' and '_' as empty cells in every form.
+constexpr const char* EMPTY = "._0";
 
 // A character as a message shows it: quoted when printable, in hex otherwise.
 std::string shown(char c) {
@@ -22,39 +24,32 @@ std::string shown(char c) {
   return text;
 }
 
-// Appends one cell, '0' for empty; false for anything else.
-bool add_cell(char c, std::string& cells) {
-  if (c >= '1' && c <= '9')
-    cells += c;
-  else if (empty_cell(c))
-    cells += '0';
-  else
-    return false;
-  return true;
+// The cells as '1'..'9' and '0'.
+std::string cell_text(const uint8_t* cells) {
+  std::string text;
+  for (int p = 0; p < CELLS; ++p) text += char('0' + cells[p]);
+  return text;
 }
 
 // A grid of the text form: nine groups of nine cells joined by "+". column
 // is where the grid starts in the line.
 bool parse_grid(const std::string& text, size_t column, std::string& cells, std::string& error) {
-  if (text.size() != 89) {
+  if (text.size() != GRID_TEXT_LENGTH) {
     error = "grid of " + std::to_string(text.size()) +
             " characters, expected 89 (nine groups of nine cells joined by '+')";
     return false;
   }
-  cells.clear();
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    std::string at = " at column " + std::to_string(column + i);
-    if (i % 10 == 9) {
-      if (c != '+') {
-        error = "'+' expected" + at + ", not " + shown(c);
-        return false;
-      }
-    } else if (!add_cell(c, cells)) {
-      error = "bad character " + shown(c) + at + " (digits, '_', '.' or '0' expected)";
-      return false;
-    }
+  uint8_t grid[CELLS];
+  size_t bad = 0;
+  if (!read_grid_text(text.c_str(), DIM, EMPTY, grid, bad)) {
+    const std::string at = " at column " + std::to_string(column + bad);
+    if (bad % 10 == 9)
+      error = "'+' expected" + at + ", not " + shown(text[bad]);
+    else
+      error = "bad character " + shown(text[bad]) + at + " (digits, '_', '.' or '0' expected)";
+    return false;
   }
+  cells = cell_text(grid);
   return true;
 }
 
@@ -117,19 +112,18 @@ bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error
       if (!parse_grid(line.substr(at, 89), begin + at + 1, ignored, error)) return false;
     return true;
   }
-  cells.clear();
-  for (size_t i = 0; i < line.size(); ++i)
-    if (!add_cell(line[i], cells)) {
-      error = "bad character " + shown(line[i]) + " at column " + std::to_string(begin + i + 1) +
-              " (digits, '.', '0' or '_' expected)";
-      return false;
-    }
-  if (cells.size() != SDIM) {
-    error =
-        std::to_string(cells.size()) + (cells.size() == 1 ? " cell" : " cells") + ", expected 81";
-    return false;
+  uint8_t grid[CELLS];
+  size_t bad = 0;
+  if (read_line_text(line.c_str(), line.size(), EMPTY, grid, bad)) {
+    cells = cell_text(grid);
+    return true;
   }
-  return true;
+  if (bad < line.size())
+    error = "bad character " + shown(line[bad]) + " at column " + std::to_string(begin + bad + 1) +
+            " (digits, '.', '0' or '_' expected)";
+  else
+    error = std::to_string(bad) + (bad == 1 ? " cell" : " cells") + ", expected 81";
+  return false;
 }
 
 size_t puzzle_end(const std::string& line) {

@@ -14,6 +14,7 @@
 #include "layout.h"
 #include "painter.h"
 #include "puzzle.h"
+#include "random.h"
 #include "style.h"
 
 namespace ZiforaPlugin::PaintBench {
@@ -68,7 +69,8 @@ bool Plugin::ProcessArgs(int argc, char* argv[]) {
 
 // A puzzle in play: givens, entered numbers, marks, the possible numbers shown.
 Zifora::Puzzle bench_puzzle() {
-  Zifora::Puzzle puzzle(30, true);
+  Zifora::Random random(1);
+  Zifora::Puzzle puzzle(30, true, random);
   for (unsigned p = 0, entered = 0; p < 81 && entered < 12; p++)
     if (!puzzle.given(p) && puzzle.next_number(p)) {
       puzzle.set(p, puzzle.next_number(p));

@@ -3,38 +3,12 @@
 #include <chrono>
 
 #include "counter.h"
+#include "random.h"
 #include "rating.h"
 
 namespace Zifora {
 
 namespace {
-
-// splitmix64: small, fast and good enough for shuffling.
-class Random {
- public:
-  explicit Random(uint64_t seed) : state(seed) {}
-  uint64_t next() {
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // 0 .. n-1
-  unsigned below(unsigned n) { return unsigned((next() >> 32) * n >> 32); }
-
- private:
-  uint64_t state;
-};
-
-template <typename T>
-void shuffle(T* items, int count, Random& random) {
-  for (int i = count - 1; i > 0; --i) {
-    int j = int(random.below(unsigned(i + 1)));
-    T t = items[i];
-    items[i] = items[j];
-    items[j] = t;
-  }
-}
 
 // A random full grid: the three regions of the diagonal drawn freely, the
 // rest as the counter completes them.
@@ -42,7 +16,7 @@ void full_grid(Random& random, uint8_t* grid) {
   uint8_t cells[CELLS] = {};
   for (int g = 0; g < 3; ++g) {
     uint8_t digits[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    shuffle(digits, 9, random);
+    random.shuffle(digits, 9);
     for (int i = 0; i < 9; ++i) cells[UNIT_TABLES.unit_cells[18 + 4 * g][i]] = digits[i];
   }
   count_solutions(cells, 1, grid);
@@ -101,7 +75,7 @@ class Search {
     for (int c = 0; c < CELLS; ++c) cells[c] = grid[c];
     int order[CELLS];
     for (int g = 0; g < groups.count; ++g) order[g] = g;
-    shuffle(order, groups.count, random);
+    random.shuffle(order, size_t(groups.count));
     int left = CELLS;
     for (int i = 0; i < groups.count && left > target; ++i) {
       int g = order[i];
@@ -136,25 +110,10 @@ class Search {
   bool in_band() {
     // Beyond the band's hardest technique the puzzle is out; for the top
     // band the first technique of it is enough.
-    Technique ceiling = band == Band::extreme ? Technique::x_chain : band_ceiling(band);
+    const Technique ceiling = band_ceiling(band == Band::extreme ? Band::expert : band);
     Rating rating;
     rate_up_to(cells, grid, ceiling, rating);
     return rating.band == band;
-  }
-
-  static Technique band_ceiling(Band b) {
-    switch (b) {
-      case Band::easy:
-        return Technique::naked_single;
-      case Band::medium:
-        return Technique::claiming;
-      case Band::hard:
-        return Technique::hidden_triple;
-      case Band::expert:
-        return Technique::x_chain;
-      default:
-        return Technique::guess;
-    }
   }
 
   Band band;

@@ -8,8 +8,7 @@ bool Candidates::load(const uint8_t* cells) {
     mask[c] = ALL_DIGITS;
   }
   with[0] = with_transposed[0] = {};
-  for (int d = 1; d <= 9; ++d)
-    with[d] = with_transposed[d] = {~uint64_t(0), (uint64_t(1) << (CELLS - 64)) - 1};
+  for (int d = 1; d <= 9; ++d) with[d] = with_transposed[d] = ALL_CELLS;
   for (int c = 0; c < CELLS; ++c) {
     int d = cells[c];
     if (!d) continue;
@@ -37,17 +36,6 @@ bool Candidates::solved() const {
   for (int c = 0; c < CELLS; ++c)
     if (!value[c]) return false;
   return true;
-}
-
-bool Candidates::broken() const {
-  for (int c = 0; c < CELLS; ++c)
-    if (!value[c] && !mask[c]) return true;
-  for (int u = 0; u < UNITS; ++u) {
-    Mask seen = 0;
-    for (int c : UNIT_TABLES.unit_cells[u]) seen |= mask[c] | Mask(1u << value[c]);
-    if ((seen & ALL_DIGITS) != ALL_DIGITS) return true;
-  }
-  return false;
 }
 
 }  // namespace Zifora

@@ -27,7 +27,6 @@ struct CellSet {
       hi &= ~(uint64_t(1) << (c - 64));
   }
   constexpr bool empty() const { return !(lo | hi); }
-  constexpr int count() const { return __builtin_popcountll(lo) + __builtin_popcountll(hi); }
   // The lowest cell of a non-empty set.
   constexpr int first() const { return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(hi); }
   // Without its lowest cell (an empty set stays empty).
@@ -62,6 +61,8 @@ struct CellSet {
   }
 };
 
+constexpr CellSet ALL_CELLS = {~uint64_t(0), (uint64_t(1) << (CELLS - 64)) - 1};
+
 // A cell's index in the transposed grid (row and column swapped).
 constexpr int transposed(int c) { return (c % 9) * 9 + c / 9; }
 
@@ -87,22 +88,6 @@ inline constexpr CellSetTables CELL_SETS = make_cell_set_tables();
 
 constexpr bool sees(int a, int b) { return CELL_SETS.peers[a].has(b); }
 
-struct BitCounts {
-  uint8_t of[1024];
-};
-
-constexpr BitCounts make_bit_counts() {
-  BitCounts t{};
-  for (int m = 1; m < 1024; ++m) t.of[m] = uint8_t(t.of[m >> 1] + (m & 1));
-  return t;
-}
-
-inline constexpr BitCounts BIT_COUNTS = make_bit_counts();
-
-// The number of digits in a mask, by table: no call where the processor
-// lacks a popcount instruction.
-constexpr int bits(Mask m) { return BIT_COUNTS.of[m & 0x3FF]; }
-
 struct Candidates {
   uint8_t value[CELLS];         // 0 for an empty cell
   Mask mask[CELLS];             // candidates of an empty cell, 0 for a filled one
@@ -120,8 +105,6 @@ struct Candidates {
     with_transposed[digit].remove(transposed(cell));
   }
   bool solved() const;
-  // An empty cell without candidates, or a digit with no place left in a unit.
-  bool broken() const;
   // The empty cells that hold digit as a candidate.
   CellSet cells_with(int digit) const { return with[digit]; }
 

@@ -2,9 +2,7 @@
 
 #include <cassert>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "counter.h"
 #include "solver.h"
@@ -22,24 +20,10 @@ constexpr unsigned PLAIN_LIMIT = 2000;
 // minutes. Fewer givens than MINIMUM_GIVENS are raised to it so that
 // generation ends.
 
-// Seeded from the clock at first use; a static local is initialised once,
-// also when threads race for it.
-unsigned& seed() {
-  static unsigned value = unsigned(time(NULL));
-  return value;
-}
-
-// Uniform in 0..n-1 (0 for n = 0): floor(n * r / 2^31) for r in 0..2^31-1.
-unsigned rand(unsigned n) {
-  uint64_t r = uint64_t(rand_r(&seed()));
-  return unsigned((uint64_t(n) * r) >> 31);
-}
-
 }  // namespace
 
-void set_generator_seed(unsigned value) { seed() = value; }
-
-Generator::Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsigned max_iterations)
+Generator::Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsigned max_iterations,
+                     Random& random)
     : BackTrack::Algorithm(*this, max_iterations),
       puzzle(puzzle),
       full_puzzle(nullptr),
@@ -55,7 +39,7 @@ Generator::Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsi
   assert(givens_count <= SDIM);
   for (;;) {
     full_puzzle.reset();
-    Solver solver(full_puzzle, true, 0);
+    Solver solver(full_puzzle, &random, 0);
     solver.find_next_solution();
     if (solver.solution_is_valid()) break;
   }
@@ -72,7 +56,7 @@ Generator::Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsi
   bool left[SDIM];
   for (unsigned p = 0; p < pos_count; ++p) left[p] = true;
   for (unsigned i = 0; i < pos_count; ++i) {
-    unsigned k = rand(pos_count - i);
+    unsigned k = random.below(pos_count - i);
     unsigned p = 0;
     for (; p < pos_count; ++p)
       if (left[p] && k-- == 0) break;
@@ -139,11 +123,11 @@ bool Generator::is_valid_at(int level) const {
 
 bool Generator::is_last_level(int level) const { return level >= int(free_count) - 1; }
 
-void Puzzle::generate(unsigned int givens_count, bool symmetric) {
+void Puzzle::generate(unsigned int givens_count, bool symmetric, Random& random) {
   if (givens_count < MINIMUM_GIVENS) givens_count = MINIMUM_GIVENS;
   unsigned limit = symmetric ? SYMMETRIC_LIMIT : PLAIN_LIMIT;
   for (;;) {
-    Generator generator(*this, givens_count, symmetric, limit);
+    Generator generator(*this, givens_count, symmetric, limit, random);
     generator.find_next_solution();
     if (generator.solution_is_valid()) break;
   }

@@ -8,13 +8,16 @@
 
 #include "backtrack.h"
 #include "puzzle.h"
+#include "random.h"
 
 namespace Zifora {
 
 class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
  public:
-  // Draws the full grid and the candidate order; puzzle receives the givens.
-  Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsigned max_iterations);
+  // Draws the full grid and the candidate order from random; puzzle
+  // receives the givens.
+  Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsigned max_iterations,
+            Random& random);
 
   void set_first_at(unsigned level) override;
   void set_next_at(unsigned level) override;
@@ -45,9 +48,6 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
 
 // Puzzle::generate raises a smaller count of givens to this one.
 constexpr unsigned MINIMUM_GIVENS = 22;
-
-// Replaces the clock seed of the generator's random numbers (tests and tools).
-void set_generator_seed(unsigned seed);
 
 }  // namespace Zifora
 

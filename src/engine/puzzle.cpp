@@ -4,6 +4,9 @@
 #include <cstring>
 #include <new>
 
+#include "candidates.h"
+#include "puzzletext.h"
+
 // The assertion texts compare unsigned values with 0 on purpose.
 #pragma GCC diagnostic ignored "-Wtype-limits"
 
@@ -11,29 +14,16 @@ namespace Zifora {
 
 namespace {
 
-constexpr unsigned int DUMP_LENGTH = 89;
-constexpr unsigned int PUZZLE_DUMP_LENGTH = 3 * DUMP_LENGTH + 2;
-
-// Cell tables: the cells sharing a unit with a cell, and the cells of a set of units, looked up by
-// the low 5 and high 4 bits of a 9-bit set of rows, columns or regions.
-struct Cells {
-  uint64_t peers[SDIM][2];
+// The cells of a set of units, looked up by the low 5 and high 4 bits of a
+// 9-bit set of rows, columns or regions.
+struct UnitSets {
   uint64_t units_low[3][32][2];
   uint64_t units_high[3][16][2];
 
-  constexpr Cells() : peers(), units_low(), units_high() {
-    for (unsigned int p = 0; p < SDIM; ++p) {
-      Pos pos(p);
-      for (unsigned int q = 0; q < SDIM; ++q) {
-        Pos other(q);
-        if (q != p && (other.row() == pos.row() || other.col() == pos.col() ||
-                       other.region() == pos.region()))
-          peers[p][q / 64] |= uint64_t(1) << (q % 64);
-      }
-    }
+  constexpr UnitSets() : units_low(), units_high() {
     for (unsigned int kind = 0; kind < 3; ++kind)
       for (unsigned int p = 0; p < SDIM; ++p) {
-        unsigned int index = cells::TABLES.unit[p][kind] - kind * DIM;
+        unsigned int index = UNIT_TABLES.cell_units[p][kind] - kind * DIM;
         uint64_t bit = uint64_t(1) << (p % 64);
         for (unsigned int m = 0; m < 32; ++m)
           if (index < 5 && (m >> index) & 1) units_low[kind][m][p / 64] |= bit;
@@ -43,32 +33,14 @@ struct Cells {
   }
 };
 
-constexpr Cells CELLS;
-
-// Writes the numbers text form of grid into dump (89 characters and NUL).
-void write_dump(const Numbers& grid, char* dump) {
-  char* out = dump;
-  for (unsigned int p = 0; p < SDIM; ++p) {
-    if (p != 0 && p % DIM == 0) *out++ = '+';
-    unsigned int n = grid.get(p);
-    *out++ = n ? char('0' + n) : '_';
-  }
-  *out = '\0';
-}
+constexpr UnitSets UNIT_SETS;
 
 }  // namespace
 
 // ---- Numbers ----
 
 Numbers::Numbers(const char* dump) : content(), numbers_dump(nullptr) {
-  if (dump) {
-    unsigned int pos = 0;
-    for (const char* c = dump; *c && *c != ':' && pos < SDIM; ++c) {
-      if (*c == '+') continue;
-      if (*c >= '1' && *c <= '9') content[pos] = unsigned(*c - '0');
-      ++pos;
-    }
-  }
+  if (dump) read_grid_leniently(dump, content);
   assert(!numbers_dump);
 }
 
@@ -84,9 +56,9 @@ Numbers& Numbers::operator=(const Numbers& other) {
 Numbers::~Numbers() { delete[] numbers_dump; }
 
 const char* Numbers::get_dump() const {
-  if (!numbers_dump) numbers_dump = new (std::nothrow) char[DUMP_LENGTH + 1];
+  if (!numbers_dump) numbers_dump = new (std::nothrow) char[GRID_TEXT_LENGTH + 1];
   assert(numbers_dump);
-  write_dump(*this, numbers_dump);
+  write_grid_text([this](int p) { return content[p]; }, numbers_dump);
   return numbers_dump;
 }
 
@@ -124,12 +96,12 @@ Puzzle::Puzzle(const char* dump)
   assert(!puzzle_dump);
 }
 
-Puzzle::Puzzle(unsigned int givens_count, bool symmetric)
+Puzzle::Puzzle(unsigned int givens_count, bool symmetric, Random& random)
     : Numbers(nullptr), givens(nullptr), marks(nullptr), puzzle_dump(nullptr) {
   if (givens_count == 0)
     clear_givens();
   else
-    generate(givens_count, symmetric);
+    generate(givens_count, symmetric, random);
   assert(!puzzle_dump);
 }
 
@@ -158,14 +130,14 @@ void Puzzle::copy_table(const Puzzle& other) {
 Puzzle::~Puzzle() { delete[] puzzle_dump; }
 
 const char* Puzzle::get_dump() const {
-  if (!puzzle_dump) puzzle_dump = new (std::nothrow) char[PUZZLE_DUMP_LENGTH + 1];
+  if (!puzzle_dump) puzzle_dump = new (std::nothrow) char[PUZZLE_TEXT_LENGTH + 1];
   assert(puzzle_dump);
-  std::memcpy(puzzle_dump, givens.get_dump(), DUMP_LENGTH + 1);
+  std::memcpy(puzzle_dump, givens.get_dump(), GRID_TEXT_LENGTH + 1);
   if (!untouched()) {
-    puzzle_dump[DUMP_LENGTH] = ':';
-    std::memcpy(puzzle_dump + DUMP_LENGTH + 1, Numbers::get_dump(), DUMP_LENGTH);
-    puzzle_dump[2 * DUMP_LENGTH + 1] = ':';
-    std::memcpy(puzzle_dump + 2 * DUMP_LENGTH + 2, marks.get_dump(), DUMP_LENGTH + 1);
+    puzzle_dump[GRID_TEXT_LENGTH] = ':';
+    std::memcpy(puzzle_dump + GRID_TEXT_LENGTH + 1, Numbers::get_dump(), GRID_TEXT_LENGTH);
+    puzzle_dump[2 * GRID_TEXT_LENGTH + 1] = ':';
+    std::memcpy(puzzle_dump + 2 * GRID_TEXT_LENGTH + 2, marks.get_dump(), GRID_TEXT_LENGTH + 1);
   }
   return puzzle_dump;
 }
@@ -239,7 +211,7 @@ inline void Puzzle::count_down(const uint64_t* cells) {
 
 // The unit tables only; content is the caller's.
 inline void Puzzle::add_number(Pos pos, unsigned int number) {
-  const uint8_t* unit = cells::TABLES.unit[pos];
+  const auto& unit = UNIT_TABLES.cell_units[pos];
   uint16_t bit = uint16_t(1u << number);
   for (unsigned int kind = 0; kind < 3; ++kind) {
     unsigned int u = unit[kind];
@@ -250,7 +222,7 @@ inline void Puzzle::add_number(Pos pos, unsigned int number) {
 }
 
 inline void Puzzle::remove_number(Pos pos, unsigned int number) {
-  const uint8_t* unit = cells::TABLES.unit[pos];
+  const auto& unit = UNIT_TABLES.cell_units[pos];
   uint16_t bit = uint16_t(1u << number);
   for (unsigned int kind = 0; kind < 3; ++kind) {
     unsigned int u = unit[kind];
@@ -266,12 +238,12 @@ inline void Puzzle::remove_number(Pos pos, unsigned int number) {
 // The cells of the rows, columns and regions that hold number.
 inline void Puzzle::covered(unsigned int number, uint64_t* cells) const {
   const uint16_t* with = units_with[number];
-  const uint64_t* row_low = CELLS.units_low[0][with[0] & 31];
-  const uint64_t* row_high = CELLS.units_high[0][with[0] >> 5];
-  const uint64_t* col_low = CELLS.units_low[1][with[1] & 31];
-  const uint64_t* col_high = CELLS.units_high[1][with[1] >> 5];
-  const uint64_t* region_low = CELLS.units_low[2][with[2] & 31];
-  const uint64_t* region_high = CELLS.units_high[2][with[2] >> 5];
+  const uint64_t* row_low = UNIT_SETS.units_low[0][with[0] & 31];
+  const uint64_t* row_high = UNIT_SETS.units_high[0][with[0] >> 5];
+  const uint64_t* col_low = UNIT_SETS.units_low[1][with[1] & 31];
+  const uint64_t* col_high = UNIT_SETS.units_high[1][with[1] >> 5];
+  const uint64_t* region_low = UNIT_SETS.units_low[2][with[2] & 31];
+  const uint64_t* region_high = UNIT_SETS.units_high[2][with[2] >> 5];
   cells[0] = row_low[0] | row_high[0] | col_low[0] | col_high[0] | region_low[0] | region_high[0];
   cells[1] = row_low[1] | row_high[1] | col_low[1] | col_high[1] | region_low[1] | region_high[1];
 }
@@ -280,20 +252,20 @@ inline void Puzzle::covered(unsigned int number, uint64_t* cells) const {
 // its units holds it, so only the empty cells sharing a unit with the cell
 // and not covered by another unit holding that number change their count.
 void Puzzle::enter(Pos pos, unsigned int number) {
-  const uint64_t* peers = CELLS.peers[pos];
+  const CellSet& peers = CELL_SETS.peers[pos];
   uint64_t cells[2];
   unsigned int old = content[pos];
   if (old) {
     remove_number(pos, old);
     covered(old, cells);
-    cells[0] = peers[0] & empty_cells[0] & ~cells[0];
-    cells[1] = peers[1] & empty_cells[1] & ~cells[1];
+    cells[0] = peers.lo & empty_cells[0] & ~cells[0];
+    cells[1] = peers.hi & empty_cells[1] & ~cells[1];
     count_up(cells);
   }
   if (number) {
     covered(number, cells);
-    cells[0] = peers[0] & empty_cells[0] & ~cells[0];
-    cells[1] = peers[1] & empty_cells[1] & ~cells[1];
+    cells[0] = peers.lo & empty_cells[0] & ~cells[0];
+    cells[1] = peers.hi & empty_cells[1] & ~cells[1];
     count_down(cells);
     add_number(pos, number);
   }

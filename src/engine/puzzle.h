@@ -6,7 +6,11 @@
 #include <cassert>
 #include <cstdint>
 
+#include "units.h"
+
 namespace Zifora {
+
+class Random;
 
 constexpr unsigned int DIM = 9;    // largest number; rows, columns, regions
 constexpr unsigned int SDIM = 81;  // cells
@@ -77,7 +81,7 @@ class Puzzle : public Numbers {
   // Reads the puzzle text form leniently; null gives an empty puzzle.
   explicit Puzzle(const char* dump = nullptr);
   // Empty for 0 givens, otherwise a newly generated puzzle.
-  Puzzle(unsigned int givens_count, bool symmetric);
+  Puzzle(unsigned int givens_count, bool symmetric, Random& random);
   // Copies numbers, givens, marks and the possible numbers; text buffers
   // are never shared.
   Puzzle(const Puzzle& other);
@@ -110,8 +114,9 @@ class Puzzle : public Numbers {
   void toggle_mark(Pos pos);
   void set_givens(const Numbers& numbers, const bool* mask);
   void clear_givens();
-  // A new puzzle with exactly givens_count givens and one solution.
-  void generate(unsigned int givens_count, bool symmetric);
+  // A new puzzle with exactly givens_count givens and one solution, drawn
+  // from random.
+  void generate(unsigned int givens_count, bool symmetric, Random& random);
 
  private:
   bool correct(Pos pos) const;
@@ -145,32 +150,6 @@ class Puzzle : public Numbers {
   mutable char* puzzle_dump;
 };
 
-// Cell tables for the look-ups below.
-namespace cells {
-
-struct Tables {
-  uint8_t unit[SDIM][3];       // row 0..8, column 9..17, region 18..26
-  uint8_t bit_count[1 << 10];  // how many of the bits 1..9 are set
-
-  constexpr Tables() : unit(), bit_count() {
-    for (unsigned int p = 0; p < SDIM; ++p) {
-      Pos pos(p);
-      unit[p][0] = uint8_t(pos.row());
-      unit[p][1] = uint8_t(DIM + pos.col());
-      unit[p][2] = uint8_t(2 * DIM + pos.region());
-    }
-    for (unsigned int m = 0; m < (1u << 10); ++m) {
-      unsigned int c = 0;
-      for (unsigned int b = 1; b <= DIM; ++b) c += (m >> b) & 1;
-      bit_count[m] = uint8_t(c);
-    }
-  }
-};
-
-inline constexpr Tables TABLES{};
-
-}  // namespace cells
-
 // The assertion texts compare unsigned values with 0 on purpose.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wtype-limits"
@@ -179,7 +158,7 @@ inline constexpr Tables TABLES{};
 // a number is blocked when a unit holds it, except the cell's own number,
 // which is blocked only when a unit holds it more than once.
 inline unsigned int Puzzle::possibles(Pos pos) const {
-  const uint8_t* unit = cells::TABLES.unit[pos];
+  const auto& unit = UNIT_TABLES.cell_units[pos];
   unsigned int held = unit_mask[unit[0]] | unit_mask[unit[1]] | unit_mask[unit[2]];
   unsigned int dup = unit_dup[unit[0]] | unit_dup[unit[1]] | unit_dup[unit[2]];
   unsigned int own = 1u << content[pos];
@@ -188,7 +167,7 @@ inline unsigned int Puzzle::possibles(Pos pos) const {
 }
 
 inline unsigned int Puzzle::possibles_count(Pos pos) const {
-  return cells::TABLES.bit_count[possibles(pos)];
+  return unsigned(bits(possibles(pos) & ALL_DIGITS));
 }
 
 inline void Puzzle::set(Pos pos, unsigned int number) {
@@ -206,7 +185,7 @@ inline bool Puzzle::given(Pos pos) const {
 
 inline bool Puzzle::correct(Pos pos) const {
   unsigned int mask = possibles(pos);
-  return cells::TABLES.bit_count[mask] != 0 && ((mask >> content[pos]) & 1u);
+  return (mask & ALL_DIGITS) != 0 && ((mask >> content[pos]) & 1u);
 }
 
 inline bool Puzzle::error(Pos pos) const {
@@ -230,7 +209,7 @@ inline unsigned int Puzzle::next_number(Pos pos) const {
   if (unsigned int g = givens.content[pos]) return g;
   // Possible numbers above the current one; 0 (always possible) otherwise.
   unsigned int above = possibles(pos) & ~((2u << content[pos]) - 1u);
-  return above ? unsigned(__builtin_ctz(above)) : 0;
+  return above ? unsigned(lowest(above)) : 0;
 }
 
 #pragma GCC diagnostic pop

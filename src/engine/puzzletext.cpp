@@ -1,36 +1,23 @@
 #include "puzzletext.h"
 
-#include "units.h"
+#include <cstring>
 
-namespace ZiforaPlugin {
+#include "puzzle.h"
+
+namespace Zifora {
 
 namespace {
 
-constexpr size_t GRID_LENGTH = 89;
-constexpr int CELLS = Zifora::CELLS;
-
-// Reads one grid of nine groups of nine joined by '+'; 0 for '_'.
-bool read_grid(const std::string& text, size_t start, int* cells) {
-  for (size_t i = 0, cell = 0; i < GRID_LENGTH; i++) {
-    const char c = text[start + i];
-    if (i % 10 == 9) {
-      if (c != '+') return false;
-      continue;
-    }
-    if (c == '_')
-      cells[cell++] = 0;
-    else if (c >= '1' && c <= '9')
-      cells[cell++] = c - '0';
-    else
-      return false;
-  }
-  return true;
+// A cell '1'..highest or one of empty (0); -1 for anything else.
+int cell_of(char c, unsigned highest, const char* empty) {
+  if (c >= '1' && unsigned(c - '0') <= highest) return c - '0';
+  return c != '\0' && std::strchr(empty, c) ? 0 : -1;
 }
 
-bool breaks_no_rule(const int* cells) {
+bool breaks_no_rule(const uint8_t* cells) {
   for (int c = 0; c < CELLS; c++) {
     if (!cells[c]) continue;
-    for (int peer : Zifora::UNIT_TABLES.peers[c])
+    for (int peer : UNIT_TABLES.peers[c])
       if (cells[peer] == cells[c]) return false;
   }
   return true;
@@ -38,18 +25,84 @@ bool breaks_no_rule(const int* cells) {
 
 }  // namespace
 
-bool is_puzzle_text(const std::string& text) {
-  int givens[CELLS], current[CELLS], marks[CELLS];
-  if (text.size() == GRID_LENGTH) return read_grid(text, 0, givens) && breaks_no_rule(givens);
-  if (text.size() != 3 * GRID_LENGTH + 2 || text[GRID_LENGTH] != ':' ||
-      text[2 * GRID_LENGTH + 1] != ':')
-    return false;
-  if (!read_grid(text, 0, givens) || !read_grid(text, GRID_LENGTH + 1, current) ||
-      !read_grid(text, 2 * GRID_LENGTH + 2, marks) || !breaks_no_rule(givens))
-    return false;
-  for (int p = 0; p < CELLS; p++)
-    if ((givens[p] && current[p] != givens[p]) || marks[p] > 1) return false;
+std::string givens_line(const Puzzle& puzzle) {
+  std::string text;
+  for (unsigned p = 0; p < SDIM; ++p) text += puzzle.given(p) ? char('0' + puzzle.get(p)) : '.';
+  return text;
+}
+
+std::string full_puzzle_text(const Puzzle& puzzle) {
+  char text[PUZZLE_TEXT_LENGTH + 1];
+  write_grid_text([&](int p) { return puzzle.given(Pos(p)) ? puzzle.get(Pos(p)) : 0u; }, text);
+  text[GRID_TEXT_LENGTH] = ':';
+  char* numbers = text + GRID_TEXT_LENGTH + 1;
+  write_grid_text([&](int p) { return puzzle.get(Pos(p)); }, numbers);
+  numbers[GRID_TEXT_LENGTH] = ':';
+  write_grid_text([&](int p) { return puzzle.marked(Pos(p)) ? 1u : 0u; },
+                  numbers + GRID_TEXT_LENGTH + 1);
+  return text;
+}
+
+bool read_grid_text(const char* text, unsigned highest, const char* empty, uint8_t* cells,
+                    size_t& bad) {
+  for (size_t i = 0, cell = 0; i < GRID_TEXT_LENGTH; i++) {
+    const char c = text[i];
+    const int number = i % 10 == 9 ? (c == '+' ? 0 : -1) : cell_of(c, highest, empty);
+    if (number < 0) {
+      bad = i;
+      return false;
+    }
+    if (i % 10 != 9) cells[cell++] = uint8_t(number);
+  }
   return true;
 }
 
-}  // namespace ZiforaPlugin
+bool read_line_text(const char* text, size_t size, const char* empty, uint8_t* cells, size_t& bad) {
+  for (size_t i = 0; i < size; i++) {
+    const int number = cell_of(text[i], DIM, empty);
+    if (number < 0) {
+      bad = i;
+      return false;
+    }
+    if (i < LINE_TEXT_LENGTH) cells[i] = uint8_t(number);
+  }
+  bad = size;
+  return size == LINE_TEXT_LENGTH;
+}
+
+bool read_puzzle_text(const char* text, size_t size, PuzzleGrids& grids) {
+  PuzzleGrids read;
+  size_t bad;
+  if (size != GRID_TEXT_LENGTH && size != PUZZLE_TEXT_LENGTH) return false;
+  if (!read_grid_text(text, DIM, "_", read.givens, bad)) return false;
+  if (size == GRID_TEXT_LENGTH) {
+    std::memcpy(read.numbers, read.givens, sizeof read.numbers);
+    grids = read;
+    return true;
+  }
+  const char* numbers = text + GRID_TEXT_LENGTH + 1;
+  const char* marks = numbers + GRID_TEXT_LENGTH + 1;
+  if (text[GRID_TEXT_LENGTH] != ':' || numbers[GRID_TEXT_LENGTH] != ':') return false;
+  if (!read_grid_text(numbers, DIM, "_", read.numbers, bad) ||
+      !read_grid_text(marks, 1, "_", read.marks, bad))
+    return false;
+  for (int p = 0; p < CELLS; p++)
+    if (read.givens[p] && read.numbers[p] != read.givens[p]) return false;
+  grids = read;
+  return true;
+}
+
+bool is_puzzle_text(const std::string& text) {
+  PuzzleGrids grids;
+  return read_puzzle_text(text.data(), text.size(), grids) && breaks_no_rule(grids.givens);
+}
+
+void read_grid_leniently(const char* text, unsigned* numbers) {
+  unsigned pos = 0;
+  for (const char* c = text; *c && *c != ':' && pos < SDIM; ++c) {
+    if (*c == '+') continue;
+    numbers[pos++] = *c >= '1' && *c <= '9' ? unsigned(*c - '0') : 0;
+  }
+}
+
+}  // namespace Zifora

@@ -1,7 +1,5 @@
 #include "rating.h"
 
-#include "techniques.h"
-
 namespace Zifora {
 
 namespace {
@@ -66,59 +64,6 @@ void finish(Rating& rating) {
 }
 
 }  // namespace
-
-void Ladder::changes(const Candidates& board, int t, Changes& fresh) const {
-  fresh.all = !seen[t].known;
-  if (fresh.all) return;
-  fresh.cells = {};
-  for (int d = 1; d <= 9; ++d) {
-    fresh.lost[d] = seen[t].with[d].without(board.cells_with(d));
-    fresh.cells |= fresh.lost[d];
-  }
-}
-
-bool Ladder::failed(const Candidates& board, int t) {
-  seen[t].known = true;
-  for (int d = 1; d <= 9; ++d) seen[t].with[d] = board.cells_with(d);
-  return false;
-}
-
-bool Ladder::find(const Candidates& b, Step& s) {
-  if (find_hidden_single(b, true, s) || find_hidden_single(b, false, s) || find_naked_single(b, s))
-    return true;
-  Changes fresh;
-  // Each technique given what changed since it last found nothing, in the
-  // order of the ladder.
-  auto look = [&](Technique t, auto&& finder) {
-    changes(b, int(t), fresh);
-    return (fresh.all || !fresh.cells.empty()) && finder() ? true : failed(b, int(t));
-  };
-  return look(Technique::pointing, [&] { return find_pointing(b, s, fresh); }) ||
-         look(Technique::claiming, [&] { return find_claiming(b, s, fresh); }) ||
-         look(Technique::naked_pair, [&] { return find_naked_subset(b, 2, s, fresh); }) ||
-         look(Technique::x_wing, [&] { return find_fish(b, 2, s, fresh); }) ||
-         look(Technique::hidden_pair, [&] { return find_hidden_subset(b, 2, s, fresh); }) ||
-         look(Technique::naked_triple, [&] { return find_naked_subset(b, 3, s, fresh); }) ||
-         look(Technique::swordfish, [&] { return find_fish(b, 3, s, fresh); }) ||
-         look(Technique::hidden_triple, [&] { return find_hidden_subset(b, 3, s, fresh); }) ||
-         look(Technique::xy_wing, [&] { return find_xy_wing(b, s, fresh); }) ||
-         look(Technique::xyz_wing, [&] { return find_xyz_wing(b, s, fresh); }) ||
-         look(Technique::naked_quad, [&] { return find_naked_subset(b, 4, s, fresh); }) ||
-         look(Technique::jellyfish, [&] { return find_fish(b, 4, s, fresh); }) ||
-         look(Technique::hidden_quad, [&] { return find_hidden_subset(b, 4, s, fresh); }) ||
-         look(Technique::x_chain, [&] { return find_x_chain(b, s, fresh); }) || find_aic(b, s) ||
-         find_forcing_chain(b, s);
-}
-
-bool find_step(const Candidates& b, Step& s) {
-  return find_hidden_single(b, true, s) || find_hidden_single(b, false, s) ||
-         find_naked_single(b, s) || find_pointing(b, s) || find_claiming(b, s) ||
-         find_naked_subset(b, 2, s) || find_fish(b, 2, s) || find_hidden_subset(b, 2, s) ||
-         find_naked_subset(b, 3, s) || find_fish(b, 3, s) || find_hidden_subset(b, 3, s) ||
-         find_xy_wing(b, s) || find_xyz_wing(b, s) || find_naked_subset(b, 4, s) ||
-         find_fish(b, 4, s) || find_hidden_subset(b, 4, s) || find_x_chain(b, s) ||
-         find_aic(b, s) || find_forcing_chain(b, s);
-}
 
 void apply_step(Candidates& board, const Step& step) {
   for (int i = 0; i < step.action_count; ++i) {
@@ -188,15 +133,6 @@ Hint find_hint(const uint8_t* givens, const uint8_t* cells, const Mask* notes) {
   hint_step(board, count.solution, notes, hint.step);
   hint.result = HintResult::step;
   return hint;
-}
-
-bool next_step(const uint8_t* cells, const Mask* notes, Step& step) {
-  Candidates board;
-  if (!board.load(cells) || board.solved()) return false;
-  SolutionCount count = count_solutions(cells);
-  if (count.verdict != Verdict::one) return false;
-  hint_step(board, count.solution, notes, step);
-  return true;
 }
 
 }  // namespace Zifora

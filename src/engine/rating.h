@@ -7,8 +7,8 @@
 
 #include "candidates.h"
 #include "counter.h"
+#include "ladder.h"
 #include "step.h"
-#include "techniques.h"
 
 namespace Zifora {
 
@@ -33,28 +33,6 @@ class StepSink {
  public:
   virtual ~StepSink() = default;
   virtual void step(const Step& step) = 0;
-};
-
-// The easiest step of the ladder on board, up to forcing chains; false when
-// none makes progress (then only a guess does).
-bool find_step(const Candidates& board, Step& step);
-
-// find_step along a path: remembers the candidates each technique last
-// found nothing in, and looks again only at what involves a change.
-class Ladder {
- public:
-  bool find(const Candidates& board, Step& step);
-
- private:
-  struct Seen {
-    bool known = false;
-    CellSet with[10];
-  };
-  // What board lost since technique t last found nothing.
-  void changes(const Candidates& board, int t, Changes& fresh) const;
-  bool failed(const Candidates& board, int t);
-
-  Seen seen[TECHNIQUES];
 };
 
 // Places the numbers and removes the candidates of the step.
@@ -90,11 +68,6 @@ struct Hint {
 // the easiest the ladder finds, or a guess of the solution's number in the
 // most constrained cell. A wrong number is the first in reading order.
 Hint find_hint(const uint8_t* givens, const uint8_t* cells, const Mask* notes);
-
-// The next step from cells (givens and the player's numbers) and notes as
-// above; false when the board is full, breaks a rule or has no single
-// solution (a wrong number of the player's usually leaves none).
-bool next_step(const uint8_t* cells, const Mask* notes, Step& step);
 
 }  // namespace Zifora
 

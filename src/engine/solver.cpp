@@ -1,32 +1,10 @@
 #include "solver.h"
 
 #include <cassert>
-#include <cstdint>
-#include <cstdlib>
-#include <ctime>
 
 namespace Zifora {
 
-namespace {
-
-// Seeded from the clock at first use; a static local is initialised once,
-// also when threads race for it.
-unsigned& seed() {
-  static unsigned value = unsigned(time(NULL));
-  return value;
-}
-
-// Uniform in 0..n-1 (0 for n = 0): floor(n * r / 2^31) for r in 0..2^31-1.
-unsigned rand(unsigned n) {
-  uint64_t r = uint64_t(rand_r(&seed()));
-  return unsigned((uint64_t(n) * r) >> 31);
-}
-
-}  // namespace
-
-void set_solver_seed(unsigned value) { seed() = value; }
-
-Solver::Solver(Puzzle& puzzle, bool random, unsigned max_iterations)
+Solver::Solver(Puzzle& puzzle, Random* random, unsigned max_iterations)
     : BackTrack::Algorithm(*this, max_iterations),
       puzzle(puzzle),
       free_pos(),
@@ -43,7 +21,7 @@ void Solver::set_first_at(unsigned level) {
   assert(p <= Pos::last());
   free_pos[level] = p;
   puzzle.set(p, 0);
-  if (level == 0) random_active = random;
+  if (level == 0) random_active = random != nullptr;
   unsigned n = puzzle.numbers_count(p);
   if (n == 0) {
     puzzle.set(p, 1);
@@ -53,7 +31,7 @@ void Solver::set_first_at(unsigned level) {
   if (random_active) {
     // Stepping r times with next_number reaches the (r+1)-th smallest
     // possible number: the cell's own number never limits its possibles.
-    unsigned r = rand(n);
+    unsigned r = random->below(n);
     if (r > 0) {
       unsigned number = 0;
       for (unsigned k = 0; k <= r; ++k) do

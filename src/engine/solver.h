@@ -5,13 +5,16 @@
 
 #include "backtrack.h"
 #include "puzzle.h"
+#include "random.h"
 
 namespace Zifora {
 
 class Solver : public BackTrack::Algorithm, public BackTrack::Solution {
  public:
   // Every cell that is not given must be empty when the first search starts.
-  Solver(Puzzle& puzzle, bool random, unsigned max_iterations);
+  // With random (not null) the first descent starts each cell at a number
+  // drawn from it.
+  Solver(Puzzle& puzzle, Random* random, unsigned max_iterations);
 
   void set_first_at(unsigned level) override;
   void set_next_at(unsigned level) override;
@@ -24,12 +27,9 @@ class Solver : public BackTrack::Algorithm, public BackTrack::Solution {
   Puzzle& puzzle;
   Pos free_pos[SDIM];
   unsigned free_count;
-  bool random;
+  Random* random;
   bool random_active;
 };
-
-// Replaces the clock seed of the solver's random numbers (tests and tools).
-void set_solver_seed(unsigned seed);
 
 }  // namespace Zifora
 

@@ -1,5 +1,6 @@
 // One step of a logical solution: the technique, the cells it rests on and
-// what it does (numbers placed, candidates removed).
+// what it does (numbers placed, candidates removed); the techniques and the
+// bands (the ladder's table of them: ladder.h).
 #ifndef ZIFORA_STEP_H
 #define ZIFORA_STEP_H
 
@@ -35,11 +36,6 @@ constexpr int TECHNIQUES = int(Technique::guess) + 1;
 enum class Band : uint8_t { easy, medium, hard, expert, extreme };
 constexpr int BANDS = 5;
 
-// "hidden-single", "x-wing", "aic" ...: both hidden singles share a name.
-const char* technique_name(Technique t);
-// The score on the usual scale: 1.2 for a hidden single in a region ... 10 for a guess.
-double technique_score(Technique t);
-Band technique_band(Technique t);
 const char* band_name(Band b);
 // False for an unknown name.
 bool band_from_name(const char* name, Band& band);

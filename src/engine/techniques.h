@@ -11,8 +11,6 @@
 
 namespace Zifora {
 
-constexpr CellSet ALL_CELLS = {~uint64_t(0), (uint64_t(1) << (CELLS - 64)) - 1};
-
 struct Changes {
   bool all = true;   // nothing known: everything counts as changed
   CellSet lost[10];  // lost[d]: the cells that lost candidate d
@@ -61,10 +59,6 @@ bool find_x_chain(const Candidates& board, Step& step, const Changes& fresh = EV
 bool find_aic(const Candidates& board, Step& step);
 // A candidate whose placement leads by singles to a contradiction.
 bool find_forcing_chain(const Candidates& board, Step& step);
-
-// Settles singles on a copy of the board from its current state; false on
-// a contradiction. Used by forcing chains.
-bool propagate_singles(Candidates& board);
 
 }  // namespace Zifora
 

@@ -1,6 +1,7 @@
 // The grid's fixed structure as tables: for every cell its row, column and
 // region, the 27 units (rows 0-8, columns 9-17, regions 18-26) with their
-// cells, and the 20 peers of every cell. Built at compile time.
+// cells, and the 20 peers of every cell; the count of digits in a mask.
+// Built at compile time.
 #ifndef ZIFORA_UNITS_H
 #define ZIFORA_UNITS_H
 
@@ -52,7 +53,22 @@ constexpr UnitTables make_unit_tables() {
 
 inline constexpr UnitTables UNIT_TABLES = make_unit_tables();
 
-constexpr int popcount(unsigned m) { return __builtin_popcount(m); }
+struct BitCounts {
+  uint8_t of[1024];
+};
+
+constexpr BitCounts make_bit_counts() {
+  BitCounts t{};
+  for (int m = 1; m < 1024; ++m) t.of[m] = uint8_t(t.of[m >> 1] + (m & 1));
+  return t;
+}
+
+inline constexpr BitCounts BIT_COUNTS = make_bit_counts();
+
+// The count of bits 0..9 set in a mask, by table: no call where the
+// processor lacks a popcount instruction.
+constexpr int bits(unsigned m) { return BIT_COUNTS.of[m & 0x3FF]; }
+
 // The lowest digit or position in a non-empty mask.
 constexpr int lowest(unsigned m) { return __builtin_ctz(m); }
 

@@ -28,38 +28,15 @@ void read_board(const Zifora::Puzzle& puzzle, uint8_t* givens, uint8_t* cells) {
   }
 }
 
-// The techniques' names by the ladder; the singles say where they are.
-const char* const TECHNIQUE_PHRASES[Zifora::TECHNIQUES] = {
-    "Hidden single in box %d",
-    nullptr,
-    "Naked single in row %d, column %d",
-    "Pointing",
-    "Claiming",
-    "Naked pair",
-    "X-Wing",
-    "Hidden pair",
-    "Naked triple",
-    "Swordfish",
-    "Hidden triple",
-    "XY-Wing",
-    "XYZ-Wing",
-    "Naked quad",
-    "Jellyfish",
-    "Hidden quad",
-    "X-Chain",
-    "Alternating inference chain",
-    "Forcing chain",
-    "No logical step found",
-};
-
+// The technique's phrase; the singles say where they are.
 void name_step(const Zifora::Step& step, BoardHint& hint) {
-  hint.phrase = TECHNIQUE_PHRASES[int(step.technique)];
+  hint.phrase = Zifora::technique_phrase(step.technique);
   switch (step.technique) {
     case Technique::hidden_single_region:
       hint.first = step.unit - 18 + 1;
       break;
     case Technique::hidden_single_line:
-      hint.phrase = step.unit < 9 ? "Hidden single in row %d" : "Hidden single in column %d";
+      if (step.unit >= 9) hint.phrase = "Hidden single in column %d";
       hint.first = step.unit % 9 + 1;
       break;
     case Technique::naked_single:
@@ -144,7 +121,7 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
   if (hardest == found.step.technique)
     name_step(found.step, hint);
   else
-    hint.phrase = TECHNIQUE_PHRASES[int(hardest)];
+    hint.phrase = Zifora::technique_phrase(hardest);
   for (int i = 0; i < found.step.action_count; ++i) {
     const Zifora::Action& a = found.step.actions[i];
     hint.actions[hint.action_count++] = {a.cell, a.digit, a.place};

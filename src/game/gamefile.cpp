@@ -8,45 +8,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "puzzletext.h"
+
 namespace Zifora {
 
 namespace {
 
 constexpr const char* HEADER = "Zifora game 1\n";
-constexpr std::size_t GRID = 89;  // a grid's text form: 9 rows of 9, 8 '+'
 constexpr int ASIDE_TRIES = 100;
-
-char grid_char(unsigned number) { return number ? char('0' + number) : '_'; }
-
-void append_grid(std::string& out, const Puzzle& puzzle, unsigned (*number)(const Puzzle&, Pos)) {
-  for (unsigned p = 0; p < SDIM; ++p) {
-    if (p && p % DIM == 0) out += '+';
-    out += grid_char(number(puzzle, p));
-  }
-}
-
-bool grid_ok(const char* grid, const char* cells) {
-  for (std::size_t k = 0; k < GRID; ++k) {
-    const bool separator = k % 10 == 9;
-    if (separator ? grid[k] != '+' : !grid[k] || !std::strchr(cells, grid[k])) return false;
-  }
-  return true;
-}
-
-// The puzzle text form, strictly: givens alone, or givens, numbers that keep
-// every given, and marks.
-bool puzzle_ok(const char* text, std::size_t size) {
-  if (size != GRID && size != 3 * GRID + 2) return false;
-  if (!grid_ok(text, "123456789_")) return false;
-  if (size == GRID) return true;
-  const char* numbers = text + GRID + 1;
-  const char* marks = numbers + GRID + 1;
-  if (text[GRID] != ':' || numbers[GRID] != ':') return false;
-  if (!grid_ok(numbers, "123456789_") || !grid_ok(marks, "1_")) return false;
-  for (std::size_t k = 0; k < GRID; ++k)
-    if (text[k] != '_' && numbers[k] != text[k]) return false;
-  return true;
-}
 
 // A line "<key> <value>\n" at in; value is its text up to the line feed.
 bool take_line(const char*& in, const char* end, const char* key, const char*& value,
@@ -83,12 +52,7 @@ std::string failure(const std::string& what, const std::string& path) {
 std::string write_game_text(const Puzzle& puzzle, const Notes& notes, Pos cursor,
                             uint32_t seconds) {
   std::string out = HEADER;
-  out += "puzzle ";
-  append_grid(out, puzzle, [](const Puzzle& z, Pos p) { return z.given(p) ? z.get(p) : 0u; });
-  out += ':';
-  append_grid(out, puzzle, [](const Puzzle& z, Pos p) { return z.get(p); });
-  out += ':';
-  append_grid(out, puzzle, [](const Puzzle& z, Pos p) { return z.marked(p) ? 1u : 0u; });
+  out += "puzzle " + full_puzzle_text(puzzle);
   char notes_text[NOTES_TEXT_MAX + 1];
   write_notes(notes, notes_text);
   out += "\nnotes ";
@@ -106,7 +70,9 @@ bool read_game_text(const char* text, std::size_t size, SavedGame& game) {
   in += header;
   const char* value;
   std::size_t value_size;
-  if (!take_line(in, end, "puzzle", value, value_size) || !puzzle_ok(value, value_size))
+  PuzzleGrids grids;
+  if (!take_line(in, end, "puzzle", value, value_size) ||
+      !read_puzzle_text(value, value_size, grids))
     return false;
   const std::string puzzle_text(value, value_size);
   Notes notes;

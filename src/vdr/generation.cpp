@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <random>
-
 #include "difficulty.h"
 
 namespace ZiforaPlugin {
@@ -48,7 +46,8 @@ void GenerationThread::Action() {
 
 PuzzleSource::PuzzleSource(const SetupData& setup)
     : setup(setup),
-      next_seed(std::random_device()()),
+      random(Zifora::fresh_seed()),
+      next_seed(random.next()),
       thread([this](const GenerationRequest& request, const std::atomic<bool>& abandon,
                     Zifora::Numbers& givens) { return generate(request, abandon, givens); }),
       awaited(false) {}
@@ -83,11 +82,10 @@ bool PuzzleSource::generate(const GenerationRequest& request, const std::atomic<
 bool PuzzleSource::generate(Zifora::Puzzle& puzzle) {
   const GenerationRequest wanted = request();
   if (wanted.difficulty == 0) {
-    // The thread must not generate at the same time: the engine's random
-    // numbers are not shared between threads.
+    // Without a difficulty the thread has nothing to make.
     thread.pause();
     awaited = false;
-    puzzle.generate(wanted.givens_count, wanted.symmetric);
+    puzzle.generate(wanted.givens_count, wanted.symmetric, random);
     return true;
   }
   awaited = true;

@@ -9,6 +9,7 @@
 
 #include "host.h"
 #include "puzzle.h"
+#include "random.h"
 #include "setupdata.h"
 #include "worker.h"
 
@@ -61,6 +62,8 @@ class PuzzleSource {
 
   const SetupData& setup;
   std::string hold_file;
+  // Seeded once from the system; draws the puzzles made without a difficulty.
+  Zifora::Random random;
   // The generation thread's alone.
   uint64_t next_seed;
   GenerationThread thread;

@@ -108,7 +108,7 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     return session.puzzle.get_dump();
   }
   if (strcasecmp(Command, "SET") == 0) {
-    if (!is_puzzle_text(option)) {
+    if (!Zifora::is_puzzle_text(option)) {
       ReplyCode = 501;
       return "not a puzzle text: 89 or 269 characters of 1-9 and _ in groups of nine joined by +, "
              "grids joined by :, givens breaking no rule";

@@ -26,7 +26,7 @@ unsigned long solver_count(const std::string& text, unsigned long limit, std::st
   Zifora::Puzzle puzzle(digits(grid(text).cells).c_str());
   for (unsigned p = 0; p < Zifora::SDIM; ++p)
     if (puzzle.error(p)) return 0;
-  Zifora::Solver solver(puzzle, false, 0);
+  Zifora::Solver solver(puzzle, nullptr, 0);
   unsigned long found = 0;
   while (found < limit) {
     solver.find_next_solution();
@@ -156,10 +156,9 @@ std::vector<std::string> altered_puzzles() {
   std::mt19937 random(2024);
   std::vector<std::string> puzzles;
   for (unsigned seed = 1; seed <= 40; ++seed) {
-    Zifora::set_generator_seed(seed);
-    Zifora::set_solver_seed(seed * 31);
+    Zifora::Random source(seed);
     Zifora::Puzzle puzzle(nullptr);
-    puzzle.generate(22 + seed % 20, seed % 2 == 0);
+    puzzle.generate(22 + seed % 20, seed % 2 == 0, source);
     std::string text;
     for (unsigned p = 0; p < Zifora::SDIM; ++p)
       text += puzzle.given(p) ? char('0' + puzzle.get(p)) : '.';

@@ -9,6 +9,7 @@
 #include "banded.h"
 #include "game.h"
 #include "puzzle.h"
+#include "random.h"
 #include "rating.h"
 
 namespace {
@@ -43,10 +44,11 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 TEST(GeneratorHeap, GenerationAllocatesNothing) {
+  Zifora::Random random(1);
   Zifora::Puzzle puzzle(nullptr);
   unsigned long before = heap_allocations;
   for (unsigned count : {26u, 36u, 81u})
-    for (bool symmetric : {true, false}) puzzle.generate(count, symmetric);
+    for (bool symmetric : {true, false}) puzzle.generate(count, symmetric, random);
   EXPECT_EQ(heap_allocations - before, 0u);
   puzzle.get_dump();  // the text buffers of the puzzle and its givens count
   EXPECT_EQ(heap_allocations - before, 2u);
@@ -72,7 +74,8 @@ TEST(GeneratorHeap, RatingAndBandsAllocateNothing) {
 // The undo history is allocated with the game; changes, undo and redo
 // allocate nothing however long the game.
 TEST(GameHeap, ChangesUndoAndRedoAllocateNothing) {
-  Zifora::Puzzle puzzle(36, true);
+  Zifora::Random random(2);
+  Zifora::Puzzle puzzle(36, true, random);
   Zifora::Game game(puzzle);
   unsigned long before = heap_allocations;
   for (unsigned k = 0; k < 20000; ++k) {

@@ -26,7 +26,7 @@ unsigned count_givens(const Puzzle& puzzle) {
 // Exactly one solution, checked by a fresh plain search.
 bool unique(const Puzzle& generated) {
   Puzzle puzzle(generated);
-  Zifora::Solver solver(puzzle, false, 0);
+  Zifora::Solver solver(puzzle, nullptr, 0);
   solver.find_next_solution();
   if (!solver.solution_is_valid() || !puzzle.solved()) return false;
   solver.find_next_solution();
@@ -43,12 +43,11 @@ class GeneratorProperties : public testing::TestWithParam<Request> {};
 TEST_P(GeneratorProperties, GivensUniqueSymmetricUntouched) {
   const Request r = GetParam();
   for (unsigned seed = 1; seed <= 25; ++seed) {
-    Zifora::set_generator_seed(seed * 7919);
-    Zifora::set_solver_seed(seed);
+    Zifora::Random random(seed);
     Puzzle puzzle(nullptr);
     puzzle.set(3, 4);
     puzzle.toggle_mark(5);
-    puzzle.generate(r.givens, r.symmetric);
+    puzzle.generate(r.givens, r.symmetric, random);
     EXPECT_EQ(count_givens(puzzle), r.givens) << seed;
     EXPECT_TRUE(unique(puzzle)) << seed;
     EXPECT_TRUE(puzzle.untouched()) << seed;
@@ -73,27 +72,25 @@ INSTANTIATE_TEST_SUITE_P(Counts, GeneratorProperties,
                                   (info.param.symmetric ? "_symmetric" : "_plain");
                          });
 
-TEST(GeneratorReference, SameSeedsGiveTheLiteralGeneratorsPuzzle) {
+TEST(GeneratorReference, SameSeedGivesTheLiteralGeneratorsPuzzle) {
   // Few givens: most candidates have several solutions, and many are refused
   // by one found before.
   for (Request r : {Request{25, true}, Request{26, false}, Request{30, true}, Request{30, false},
                     Request{36, true}, Request{50, false}, Request{80, true}, Request{81, false}})
     for (unsigned seed : {3u, 1000u, 99991u}) {
-      Zifora::set_generator_seed(seed);
-      Zifora::set_solver_seed(seed + 1);
+      Zifora::Random random(seed);
       Puzzle puzzle(nullptr);
-      puzzle.generate(r.givens, r.symmetric);
-      EXPECT_EQ(givens(puzzle), Reference::generate(r.givens, r.symmetric, seed, seed + 1))
+      puzzle.generate(r.givens, r.symmetric, random);
+      EXPECT_EQ(givens(puzzle), Reference::generate(r.givens, r.symmetric, seed))
           << r.givens << " " << r.symmetric << " " << seed;
     }
 }
 
-TEST(Generator, SameSeedsSamePuzzle) {
+TEST(Generator, SameSeedSamePuzzle) {
   std::string first;
   for (int round = 0; round < 2; ++round) {
-    Zifora::set_generator_seed(42);
-    Zifora::set_solver_seed(43);
-    Puzzle puzzle(36u, true);
+    Zifora::Random random(42);
+    Puzzle puzzle(36u, true, random);
     if (round == 0) {
       first = givens(puzzle);
     } else {
@@ -103,9 +100,9 @@ TEST(Generator, SameSeedsSamePuzzle) {
 }
 
 TEST(Generator, AllGivensIsTheFullGridWithoutCountedTests) {
-  Zifora::set_solver_seed(5);
+  Zifora::Random random(5);
   Puzzle puzzle(nullptr);
-  Zifora::Generator generator(puzzle, 81, false, 2000);
+  Zifora::Generator generator(puzzle, 81, false, 2000, random);
   generator.find_next_solution();
   ASSERT_TRUE(generator.solution_is_valid());
   EXPECT_EQ(generator.iteration_count(), 0u);
@@ -114,8 +111,9 @@ TEST(Generator, AllGivensIsTheFullGridWithoutCountedTests) {
 }
 
 TEST(Generator, EightyPlainAcceptsTheFirstCandidate) {
+  Zifora::Random random(6);
   Puzzle puzzle(nullptr);
-  Zifora::Generator generator(puzzle, 80, false, 2000);
+  Zifora::Generator generator(puzzle, 80, false, 2000, random);
   generator.find_next_solution();
   ASSERT_TRUE(generator.solution_is_valid());
   EXPECT_EQ(generator.iteration_count(), 1u);
@@ -123,8 +121,9 @@ TEST(Generator, EightyPlainAcceptsTheFirstCandidate) {
 }
 
 TEST(Generator, EightySymmetricEmptiesTheCentre) {
+  Zifora::Random random(7);
   Puzzle puzzle(nullptr);
-  Zifora::Generator generator(puzzle, 80, true, 500);
+  Zifora::Generator generator(puzzle, 80, true, 500, random);
   generator.find_next_solution();
   ASSERT_TRUE(generator.solution_is_valid());
   EXPECT_EQ(generator.iteration_count(), 0u);
@@ -134,9 +133,9 @@ TEST(Generator, EightySymmetricEmptiesTheCentre) {
 
 TEST(Generator, DefaultFirstDescentCosts253Tests) {
   // 22 symmetric levels: at least 1 + 2 + ... + 22 counted tests.
-  Zifora::set_generator_seed(11);
+  Zifora::Random random(11);
   Puzzle puzzle(nullptr);
-  Zifora::Generator generator(puzzle, 36, true, 500);
+  Zifora::Generator generator(puzzle, 36, true, 500, random);
   generator.find_next_solution();
   if (generator.solution_is_valid()) {
     EXPECT_GE(generator.iteration_count(), 253u);
@@ -148,9 +147,9 @@ TEST(Generator, DefaultFirstDescentCosts253Tests) {
 
 TEST(Generator, CountsBelowTheMinimumAreRaisedAndEnd) {
   for (unsigned count : {0u, 5u, 17u, 21u}) {
-    Zifora::set_generator_seed(count + 1);
+    Zifora::Random random(count + 1);
     Puzzle puzzle(nullptr);
-    puzzle.generate(count, false);
+    puzzle.generate(count, false, random);
     EXPECT_EQ(count_givens(puzzle), Zifora::MINIMUM_GIVENS) << count;
     EXPECT_TRUE(unique(puzzle));
   }
@@ -158,8 +157,9 @@ TEST(Generator, CountsBelowTheMinimumAreRaisedAndEnd) {
 
 #ifndef NDEBUG
 TEST(GeneratorDeath, MoreThanAllCells) {
+  Zifora::Random random(1);
   Puzzle puzzle(nullptr);
-  EXPECT_DEATH(puzzle.generate(82, true), "givens_count <= SDIM");
+  EXPECT_DEATH(puzzle.generate(82, true, random), "givens_count <= SDIM");
 }
 #endif
 

@@ -258,7 +258,8 @@ TEST(Puzzle, ClearGivensEmptiesEverything) {
   puzzle.clear_givens();
   EXPECT_EQ(std::string(puzzle.get_dump()), EMPTY_DUMP);
   EXPECT_EQ(puzzle.numbers_count(0), 9u);
-  Puzzle zero(0u, true);
+  Zifora::Random random(1);
+  Puzzle zero(0u, true, random);
   EXPECT_EQ(std::string(zero.get_dump()), EMPTY_DUMP);
 }
 

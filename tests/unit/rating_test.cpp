@@ -102,7 +102,10 @@ TEST(Ladder, NamesScoresAndBands) {
     EXPECT_EQ(technique_band(r.technique), r.band) << r.name;
   }
   const char* bands[] = {"easy", "medium", "hard", "expert", "extreme"};
+  const Technique ceilings[] = {Technique::naked_single, Technique::claiming,
+                                Technique::hidden_triple, Technique::x_chain, Technique::guess};
   for (int b = 0; b < BANDS; ++b) {
+    EXPECT_EQ(band_ceiling(Band(b)), ceilings[b]) << bands[b];
     EXPECT_STREQ(band_name(Band(b)), bands[b]);
     Band back = Band::extreme;
     EXPECT_TRUE(band_from_name(bands[b], back));
@@ -268,9 +271,6 @@ TEST(Hint, StepFromThePlayersNumbersAndNotes) {
     EXPECT_EQ(board.cells[a.cell], 0);
     EXPECT_EQ(a.place, rating.solution[a.cell] == a.digit);
   }
-  Step same;
-  ASSERT_TRUE(next_step(board.cells, nullptr, same));
-  EXPECT_EQ(same.technique, hint.step.technique);
 
   // Notes down to the solution's number make a naked single of that cell;
   // notes that lack it are ignored.
@@ -322,11 +322,8 @@ TEST(Hint, WrongNumberSolvedAndUnsolvable) {
   Hint hint = find_hint(givens.cells, board.cells, nullptr);
   EXPECT_EQ(hint.result, HintResult::wrong_number);
   EXPECT_EQ(hint.wrong_cell, wrong);
-  Step step;
-  EXPECT_FALSE(next_step(board.cells, nullptr, step));
 
   EXPECT_EQ(find_hint(givens.cells, rating.solution, nullptr).result, HintResult::solved);
-  EXPECT_FALSE(next_step(rating.solution, nullptr, step));
   Grid open;
   EXPECT_EQ(find_hint(open.cells, open.cells, nullptr).result, HintResult::no_solution);
 }

@@ -93,6 +93,12 @@ TEST(ToolRating, GenerateByDifficulty) {
     for (const std::string& line : lines(rated.out))
       EXPECT_EQ(line.substr(0, line.find(' ')), band);
     EXPECT_EQ(tool({"generate", "--difficulty", band, "--count", "2", "--seed", "4"}).out, r.out);
+    // A seed means the same puzzles on every platform and C library.
+    if (std::string(band) == "hard") {
+      EXPECT_EQ(
+          out[0],
+          ".....1...71.2...8...49.5...5...6.2.1.96...54.1.8.5...7...6.87...6...4.93...5.....");
+    }
   }
   Result exact =
       tool({"generate", "--difficulty=hard", "--givens", "28", "--no-symmetric", "--seed", "1"});

@@ -5,12 +5,12 @@
 #define ZIFORA_TESTS_REFERENCE_ENGINE_H
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "backtrack.h"
 #include "puzzle.h"
+#include "random.h"
 
 namespace Reference {
 
@@ -86,21 +86,17 @@ class Puzzle {
   bool untouched() const { return std::memcmp(content, givens, sizeof content) == 0; }
 };
 
-inline unsigned rand(unsigned& seed, unsigned n) {
-  return unsigned((uint64_t(n) * uint64_t(rand_r(&seed))) >> 31);
-}
-
 class Solver : public BackTrack::Algorithm, public BackTrack::Solution {
  public:
-  Solver(Puzzle& puzzle, bool random, unsigned& seed)
-      : BackTrack::Algorithm(*this, 0), puzzle(puzzle), random(random), seed(seed) {
+  Solver(Puzzle& puzzle, Zifora::Random* random)
+      : BackTrack::Algorithm(*this, 0), puzzle(puzzle), random(random) {
     for (unsigned p = 0; p < SDIM; ++p) free_count += !puzzle.given(p);
   }
   void set_first_at(unsigned level) override {
     Pos p = puzzle.next_free(Pos::last());
     free_pos[level] = p;
     puzzle.set(p, 0);
-    if (level == 0) random_active = random;
+    if (level == 0) random_active = random != nullptr;
     unsigned n = puzzle.possibles_count[p];
     if (n == 0) {
       puzzle.set(p, 1);
@@ -108,7 +104,7 @@ class Solver : public BackTrack::Algorithm, public BackTrack::Solution {
     }
     puzzle.set(p, puzzle.next_number(p));
     if (random_active)
-      for (unsigned r = rand(seed, n); r > 0; --r) puzzle.set(p, puzzle.next_number(p));
+      for (unsigned r = random->below(n); r > 0; --r) puzzle.set(p, puzzle.next_number(p));
   }
   void set_next_at(unsigned level) override {
     unsigned m = puzzle.next_number(free_pos[level]);
@@ -130,22 +126,18 @@ class Solver : public BackTrack::Algorithm, public BackTrack::Solution {
   Puzzle& puzzle;
   Pos free_pos[SDIM] = {};
   unsigned free_count = 0;
-  bool random;
+  Zifora::Random* random;
   bool random_active = false;
-  unsigned& seed;
 };
 
 class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
  public:
   Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsigned max_iterations,
-            unsigned& generator_seed, unsigned& solver_seed)
-      : BackTrack::Algorithm(*this, max_iterations),
-        puzzle(puzzle),
-        symmetric(symmetric),
-        solver_seed(solver_seed) {
+            Zifora::Random& random)
+      : BackTrack::Algorithm(*this, max_iterations), puzzle(puzzle), symmetric(symmetric) {
     for (;;) {
       full.set_givens(full.content, no_cells);
-      Solver solver(full, true, solver_seed);
+      Solver solver(full, &random);
       solver.find_next_solution();
       if (solver.solution_is_valid()) break;
     }
@@ -156,7 +148,7 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
     bool left[SDIM];
     for (bool& flag : left) flag = true;
     for (unsigned i = 0; i < pos_count; ++i) {
-      unsigned k = rand(generator_seed, pos_count - i);
+      unsigned k = random.below(pos_count - i);
       unsigned p = 0;
       for (;; ++p)
         if (left[p] && k-- == 0) break;
@@ -182,7 +174,7 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
     }
     if (free_center) mask[40] = false;
     puzzle.set_givens(full.content, mask);
-    Solver solver(puzzle, false, solver_seed);
+    Solver solver(puzzle, nullptr);
     solver.find_next_solution();
     solver.find_next_solution();
     return !solver.solution_is_valid();
@@ -198,16 +190,14 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
   unsigned pos_count = 0;
   bool symmetric;
   bool free_center = false;
-  unsigned& solver_seed;
 };
 
-// The givens text of the puzzle the literal generator makes from the seeds.
-inline std::string generate(unsigned givens_count, bool symmetric, unsigned generator_seed,
-                            unsigned solver_seed) {
+// The givens text of the puzzle the literal generator makes from the seed.
+inline std::string generate(unsigned givens_count, bool symmetric, uint64_t seed) {
+  Zifora::Random random(seed);
   Puzzle puzzle;
   for (;;) {
-    Generator generator(puzzle, givens_count, symmetric, symmetric ? 500 : 2000, generator_seed,
-                        solver_seed);
+    Generator generator(puzzle, givens_count, symmetric, symmetric ? 500 : 2000, random);
     generator.find_next_solution();
     if (generator.solution_is_valid()) break;
   }

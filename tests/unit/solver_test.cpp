@@ -22,7 +22,7 @@ std::string cells(const Puzzle& puzzle) {
 
 TEST(Solver, EmptyPuzzleFirstSolutionWithoutBacktracking) {
   Puzzle puzzle(nullptr);
-  Solver solver(puzzle, false, 0);
+  Solver solver(puzzle, nullptr, 0);
   solver.find_next_solution();
   ASSERT_TRUE(solver.solution_is_valid());
   EXPECT_EQ(cells(puzzle), FIRST_OF_EMPTY);
@@ -34,7 +34,7 @@ TEST(Solver, AllGivenYieldsSolvedThenNothing) {
     std::string text = FIRST_OF_EMPTY;
     if (!correct) text[0] = '2';
     Puzzle puzzle(text.c_str());
-    Solver solver(puzzle, false, 0);
+    Solver solver(puzzle, nullptr, 0);
     solver.find_next_solution();
     EXPECT_EQ(solver.solution_is_valid(), correct);
     EXPECT_EQ(solver.iteration_count(), 0u);
@@ -47,7 +47,7 @@ TEST(Solver, UniquePuzzleThenExhaustedBackAtGivens) {
   std::string text = FIRST_OF_EMPTY;
   for (unsigned p : {0u, 10u, 20u, 40u, 60u, 70u, 80u}) text[p] = '.';
   Puzzle puzzle(text.c_str());
-  Solver solver(puzzle, false, 0);
+  Solver solver(puzzle, nullptr, 0);
   solver.find_next_solution();
   ASSERT_TRUE(solver.solution_is_valid());
   EXPECT_EQ(cells(puzzle), FIRST_OF_EMPTY);
@@ -62,7 +62,7 @@ TEST(Solver, NoSolutionLeavesTheGivens) {
   text[9] = '1';
   text[28] = '1';
   Puzzle puzzle(text.c_str());
-  Solver solver(puzzle, false, 0);
+  Solver solver(puzzle, nullptr, 0);
   solver.find_next_solution();
   EXPECT_FALSE(solver.solution_is_valid());
   EXPECT_TRUE(puzzle.untouched());
@@ -74,8 +74,7 @@ TEST(SolverReference, SameSolutionsAndIterationsAsTheLiteralSolver) {
   for (const char* text : texts)
     for (bool random : {false, true})
       for (unsigned seed : {1u, 77u, 123456u}) {
-        Zifora::set_solver_seed(seed);
-        unsigned reference_seed = seed;
+        Zifora::Random fast_random(seed), slow_random(seed);
         Puzzle fast(text);
         Reference::Puzzle slow;
         Zifora::Numbers givens(text);
@@ -83,8 +82,8 @@ TEST(SolverReference, SameSolutionsAndIterationsAsTheLiteralSolver) {
         bool all[81];
         for (unsigned p = 0; p < 81; ++p) numbers[p] = givens.get(p), all[p] = true;
         slow.set_givens(numbers, all);
-        Solver fast_solver(fast, random, 0);
-        Reference::Solver slow_solver(slow, random, reference_seed);
+        Solver fast_solver(fast, random ? &fast_random : nullptr, 0);
+        Reference::Solver slow_solver(slow, random ? &slow_random : nullptr);
         for (unsigned round = 0; round < 4; ++round) {
           fast_solver.find_next_solution();
           slow_solver.find_next_solution();
@@ -100,9 +99,9 @@ TEST(Solver, RandomFirstLevelStartsAtADrawnNumber) {
   // every number, and the grid is always a correct full one.
   bool seen[10] = {};
   for (unsigned seed = 1; seed <= 200; ++seed) {
-    Zifora::set_solver_seed(seed);
+    Zifora::Random random(seed);
     Puzzle puzzle(nullptr);
-    Solver solver(puzzle, true, 0);
+    Solver solver(puzzle, &random, 0);
     solver.find_next_solution();
     if (!solver.solution_is_valid()) continue;
     EXPECT_TRUE(puzzle.solved());
@@ -124,7 +123,7 @@ void check_collection(const std::string& name, unsigned step) {
        ++index) {
     if (index % step) continue;
     Puzzle puzzle(line.c_str());
-    Solver solver(puzzle, false, 0);
+    Solver solver(puzzle, nullptr, 0);
     solver.find_next_solution();
     ASSERT_TRUE(solver.solution_is_valid()) << name << " line " << index + 1;
     EXPECT_EQ(cells(puzzle), solution) << name << " line " << index + 1;
@@ -141,7 +140,7 @@ TEST(SolverCollections, Hardest1106) { check_collection("hardest_1106", 3); }
 #ifndef NDEBUG
 TEST(SolverDeath, OpeningALevelWithoutFreeCell) {
   Puzzle puzzle(nullptr);
-  Solver solver(puzzle, false, 0);
+  Solver solver(puzzle, nullptr, 0);
   for (unsigned p = 0; p < 81; ++p) puzzle.set(p, FIRST_OF_EMPTY[p] - '0');
   EXPECT_DEATH(solver.find_next_solution(), "p <= Pos::last\\(\\)");
   EXPECT_DEATH(solver.set_first_at(81), "level < free_count");

@@ -122,8 +122,7 @@ unsigned reference_count(const std::string& text, unsigned limit) {
   for (unsigned p = 0; p < 81; ++p) numbers[p] = grid.get(p), all[p] = true;
   Reference::Puzzle puzzle;
   puzzle.set_givens(numbers, all);
-  unsigned seed = 1;
-  Reference::Solver solver(puzzle, false, seed);
+  Reference::Solver solver(puzzle, nullptr);
   unsigned found = 0;
   for (; found < limit; ++found) {
     solver.find_next_solution();
@@ -156,6 +155,9 @@ TEST(Tool, GenerateIsRepeatableWithASeedAndHasTheGivens) {
   EXPECT_EQ(a.out, b.out);
   auto out = lines(a.out);
   ASSERT_EQ(out.size(), 3u);
+  // A seed means the same puzzles on every platform and C library.
+  EXPECT_EQ(out[0],
+            "..9.....14189....7.2..6...995768..34..3.....5..24.3........6.427....49.......81..");
   for (const std::string& line : out) {
     ASSERT_EQ(line.size(), 81u);
     EXPECT_EQ(81 - std::count(line.begin(), line.end(), '.'), 30);
@@ -445,7 +447,7 @@ class BruteForce {
     int best = -1, fewest = 10;
     for (unsigned p = 0; p < 81; ++p)
       if (!grid[p]) {
-        int n = __builtin_popcount(candidates(p));
+        int n = Zifora::bits(candidates(p));
         if (n < fewest) best = int(p), fewest = n;
       }
     if (best < 0) {

@@ -53,38 +53,4 @@ bool find_naked_single(const Candidates& board, Step& step) {
   return false;
 }
 
-bool propagate_singles(Candidates& board) {
-  for (;;) {
-    bool progress = false;
-    for (int c = 0; c < CELLS; ++c) {
-      if (board.value[c]) continue;
-      Mask m = board.mask[c];
-      if (!m) return false;
-      if (!(m & (m - 1))) {
-        board.place(c, lowest(m));
-        progress = true;
-      }
-    }
-    for (int u = 0; u < UNITS; ++u) {
-      Mask once = 0, twice = 0, filled = 0;
-      for (int c : UNIT_TABLES.unit_cells[u]) {
-        twice |= once & board.mask[c];
-        once |= board.mask[c];
-        filled |= Mask(1u << board.value[c]);
-      }
-      if (((once | filled) & ALL_DIGITS) != ALL_DIGITS) return false;
-      Mask singles = once & ~twice;
-      while (singles) {
-        int d = lowest(singles);
-        singles &= Mask(singles - 1);
-        int c = cell_holding(board, u, d);
-        if (c < 0) continue;  // its cell took another digit: found broken next round
-        board.place(c, d);
-        progress = true;
-      }
-    }
-    if (!progress) return true;
-  }
-}
-
 }  // namespace Zifora

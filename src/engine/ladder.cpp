@@ -1,0 +1,142 @@
+#include "ladder.h"
+
+#include <iterator>
+
+namespace Zifora {
+
+namespace {
+
+using Finder = bool (*)(const Candidates& board, Step& step, const Changes& fresh);
+
+struct Rung {
+  Technique technique;
+  Band band;
+  double score;
+  const char* name;    // the tool's
+  const char* phrase;  // the hint's
+  Finder find;         // none for a guess
+  bool incremental;    // looks only at what changed since it last found nothing
+};
+
+constexpr Rung LADDER[] = {
+    {Technique::hidden_single_region, Band::easy, 1.2, "hidden-single", "Hidden single in box %d",
+     [](const Candidates& b, Step& s, const Changes&) { return find_hidden_single(b, true, s); },
+     false},
+    {Technique::hidden_single_line, Band::easy, 1.5, "hidden-single", "Hidden single in row %d",
+     [](const Candidates& b, Step& s, const Changes&) { return find_hidden_single(b, false, s); },
+     false},
+    {Technique::naked_single, Band::easy, 2.3, "naked-single", "Naked single in row %d, column %d",
+     [](const Candidates& b, Step& s, const Changes&) { return find_naked_single(b, s); }, false},
+    {Technique::pointing, Band::medium, 2.6, "pointing", "Pointing",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_pointing(b, s, f); }, true},
+    {Technique::claiming, Band::medium, 2.8, "claiming", "Claiming",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_claiming(b, s, f); }, true},
+    {Technique::naked_pair, Band::hard, 3.0, "naked-pair", "Naked pair",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_naked_subset(b, 2, s, f); },
+     true},
+    {Technique::x_wing, Band::hard, 3.2, "x-wing", "X-Wing",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_fish(b, 2, s, f); }, true},
+    {Technique::hidden_pair, Band::hard, 3.4, "hidden-pair", "Hidden pair",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_hidden_subset(b, 2, s, f); },
+     true},
+    {Technique::naked_triple, Band::hard, 3.6, "naked-triple", "Naked triple",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_naked_subset(b, 3, s, f); },
+     true},
+    {Technique::swordfish, Band::hard, 3.8, "swordfish", "Swordfish",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_fish(b, 3, s, f); }, true},
+    {Technique::hidden_triple, Band::hard, 4.0, "hidden-triple", "Hidden triple",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_hidden_subset(b, 3, s, f); },
+     true},
+    {Technique::xy_wing, Band::expert, 4.2, "xy-wing", "XY-Wing",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_xy_wing(b, s, f); }, true},
+    {Technique::xyz_wing, Band::expert, 4.4, "xyz-wing", "XYZ-Wing",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_xyz_wing(b, s, f); }, true},
+    {Technique::naked_quad, Band::expert, 5.0, "naked-quad", "Naked quad",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_naked_subset(b, 4, s, f); },
+     true},
+    {Technique::jellyfish, Band::expert, 5.2, "jellyfish", "Jellyfish",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_fish(b, 4, s, f); }, true},
+    {Technique::hidden_quad, Band::expert, 5.4, "hidden-quad", "Hidden quad",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_hidden_subset(b, 4, s, f); },
+     true},
+    {Technique::x_chain, Band::expert, 6.5, "x-chain", "X-Chain",
+     [](const Candidates& b, Step& s, const Changes& f) { return find_x_chain(b, s, f); }, true},
+    {Technique::aic, Band::extreme, 7.0, "aic", "Alternating inference chain",
+     [](const Candidates& b, Step& s, const Changes&) { return find_aic(b, s); }, false},
+    {Technique::forcing_chain, Band::extreme, 8.5, "forcing-chain", "Forcing chain",
+     [](const Candidates& b, Step& s, const Changes&) { return find_forcing_chain(b, s); }, false},
+    {Technique::guess, Band::extreme, 10.0, "guess", "No logical step found", nullptr, false},
+};
+
+static_assert(std::size(LADDER) == TECHNIQUES, "one rung for every technique");
+
+// Row t is technique t; bands and scores climb; only the guess has no finder.
+constexpr bool well_formed() {
+  for (int t = 0; t < TECHNIQUES; ++t) {
+    const Rung& rung = LADDER[t];
+    if (rung.technique != Technique(t) ||
+        (rung.find == nullptr) != (rung.technique == Technique::guess))
+      return false;
+    if (t > 0 && (rung.band < LADDER[t - 1].band || rung.score <= LADDER[t - 1].score))
+      return false;
+  }
+  return LADDER[0].band == Band::easy && LADDER[TECHNIQUES - 1].band == Band(BANDS - 1);
+}
+
+static_assert(well_formed(), "the rungs in the order of the enum, bands and scores climbing");
+
+}  // namespace
+
+const char* technique_name(Technique t) { return LADDER[int(t)].name; }
+
+double technique_score(Technique t) { return LADDER[int(t)].score; }
+
+Band technique_band(Technique t) { return LADDER[int(t)].band; }
+
+const char* technique_phrase(Technique t) { return LADDER[int(t)].phrase; }
+
+Technique band_ceiling(Band b) {
+  Technique ceiling = Technique::hidden_single_region;
+  for (const Rung& rung : LADDER)
+    if (rung.band <= b) ceiling = rung.technique;
+  return ceiling;
+}
+
+bool find_step(const Candidates& board, Step& step) {
+  for (const Rung& rung : LADDER)
+    if (rung.find && rung.find(board, step, EVERYTHING)) return true;
+  return false;
+}
+
+void Ladder::changes(const Candidates& board, int t, Changes& fresh) const {
+  fresh.all = !seen[t].known;
+  if (fresh.all) return;
+  fresh.cells = {};
+  for (int d = 1; d <= 9; ++d) {
+    fresh.lost[d] = seen[t].with[d].without(board.cells_with(d));
+    fresh.cells |= fresh.lost[d];
+  }
+}
+
+void Ladder::failed(const Candidates& board, int t) {
+  seen[t].known = true;
+  for (int d = 1; d <= 9; ++d) seen[t].with[d] = board.cells_with(d);
+}
+
+bool Ladder::find(const Candidates& board, Step& step) {
+  Changes fresh;
+  for (const Rung& rung : LADDER) {
+    if (!rung.find) break;
+    if (!rung.incremental) {
+      if (rung.find(board, step, EVERYTHING)) return true;
+      continue;
+    }
+    const int t = int(rung.technique);
+    changes(board, t, fresh);
+    if ((fresh.all || !fresh.cells.empty()) && rung.find(board, step, fresh)) return true;
+    failed(board, t);
+  }
+  return false;
+}
+
+}  // namespace Zifora
