@@ -1,18 +1,20 @@
 #include "difficulty.h"
 
 #include "banded.h"
+#include "phrases.h"
 #include "rating.h"
 
 namespace ZiforaPlugin {
 
-const char* const DIFFICULTY_NAMES[DIFFICULTIES] = {"any",  "easy",   "medium",
-                                                    "hard", "expert", "extreme"};
+const char* const DIFFICULTY_NAMES[DIFFICULTIES] = {PHRASE("any"),    PHRASE("easy"),
+                                                    PHRASE("medium"), PHRASE("hard"),
+                                                    PHRASE("expert"), PHRASE("extreme")};
 
 namespace {
 
 void no_step(BoardHint& hint) {
   hint.kind = BoardHint::NO_STEP;
-  hint.phrase = "No logical step found";
+  hint.phrase = PHRASE("No logical step found");
 }
 
 }  // namespace
@@ -30,26 +32,26 @@ void read_board(const Zifora::Puzzle& puzzle, uint8_t* givens, uint8_t* cells) {
 
 // The techniques' names by the ladder; the singles say where they are.
 const char* const TECHNIQUE_PHRASES[Zifora::TECHNIQUES] = {
-    "Hidden single in box %d",
+    PHRASE("Hidden single in box %d"),
     nullptr,
-    "Naked single in row %d, column %d",
-    "Pointing",
-    "Claiming",
-    "Naked pair",
-    "X-Wing",
-    "Hidden pair",
-    "Naked triple",
-    "Swordfish",
-    "Hidden triple",
-    "XY-Wing",
-    "XYZ-Wing",
-    "Naked quad",
-    "Jellyfish",
-    "Hidden quad",
-    "X-Chain",
-    "Alternating inference chain",
-    "Forcing chain",
-    "No logical step found",
+    PHRASE("Naked single in row %d, column %d"),
+    PHRASE("Pointing"),
+    PHRASE("Claiming"),
+    PHRASE("Naked pair"),
+    PHRASE("X-Wing"),
+    PHRASE("Hidden pair"),
+    PHRASE("Naked triple"),
+    PHRASE("Swordfish"),
+    PHRASE("Hidden triple"),
+    PHRASE("XY-Wing"),
+    PHRASE("XYZ-Wing"),
+    PHRASE("Naked quad"),
+    PHRASE("Jellyfish"),
+    PHRASE("Hidden quad"),
+    PHRASE("X-Chain"),
+    PHRASE("Alternating inference chain"),
+    PHRASE("Forcing chain"),
+    PHRASE("No logical step found"),
 };
 
 void name_step(const Zifora::Step& step, BoardHint& hint) {
@@ -59,7 +61,8 @@ void name_step(const Zifora::Step& step, BoardHint& hint) {
       hint.first = step.unit - 18 + 1;
       break;
     case Technique::hidden_single_line:
-      hint.phrase = step.unit < 9 ? "Hidden single in row %d" : "Hidden single in column %d";
+      hint.phrase =
+          step.unit < 9 ? PHRASE("Hidden single in row %d") : PHRASE("Hidden single in column %d");
       hint.first = step.unit % 9 + 1;
       break;
     case Technique::naked_single:
@@ -112,7 +115,7 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
       return hint;
     case Zifora::HintResult::wrong_number:
       hint.kind = BoardHint::WRONG_NUMBER;
-      hint.phrase = "Wrong number in row %d, column %d";
+      hint.phrase = PHRASE("Wrong number in row %d, column %d");
       hint.wrong_cell = found.wrong_cell;
       hint.first = found.wrong_cell / 9 + 1;
       hint.second = found.wrong_cell % 9 + 1;

@@ -1,6 +1,7 @@
 #include "menu.h"
 
 #include "gamestore.h"
+#include "i18n.h"
 #include "list.h"
 
 namespace ZiforaPlugin {
@@ -84,7 +85,7 @@ BoardState Menu::board_state() const {
   state.puzzle = &session.puzzle;
   state.cursor = session.curr;
   // A message of the moment wins over the wait for a new puzzle.
-  state.message = message ? message : source.waiting() ? translate("Generating…") : nullptr;
+  state.message = message ? message : source.waiting() ? tr("Generating…") : nullptr;
   state.mark_errors = setup.mark_errors != 0;
   state.mark_ambiguous = setup.mark_ambiguous != 0;
   state.show_possibles_pattern = setup.show_possibles_pattern != 0;
@@ -103,14 +104,12 @@ BoardState Menu::board_state() const {
   if (setup.highlight) state.highlight = session.puzzle.get(session.curr);
   char time[Zifora::PLAY_TIME_TEXT];
   Zifora::format_play_time(session.time.seconds(cTimeMs::Now()), time);
-  state.status = session.notes_mode ? std::string(translate("Notes")) + "   " + time : time;
+  state.status = session.notes_mode ? std::string(tr("Notes")) + "   " + time : time;
   if (hint_shown()) {
     state.hinted = hint.cells;
-    if (hint.phrase)
-      add_status(state, *cString::sprintf(translate(hint.phrase), hint.first, hint.second));
+    if (hint.phrase) add_status(state, *cString::sprintf(tr(hint.phrase), hint.first, hint.second));
   } else if (const int difficulty = puzzle_difficulty()) {
-    add_status(state, std::string(translate("Difficulty")) + ": " +
-                          translate(DIFFICULTY_NAMES[difficulty]));
+    add_status(state, std::string(tr("Difficulty")) + ": " + tr(DIFFICULTY_NAMES[difficulty]));
   }
   return state;
 }
@@ -397,12 +396,11 @@ void Menu::number_key(unsigned number) {
 void Menu::check_solved() {
   if (!session.puzzle.solved()) return;
   puzzle_solved = true;
-  message = translate("Congratulations!\nPress OK to start a new puzzle");
+  message = tr("Congratulations!\nPress OK to start a new puzzle");
   if (!style().extras) return;
   char time[Zifora::PLAY_TIME_TEXT];
   Zifora::format_play_time(session.time.seconds(cTimeMs::Now()), time);
-  solved_message =
-      cString::sprintf("%s\n%s", message, *cString::sprintf(translate("Solved in %s"), time));
+  solved_message = cString::sprintf("%s\n%s", message, *cString::sprintf(tr("Solved in %s"), time));
   message = solved_message;
 }
 

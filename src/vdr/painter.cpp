@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bitmap.h"
+#include "i18n.h"
 
 namespace ZiforaPlugin {
 
@@ -221,9 +222,8 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
 
 void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style,
                          const BoardState& state) {
-  static const char* const KEY_PHRASES[KEY_COLOURS] = {"Next number", "Mark", "Jump", "Commands"};
-  const char* labels[KEY_COLOURS];
-  for (int k = 0; k < KEY_COLOURS; k++) labels[k] = translate(KEY_PHRASES[k]);
+  const char* const labels[KEY_COLOURS] = {tr("Next number"), tr("Mark"), tr("Jump"),
+                                           trVDR("Commands")};
   const cFont* font = line_font(layout, style, labels);
   clear_area(osd, 1, layout.help, clrTransparent);
   for (int k = 0; k < KEY_COLOURS; k++) {
