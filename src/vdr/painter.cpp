@@ -212,7 +212,7 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
       message_box = NULL;
     }
     if (!message_box) message_box = new Bitmap(m.width, m.height);
-    message_box->text(state.message, true);
+    message_box->text(state.message, true, style.message_box);
     osd->DrawBitmap(m.x, m.y, *message_box, 0, 0, false, false);
   }
   if (style.extras) draw_lines(osd, layout, style, state);
