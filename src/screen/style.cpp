@@ -8,7 +8,13 @@ namespace ZiforaPlugin {
 namespace {
 
 // The message box of both looks: black on near-white in a red frame.
-constexpr MessageBoxColours MESSAGE_BOX = {0xFCFCFC, 0xFC1414, 0x000000};
+constexpr MessageBoxColours message_box() {
+  MessageBoxColours c;
+  c.background = 0xFCFCFC;
+  c.frame = 0xFC1414;
+  c.text = 0x000000;
+  return c;
+}
 
 // The board as it has always looked on a 16-colour OSD.
 constexpr Style classic_style() {
@@ -38,7 +44,7 @@ constexpr Style classic_style() {
   s.possible_digit = 0x00FCFC;
   s.highlight_digit = 0xFF8C00;
   s.notes_cursor = 0xFCC024;
-  s.message_box = MESSAGE_BOX;
+  s.message_box = message_box();
   return s;
 }
 
@@ -79,7 +85,7 @@ constexpr Style modern_style() {
   s.possible_digit = 0x7FD0DA;
   s.highlight_digit = 0xFFC800;
   s.notes_cursor = 0xFFFFFF;
-  s.message_box = MESSAGE_BOX;
+  s.message_box = message_box();
   return s;
 }
 
