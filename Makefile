@@ -88,8 +88,10 @@ $(BUILDDIR)/$(SRCDIR)/%.o: $(SRCDIR)/%.cpp
 
 ### Internationalization (I18N):
 
-# The phrase table is the one source of the texts; PHRASE marks its keys.
-I18Nsrc   = $(SRCDIR)/game/phrases.h
+# The catalogues po/*.po are the one source of the translations. The template
+# holds the phrases the sources mark: tr() and trNOOP() as in every VDR
+# plugin, PHRASE() in plain code.
+I18Nsrc   = $(sort $(foreach dir,$(SRCDIRS),$(wildcard $(dir)/*.cpp $(dir)/*.h)))
 I18Npo    = $(wildcard $(PODIR)/*.po)
 I18Nmo    = $(patsubst $(PODIR)/%.po,$(BUILDDIR)/$(PODIR)/%.mo,$(I18Npo))
 I18Nmsgs  = $(addprefix $(DESTDIR)$(LOCDIR)/, $(addsuffix /LC_MESSAGES/vdr-$(PLUGIN).mo, $(notdir $(foreach file, $(I18Npo), $(basename $(file))))))
@@ -104,7 +106,7 @@ $(BUILDDIR)/$(PODIR)/%.mo: $(PODIR)/%.po
 $(I18Npot): $(I18Nsrc)
 	@echo GT $@
 	@mkdir -p $(@D)
-	$(Q)xgettext -C -cTRANSLATORS --no-wrap --no-location -k -kPHRASE:1 --from-code=UTF-8 --package-name=vdr-$(PLUGIN) --package-version=$(VERSION) --msgid-bugs-address='<see README>' -o $@ `ls $^`
+	$(Q)xgettext -C -cTRANSLATORS --no-wrap --no-location -k -ktr -ktrNOOP -kPHRASE --from-code=UTF-8 --package-name=vdr-$(PLUGIN) --package-version=$(VERSION) --msgid-bugs-address='<see README>' -o $@ `ls $^`
 	$(Q)sed -i 's/^"POT-Creation-Date: .*/"POT-Creation-Date: 2026-12-22 00:00+0000\\n"/' $@
 
 $(PODIR)/%.po: $(I18Npot)

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "phrases.h"
 #include "style.h"
 
 namespace ZiforaPlugin {
@@ -175,9 +176,10 @@ void BoardController::hint_key() {
 void BoardController::check_solved(uint64_t now) {
   if (!play.puzzle.solved()) return;
   solved_lock = true;
-  message = translate("Congratulations!\nPress OK to start a new puzzle");
+  message = translate(PHRASE("Congratulations!\nPress OK to start a new puzzle"));
   if (style_of(setup.look).extras)
-    message += "\n" + formatted(translate("Solved in %s"), play_time_text(play.time, now).c_str());
+    message +=
+        "\n" + formatted(translate(PHRASE("Solved in %s")), play_time_text(play.time, now).c_str());
 }
 
 void BoardController::track_time(bool board_shown, uint64_t now) {
@@ -205,8 +207,9 @@ BoardState BoardController::state(uint64_t now) {
   set_cells(state, play.puzzle);
   state.cursor = play.curr;
   // A message of the moment wins over the wait for a new puzzle.
-  state.message = !message.empty() ? message : waiting() ? translate("Generating…") : "";
-  static const char* const KEY_PHRASES[KEY_COLOURS] = {"Next number", "Mark", "Jump", "Commands"};
+  state.message = !message.empty() ? message : waiting() ? translate(PHRASE("Generating…")) : "";
+  static const char* const KEY_PHRASES[KEY_COLOURS] = {PHRASE("Next number"), PHRASE("Mark"),
+                                                       PHRASE("Jump"), "Commands"};
   for (int k = 0; k < KEY_COLOURS; k++) state.key_labels[k] = translate(KEY_PHRASES[k]);
   state.mark_errors = setup.mark_errors != 0;
   state.mark_ambiguous = setup.mark_ambiguous != 0;
@@ -225,12 +228,12 @@ BoardState BoardController::state(uint64_t now) {
   if (setup.highlight) state.highlight = state.cells[play.curr].number;
   shown_seconds = play.time.seconds(now);
   const std::string time = play_time_text(play.time, now);
-  state.status = play.notes_mode ? std::string(translate("Notes")) + "   " + time : time;
+  state.status = play.notes_mode ? std::string(translate(PHRASE("Notes"))) + "   " + time : time;
   if (hint_shown()) {
     state.hinted = hint.cells;
     if (hint.phrase) add_status(state, formatted(translate(hint.phrase), hint.first, hint.second));
   } else if (const int difficulty = puzzle_difficulty()) {
-    add_status(state, std::string(translate("Difficulty")) + ": " +
+    add_status(state, std::string(translate(PHRASE("Difficulty"))) + ": " +
                           translate(DIFFICULTY_NAMES[difficulty]));
   }
   return state;

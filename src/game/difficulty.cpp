@@ -1,18 +1,20 @@
 #include "difficulty.h"
 
 #include "banded.h"
+#include "phrases.h"
 #include "rating.h"
 
 namespace ZiforaPlugin {
 
-const char* const DIFFICULTY_NAMES[DIFFICULTIES] = {"any",  "easy",   "medium",
-                                                    "hard", "expert", "extreme"};
+const char* const DIFFICULTY_NAMES[DIFFICULTIES] = {PHRASE("any"),    PHRASE("easy"),
+                                                    PHRASE("medium"), PHRASE("hard"),
+                                                    PHRASE("expert"), PHRASE("extreme")};
 
 namespace {
 
 void no_step(BoardHint& hint) {
   hint.kind = BoardHint::NO_STEP;
-  hint.phrase = "No logical step found";
+  hint.phrase = PHRASE("No logical step found");
 }
 
 }  // namespace
@@ -36,7 +38,8 @@ void name_step(const Zifora::Step& step, BoardHint& hint) {
       hint.first = step.unit - 18 + 1;
       break;
     case Technique::hidden_single_line:
-      if (step.unit >= 9) hint.phrase = "Hidden single in column %d";
+      hint.phrase =
+          step.unit < 9 ? PHRASE("Hidden single in row %d") : PHRASE("Hidden single in column %d");
       hint.first = step.unit % 9 + 1;
       break;
     case Technique::naked_single:
@@ -89,7 +92,7 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
       return hint;
     case Zifora::HintResult::wrong_number:
       hint.kind = BoardHint::WRONG_NUMBER;
-      hint.phrase = "Wrong number in row %d, column %d";
+      hint.phrase = PHRASE("Wrong number in row %d, column %d");
       hint.wrong_cell = found.wrong_cell;
       hint.first = found.wrong_cell / 9 + 1;
       hint.second = found.wrong_cell % 9 + 1;

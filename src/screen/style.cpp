@@ -5,55 +5,94 @@
 
 namespace ZiforaPlugin {
 
+namespace {
+
+// The message box of both looks: black on near-white in a red frame.
+constexpr MessageBoxColours message_box() {
+  MessageBoxColours c;
+  c.background = 0xFCFCFC;
+  c.frame = 0xFC1414;
+  c.text = 0x000000;
+  return c;
+}
+
 // The board as it has always looked on a 16-colour OSD.
-const Style CLASSIC_STYLE = {
-    0xFCFCFC,
-    {0x000000, 0x00FCFC, 0x006400, 0xFC1414, 0xB000FC, 0xFF8C00, 0xFCFC64},
-    {0xFCFCFC, 0x000000, 0xFCFCFC, 0xFCFCFC, 0xFCFCFC, 0x000000, 0x000000},
-    0xFCC024,
-    0xFF8C00,
-    0x0000FC,
-    false,
-    0,
-    false,
-    false,
-    {},
-    {},
-    0,
-    0,
-    0,
-    // The new colours are the board's own, so the 16-colour palette holds them.
-    0xFCFCFC,
-    0x00FCFC,
-    0xFF8C00,
-    0xFCC024,
-};
+constexpr Style classic_style() {
+  Style s;
+  s.background = 0xFCFCFC;
+  s.cell[CELL_PLAIN] = 0x000000;
+  s.cell[CELL_GIVEN] = 0x00FCFC;
+  s.cell[CELL_MARKED] = 0x006400;
+  s.cell[CELL_ERROR] = 0xFC1414;
+  s.cell[CELL_AMBIGUOUS] = 0xB000FC;
+  s.cell[CELL_HIGHLIGHT] = 0xFF8C00;
+  s.cell[CELL_HINT] = 0xFCFC64;
+  s.digit[CELL_PLAIN] = 0xFCFCFC;
+  s.digit[CELL_GIVEN] = 0x000000;
+  s.digit[CELL_MARKED] = 0xFCFCFC;
+  s.digit[CELL_ERROR] = 0xFCFCFC;
+  s.digit[CELL_AMBIGUOUS] = 0xFCFCFC;
+  s.digit[CELL_HIGHLIGHT] = 0x000000;
+  s.digit[CELL_HINT] = 0x000000;
+  s.odd_square = 0xFCC024;
+  s.even_square = 0xFF8C00;
+  s.cursor = 0x0000FC;
+  // VDR's fixed font, a 4-bit area, no key help or status line.
+  // Small digits and the notes-mode frame in the board's own colours, so the
+  // 16-colour palette holds them.
+  s.note_digit = 0xFCFCFC;
+  s.possible_digit = 0x00FCFC;
+  s.highlight_digit = 0xFF8C00;
+  s.notes_cursor = 0xFCC024;
+  s.message_box = message_box();
+  return s;
+}
 
 // Dark cells with white digits for a TV picture behind them; the cursor in
 // amber, the colour keys in VDR's button colours.
-const Style MODERN_STYLE = {
-    0x5C6B7A,
-    {0x15202B, 0x00606E, 0x1E6B30, 0xB3261E, 0x6A2C91, 0x2F5FA8, 0x7D6000},
-    {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF},
-    0x8A6D1F,
-    0x7A4B12,
-    0xFFC800,
-    true,
-    62,
-    true,
-    true,
-    {0xC62828, 0x2E7D32, 0xF9A825, 0x1565C0},
-    {0xFFFFFF, 0xFFFFFF, 0x000000, 0xFFFFFF},
-    0x15202B,
-    0xFFFFFF,
-    70,
-    // Notes and the notes-mode frame in the digits' white, a highlighted small
-    // digit in the cursor's amber: on a 16-colour OSD the palette holds them.
-    0xFFFFFF,
-    0x7FD0DA,
-    0xFFC800,
-    0xFFFFFF,
-};
+constexpr Style modern_style() {
+  Style s;
+  s.background = 0x5C6B7A;
+  s.cell[CELL_PLAIN] = 0x15202B;
+  s.cell[CELL_GIVEN] = 0x00606E;
+  s.cell[CELL_MARKED] = 0x1E6B30;
+  s.cell[CELL_ERROR] = 0xB3261E;
+  s.cell[CELL_AMBIGUOUS] = 0x6A2C91;
+  s.cell[CELL_HIGHLIGHT] = 0x2F5FA8;
+  s.cell[CELL_HINT] = 0x7D6000;
+  for (uint32_t& digit : s.digit) digit = 0xFFFFFF;
+  s.odd_square = 0x8A6D1F;
+  s.even_square = 0x7A4B12;
+  s.cursor = 0xFFC800;
+  s.opaque_digits = true;
+  s.digit_height_percent = 62;
+  s.true_colour = true;
+  s.extras = true;
+  s.key[KEY_RED] = 0xC62828;
+  s.key[KEY_GREEN] = 0x2E7D32;
+  s.key[KEY_YELLOW] = 0xF9A825;
+  s.key[KEY_BLUE] = 0x1565C0;
+  s.key_text[KEY_RED] = 0xFFFFFF;
+  s.key_text[KEY_GREEN] = 0xFFFFFF;
+  s.key_text[KEY_YELLOW] = 0x000000;
+  s.key_text[KEY_BLUE] = 0xFFFFFF;
+  s.status_background = 0x15202B;
+  s.status_text = 0xFFFFFF;
+  s.line_text_percent = 70;
+  // Notes and the notes-mode frame in the digits' white, a highlighted small
+  // digit in the cursor's amber: on a 16-colour OSD the palette holds them.
+  s.note_digit = 0xFFFFFF;
+  s.possible_digit = 0x7FD0DA;
+  s.highlight_digit = 0xFFC800;
+  s.notes_cursor = 0xFFFFFF;
+  s.message_box = message_box();
+  return s;
+}
+
+}  // namespace
+
+const Style CLASSIC_STYLE = classic_style();
+const Style MODERN_STYLE = modern_style();
 
 const Style& style_of(int look) { return look == LOOK_CLASSIC ? CLASSIC_STYLE : MODERN_STYLE; }
 

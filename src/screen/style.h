@@ -13,33 +13,42 @@ namespace ZiforaPlugin {
 // The values of the setting "Look".
 enum Look { LOOK_CLASSIC = 0, LOOK_MODERN = 1, LOOKS };
 
-// Colours are 0xRRGGBB; the painter adds the alpha.
+// The message box: opaque, whatever the transparency.
+struct MessageBoxColours {
+  uint32_t background = 0;  // the box and behind its text
+  uint32_t frame = 0;
+  uint32_t text = 0;
+};
+
+// Colours are 0xRRGGBB; the painter adds the alpha. A look sets each field by
+// name (style.cpp); what it leaves unset is 0, false or black.
 struct Style {
-  uint32_t background;  // behind the cells: gaps and margin
-  uint32_t cell[CELL_STATES];
-  uint32_t digit[CELL_STATES];
-  uint32_t odd_square;  // the pattern of possible numbers
-  uint32_t even_square;
-  uint32_t cursor;
+  uint32_t background = 0;  // behind the cells: gaps and margin
+  uint32_t cell[CELL_STATES] = {};
+  uint32_t digit[CELL_STATES] = {};
+  uint32_t odd_square = 0;  // the pattern of possible numbers
+  uint32_t even_square = 0;
+  uint32_t cursor = 0;
   // Digits and the cursor frame opaque; otherwise they take the transparency as the cells do.
-  bool opaque_digits;
+  bool opaque_digits = false;
   // Digits from a font made for the cell at this percentage of its height;
   // 0: VDR's fixed font.
-  int digit_height_percent;
+  int digit_height_percent = 0;
   // One 32-bit area when the output offers true colour; else a 4-bit area.
-  bool true_colour;
+  bool true_colour = false;
   // The key help and status lines.
-  bool extras;
-  uint32_t key[KEY_COLOURS];
-  uint32_t key_text[KEY_COLOURS];
-  uint32_t status_background;
-  uint32_t status_text;
-  int line_text_percent;  // text height in the key help and status lines
+  bool extras = false;
+  uint32_t key[KEY_COLOURS] = {};
+  uint32_t key_text[KEY_COLOURS] = {};
+  uint32_t status_background = 0;
+  uint32_t status_text = 0;
+  int line_text_percent = 0;  // text height in the key help and status lines
   // Small digits: the player's notes, the possible numbers, and a highlighted one of either.
-  uint32_t note_digit;
-  uint32_t possible_digit;
-  uint32_t highlight_digit;
-  uint32_t notes_cursor;  // the cursor frame in notes mode
+  uint32_t note_digit = 0;
+  uint32_t possible_digit = 0;
+  uint32_t highlight_digit = 0;
+  uint32_t notes_cursor = 0;  // the cursor frame in notes mode
+  MessageBoxColours message_box;
 };
 
 extern const Style CLASSIC_STYLE;

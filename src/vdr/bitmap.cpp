@@ -3,18 +3,11 @@
 namespace ZiforaPlugin {
 
 namespace {
-const tColor BACKGROUND = 0xFFFCFCFC;
-const tColor FRAME = 0xFFFC1414;
-const tColor TEXT = 0xFF000000;
+// The box is opaque: its colours take no transparency.
+tColor opaque(uint32_t rgb) { return 0xFF000000 | rgb; }
 }  // namespace
 
 Bitmap::Bitmap(int width, int height) : cBitmap(width, height, 4, 0, 0) {}
-
-Bitmap::Bitmap(int width, int height, tColor frame_color, tColor background)
-    : cBitmap(width, height, 4, 0, 0) {
-  DrawRectangle(0, 0, width - 1, height - 1, background);
-  frame(0, 0, width - 1, height - 1, frame_color);
-}
 
 Bitmap::~Bitmap() {}
 
@@ -25,11 +18,12 @@ void Bitmap::frame(int x1, int y1, int x2, int y2, tColor color) {
   DrawRectangle(x2 - 1, y1, x2, y2, color);
 }
 
-void Bitmap::text(const char* text, bool centred) {
+void Bitmap::text(const char* text, bool centred, const MessageBoxColours& colours) {
+  const tColor background = opaque(colours.background);
   const int w = Width();
   const int h = Height();
-  DrawRectangle(0, 0, w - 1, h - 1, BACKGROUND);
-  frame(0, 0, w - 1, h - 1, FRAME);
+  DrawRectangle(0, 0, w - 1, h - 1, background);
+  frame(0, 0, w - 1, h - 1, opaque(colours.frame));
   const cFont* font = osd_font();
   cTextWrapper wrapper(text, font, w - 10);
   const int lines = wrapper.Lines();
@@ -43,7 +37,7 @@ void Bitmap::text(const char* text, bool centred) {
       x = (w - font->Width(line)) / 2;
       if (x < 0) x = 0;
     }
-    DrawText(x, y, line, TEXT, BACKGROUND, font, 0, 0, taDefault);
+    DrawText(x, y, line, opaque(colours.text), background, font, 0, 0, taDefault);
     y += font->Height();
   }
 }

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cstddef>
 
+#include "i18n.h"
+
 namespace ZiforaPlugin {
 
 CommandItem::CommandItem(const char* text, Command command)
@@ -22,26 +24,24 @@ struct Entry {
 };
 
 const Entry ENTRIES[] = {
-    {"Generate a new puzzle", Command::GENERATE},
-    {"Load a puzzle", Command::LOAD},
-    {"Save the puzzle", Command::SAVE},
-    {"Reset the puzzle", Command::RESET},
-    {"Open setup menu", Command::SETUP},
-    {"Exit", Command::EXIT},
-    {"Undo", Command::UNDO},
-    {"Redo", Command::REDO},
-    {"Fill in all notes", Command::FILL_NOTES},
-    {"Clear all notes", Command::CLEAR_NOTES},
-    {"Hint", Command::HINT},
+    {trNOOP("Generate a new puzzle"), Command::GENERATE},
+    {trNOOP("Load a puzzle"), Command::LOAD},
+    {trNOOP("Save the puzzle"), Command::SAVE},
+    {trNOOP("Reset the puzzle"), Command::RESET},
+    {trNOOP("Open setup menu"), Command::SETUP},
+    {trNOOP("Exit"), Command::EXIT},
+    {trNOOP("Undo"), Command::UNDO},
+    {trNOOP("Redo"), Command::REDO},
+    {trNOOP("Fill in all notes"), Command::FILL_NOTES},
+    {trNOOP("Clear all notes"), Command::CLEAR_NOTES},
+    {trNOOP("Hint"), Command::HINT},
 };
 }  // namespace
 
-CommandMenu::CommandMenu(bool notes_mode)
-    : cOsdMenu(translate("Commands")), command(Command::NONE) {
+CommandMenu::CommandMenu(bool notes_mode) : cOsdMenu(trVDR("Commands")), command(Command::NONE) {
   SetHasHotkeys();
-  for (const Entry& entry : ENTRIES)
-    Add(new CommandItem(hk(translate(entry.phrase)), entry.command));
-  const char* mode = notes_mode ? translate("Notes mode off") : translate("Notes mode on");
+  for (const Entry& entry : ENTRIES) Add(new CommandItem(hk(tr(entry.phrase)), entry.command));
+  const char* mode = notes_mode ? tr("Notes mode off") : tr("Notes mode on");
   Add(new CommandItem(hk(mode), Command::NOTES_MODE));
 }
 

@@ -21,11 +21,6 @@ namespace ZiforaPlugin {
 // The plugin's name: VDR's name for it and the context of its phrases.
 constexpr const char* PLUGIN_NAME = "zifora";
 
-// The lookup every phrase goes through: the plugin's own translation, else
-// VDR's own translation of the key, else the key without its prefix up to "$".
-// (VDR 2.6 has gettext catalogues instead of registered phrase tables.)
-const char* translate(const char* key);
-
 // The board's OSD at (left, top) on VDR's default level; null when VDR has none.
 inline cOsd* open_osd(int left, int top) { return cOsdProvider::NewOsd(left, top); }
 

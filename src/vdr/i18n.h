@@ -1,14 +1,13 @@
-// Translation: the phrase table and the gettext domain it is compiled into.
+// Translation as VDR's plugins do it: tr() looks a phrase up in the plugin's
+// catalogue (gettext domain "vdr-zifora", made from po/*.po), trVDR() in VDR's
+// own catalogue for the texts VDR translates itself ("Commands",
+// "Button$Edit", "Button$Delete" and FileNameChars). trNOOP, and PHRASE in
+// plain code, mark phrases that are looked up where they are shown. A phrase
+// without a translation shows its English key without a prefix up to "$".
 #ifndef ZIFORA_I18N_H
 #define ZIFORA_I18N_H
 
+#include "host.h"
 #include "phrases.h"
-
-namespace ZiforaPlugin {
-
-// The plugin's gettext domain under VDR's locale directory (po/*.po).
-constexpr const char* I18N_DOMAIN = "vdr-zifora";
-
-}  // namespace ZiforaPlugin
 
 #endif

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n.h"
 #include "listformat.h"
 
 namespace ZiforaPlugin {
@@ -63,7 +64,7 @@ void ListLine::set_description(const char* new_description) {
 // ListMenu
 
 ListMenu::ListMenu(const char* file_name, const char* puzzle_text)
-    : cOsdMenu(translate("Zifora list")),
+    : cOsdMenu(tr("Zifora list")),
       selected(-1),
       save_mode(puzzle_text != NULL),
       file_name(file_name),
@@ -73,7 +74,7 @@ ListMenu::ListMenu(const char* file_name, const char* puzzle_text)
   const bool too_large = !load();
   if (save_mode) list.Add(new ListLine(puzzle_text, ""));
   refresh();
-  if (too_large) Skins.Message(mtError, translate("The list of puzzles is too large"));
+  if (too_large) Skins.Message(mtError, tr("The list of puzzles is too large"));
   if (save_mode) {
     SetCurrent(Get(Count() - 1));
     open_editor(list.Last(), true);
@@ -189,9 +190,7 @@ bool ListMenu::rewrite(const ListLine* left_out) {
   return ok;
 }
 
-void ListMenu::show_not_saved() {
-  Skins.Message(mtError, translate("Cannot save the list of puzzles"));
-}
+void ListMenu::show_not_saved() { Skins.Message(mtError, tr("Cannot save the list of puzzles")); }
 
 void ListMenu::refresh() {
   const int current = Current();
@@ -201,8 +200,8 @@ void ListMenu::refresh() {
     if (line->is_readable())
       Add(new cOsdItem(hk(description_start(line->get_description()).c_str()), osUnknown, true));
   if (current >= 0 && current < Count()) SetCurrent(Get(current));
-  SetHelp(translate("Button$Edit"), save_mode ? NULL : translate("Button$Load"),
-          translate("Button$Delete"), translate("Button$Back"));
+  SetHelp(trVDR("Button$Edit"), save_mode ? NULL : tr("Button$Load"), trVDR("Button$Delete"),
+          tr("Button$Back"));
   Display();
 }
 
@@ -249,12 +248,11 @@ const char* ListMenu::get_selected_zifora() const {
 // ListEdit
 
 ListEdit::ListEdit(ListLine& line)
-    : cOsdMenu(translate("Edit zifora list"), 15),
+    : cOsdMenu(tr("Edit zifora list"), 15),
       line(line),
       shown(description_start(line.get_description())) {
   strn0cpy(buffer, shown.c_str(), sizeof buffer);
-  Add(new cMenuEditStrItem(translate("Description"), buffer, sizeof buffer,
-                           translate(FileNameChars)));
+  Add(new cMenuEditStrItem(tr("Description"), buffer, sizeof buffer, trVDR(FileNameChars)));
 }
 
 ListEdit::~ListEdit() = default;

@@ -1,6 +1,7 @@
 #include "menu.h"
 
 #include "gamestore.h"
+#include "i18n.h"
 #include "list.h"
 
 namespace ZiforaPlugin {
@@ -11,6 +12,12 @@ namespace {
 cString list_file_path(cPlugin* plugin) {
   const char* dir = cPlugin::ConfigDirectory(plugin->Name());
   return dir ? AddDirectory(dir, "zifora-list") : cString();
+}
+
+// The plugin's catalogue, else VDR's own: the key help's "Commands" is VDR's phrase.
+const char* translate(const char* phrase) {
+  const char* text = tr(phrase);
+  return text != phrase ? text : trVDR(phrase);
 }
 
 // The board's key for one of VDR's.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bitmap.h"
+#include "i18n.h"
 
 namespace ZiforaPlugin {
 
@@ -210,7 +211,7 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
       message_box = NULL;
     }
     if (!message_box) message_box = new Bitmap(m.width, m.height);
-    message_box->text(state.message.c_str(), true);
+    message_box->text(state.message.c_str(), true, style.message_box);
     osd->DrawBitmap(m.x, m.y, *message_box, 0, 0, false, false);
   }
   if (style.extras) draw_lines(osd, layout, style, state);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "gamestore.h"
+#include "i18n.h"
 #include "menu.h"
 #include "puzzletext.h"
 #include "setup.h"
@@ -22,8 +23,8 @@ namespace ZiforaPlugin {
 // clang-format off
 static const char *VERSION = "0.2.1";
 // clang-format on
-static const char* DESCRIPTION = "Zifora - generate and solve Number Place puzzles";
-static const char* MAINMENUENTRY = "Zifora";
+static const char* DESCRIPTION = trNOOP("Zifora - generate and solve Number Place puzzles");
+static const char* MAINMENUENTRY = trNOOP("Zifora");
 
 constexpr unsigned START_POS = 40;  // the centre cell
 
@@ -37,7 +38,7 @@ Plugin::~Plugin() = default;
 
 const char* Plugin::Version() { return VERSION; }
 
-const char* Plugin::Description() { return translate(DESCRIPTION); }
+const char* Plugin::Description() { return tr(DESCRIPTION); }
 
 const char* Plugin::CommandLineHelp() {
   return "  --hold-generation=FILE  for tests: while FILE exists, a puzzle of a chosen\n"
@@ -70,7 +71,7 @@ void Plugin::Stop() {
   if (!source.waiting()) save_game(session.game_file, session);
 }
 
-const char* Plugin::MainMenuEntry() { return translate(MAINMENUENTRY); }
+const char* Plugin::MainMenuEntry() { return tr(MAINMENUENTRY); }
 
 cOsdObject* Plugin::MainMenuAction() { return new Menu(this, setup, session, source); }
 

@@ -1,8 +1,10 @@
-// The gettext catalogues in po/ must say what the phrase table says.
-#include "phrases.h"
-
+// The catalogues in po/ are the translations: each holds every phrase the
+// code marks, compiles, and keeps the format conversions of its keys.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,16 +13,9 @@
 #include <string>
 #include <vector>
 
-using ZiforaPlugin::Phrase;
-using ZiforaPlugin::PHRASE_COLUMNS;
-using ZiforaPlugin::Phrases;
-
 namespace {
 
 const std::string SOURCE_DIR = ZIFORA_SOURCE_DIR;
-
-// The keys the plugin looks up without a row: VDR's own catalogue has them.
-const std::set<std::string> VDR_PHRASES = {"Commands", "Button$Edit", "Button$Delete"};
 
 // The languages of VDR's own catalogues (Debian's vdr): each has
 // po/<locale>.po with this Language header and this many plural forms.
@@ -40,11 +35,8 @@ const Language VDR_LANGUAGES[] = {
     {"sv_SE", "sv", 2}, {"tr_TR", "tr", 2}, {"uk_UA", "uk", 3}, {"zh_CN", "zh_CN", 1},
 };
 
-// Phrases translated ahead of their rows in the table (none at present).
-// The hand-kept catalogues hold them as obsolete "#~" entries; make's
-// msgmerge turns them into live ones once the row exists, and from then on
-// they must be live.
-const std::set<std::string> AHEAD_PHRASES = {};
+// Spanish leaves some phrases untranslated: VDR shows them in English.
+const std::set<std::string> PARTLY_TRANSLATED = {"es_ES"};
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -73,8 +65,7 @@ struct Entry {
 
 struct Catalogue {
   std::string header;
-  std::map<std::string, Entry> entries;          // live entries by msgid
-  std::map<std::string, std::string> obsoletes;  // "#~" entries: msgid to msgstr
+  std::map<std::string, Entry> entries;  // live entries by msgid
   int obsolete = 0;
 };
 
@@ -89,7 +80,6 @@ Catalogue read_po(const std::string& path) {
     if (!have_entry) return;
     if (obsolete) {
       ++cat.obsolete;
-      cat.obsoletes[msgid] = msgstr;
     } else if (msgid.empty()) {
       cat.header = msgstr;
     } else {
@@ -129,22 +119,6 @@ Catalogue read_po(const std::string& path) {
   }
   finish();
   return cat;
-}
-
-// The string literals passed straight to translate(), still escaped.
-std::vector<std::string> translated_literals(const std::string& text) {
-  std::vector<std::string> literals;
-  const std::string call = "translate(";
-  for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
-    size_t i = text.find_first_not_of(" \t\n", at + call.size());
-    if (i == std::string::npos || text[i] != '"') continue;
-    const size_t begin = ++i;
-    while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
-    const size_t close = text.find_first_not_of(" \t\n", i + 1);
-    if (i < text.size() && close != std::string::npos && text[close] == ')')
-      literals.push_back(text.substr(begin, i - begin));
-  }
-  return literals;
 }
 
 // Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate.
@@ -187,63 +161,108 @@ std::vector<std::string> conversions(const std::string& s) {
 
 std::string po_path(const std::string& locale) { return SOURCE_DIR + "/po/" + locale + ".po"; }
 
-// The catalogues made from the table's columns, as opposed to hand-kept ones.
-bool from_the_table(const std::string& locale) {
-  for (const auto& column : PHRASE_COLUMNS)
-    if (locale == column.locale) return true;
-  return false;
-}
+bool is_identifier_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-std::set<std::string> row_keys() {
-  std::set<std::string> keys;
-  for (const Phrase& p : Phrases) keys.insert(p.english);
-  return keys;
-}
-
-TEST(Phrases, KeysAreUniqueAndNoTextIsMissing) {
-  std::set<std::string> keys;
-  for (const Phrase& p : Phrases) {
-    EXPECT_TRUE(keys.insert(p.english).second) << "duplicate key " << p.english;
-    for (const auto& column : PHRASE_COLUMNS)
-      EXPECT_NE(p.*column.text, nullptr) << p.english;  // empty means untranslated, never null
-  }
-}
-
-TEST(Phrases, EveryCatalogueAgreesWithTheTable) {
-  for (const auto& column : PHRASE_COLUMNS) {
-    const std::string path = SOURCE_DIR + "/po/" + column.locale + ".po";
-    SCOPED_TRACE(path);
-    const Catalogue cat = read_po(path);
-    EXPECT_NE(cat.header.find("charset=UTF-8"), std::string::npos);
-    EXPECT_EQ(cat.obsolete, 0);
-    std::set<std::string> keys;
-    for (const Phrase& p : Phrases) {
-      keys.insert(p.english);
-      auto it = cat.entries.find(p.english);
-      ASSERT_NE(it, cat.entries.end()) << "no entry for " << p.english;
-      EXPECT_EQ(it->second.msgstr, p.*column.text) << p.english;
-      EXPECT_FALSE(it->second.fuzzy) << p.english;  // msgfmt would drop it
+// The phrases a source marks: the string literals passed to tr(), trNOOP()
+// or PHRASE(), unescaped.
+std::vector<std::string> marked_phrases(const std::string& text) {
+  std::vector<std::string> phrases;
+  for (const std::string mark : {"tr(", "trNOOP(", "PHRASE("}) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+      if (at > 0 && is_identifier_char(text[at - 1])) continue;
+      size_t i = text.find_first_not_of(" \t\n", at + mark.size());
+      std::string literal;
+      while (i != std::string::npos && text[i] == '"') {
+        const size_t begin = ++i;
+        while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+        literal += text.substr(begin, i - begin);
+        i = text.find_first_not_of(" \t\n", i + 1);
+      }
+      if (!literal.empty() && i != std::string::npos && text[i] == ')')
+        phrases.push_back(unescape(literal));
     }
-    for (const auto& [msgid, entry] : cat.entries)
-      EXPECT_TRUE(keys.count(msgid)) << "entry without a row: " << msgid;
   }
+  return phrases;
 }
 
-TEST(Phrases, EveryLiteralLookedUpHasATranslationSource) {
-  std::set<std::string> known(VDR_PHRASES);
-  for (const Phrase& p : Phrases) known.insert(p.english);
-  int literals = 0;
+std::set<std::string> phrases_of_the_sources() {
+  std::set<std::string> phrases;
   for (const auto& file : std::filesystem::recursive_directory_iterator(SOURCE_DIR + "/src")) {
-    if (file.path().extension() != ".cpp") continue;
-    const std::string text = read_file(file.path().string());
-    for (const std::string& literal : translated_literals(text)) {
-      ++literals;
-      const std::string key = unescape(literal);
-      EXPECT_TRUE(known.count(key))
-          << file.path().filename() << " looks up \"" << key << "\", which has no row";
-    }
+    const auto extension = file.path().extension();
+    if (extension != ".cpp" && extension != ".h") continue;
+    for (const std::string& phrase : marked_phrases(read_file(file.path().string())))
+      phrases.insert(phrase);
   }
-  EXPECT_GT(literals, 0);  // the pattern still matches how the code looks phrases up
+  return phrases;
+}
+
+// A command's exit status, with no make of a caller leaking in.
+int run(const std::string& command) {
+  return std::system(("env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL " + command).c_str());
+}
+
+// The template as the Makefile extracts it from the sources, built once into
+// a directory of its own.
+class Catalogues : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string dir = (std::filesystem::temp_directory_path() / "zifora-po-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    build_dir = new std::string(dir);
+    const std::string pot = dir + "/po/zifora.pot";
+    ASSERT_EQ(run("make -s --no-print-directory -C '" + SOURCE_DIR + "' BUILDDIR='" + dir + "' '" +
+                  pot + "' >/dev/null"),
+              0);
+    template_catalogue = new Catalogue(read_po(pot));
+  }
+  static void TearDownTestSuite() {
+    if (build_dir) std::filesystem::remove_all(*build_dir);
+    delete build_dir;
+    delete template_catalogue;
+    build_dir = nullptr;
+    template_catalogue = nullptr;
+  }
+  static std::set<std::string> template_phrases() {
+    std::set<std::string> phrases;
+    for (const auto& entry : template_catalogue->entries) phrases.insert(entry.first);
+    return phrases;
+  }
+  static std::string* build_dir;
+  static Catalogue* template_catalogue;
+};
+
+std::string* Catalogues::build_dir = nullptr;
+Catalogue* Catalogues::template_catalogue = nullptr;
+
+TEST_F(Catalogues, TheTemplateHoldsEveryPhraseTheCodeMarks) {
+  const std::set<std::string> marked = phrases_of_the_sources();
+  EXPECT_GT(marked.size(), 50u);  // the pattern still matches how the code marks phrases
+  EXPECT_EQ(template_phrases(), marked);
+}
+
+TEST_F(Catalogues, EachHoldsEveryPhraseOfTheTemplate) {
+  const std::set<std::string> phrases = template_phrases();
+  ASSERT_FALSE(phrases.empty());
+  for (const Language& language : VDR_LANGUAGES) {
+    SCOPED_TRACE(language.locale);
+    const Catalogue cat = read_po(po_path(language.locale));
+    EXPECT_EQ(cat.obsolete, 0);  // a phrase the code does not mark
+    std::set<std::string> msgids;
+    for (const auto& [msgid, entry] : cat.entries) {
+      msgids.insert(msgid);
+      EXPECT_FALSE(entry.fuzzy) << msgid;  // msgfmt would drop it
+      if (!PARTLY_TRANSLATED.count(language.locale)) {
+        EXPECT_NE(entry.msgstr, "") << msgid;
+      }
+    }
+    EXPECT_EQ(msgids, phrases);
+  }
+}
+
+TEST_F(Catalogues, EachCompilesWithMsgfmtCheck) {
+  for (const Language& language : VDR_LANGUAGES)
+    EXPECT_EQ(run("msgfmt -c -o /dev/null '" + po_path(language.locale) + "'"), 0)
+        << language.locale;
 }
 
 TEST(Phrases, EveryLanguageOfVdrHasACatalogue) {
@@ -252,8 +271,6 @@ TEST(Phrases, EveryLanguageOfVdrHasACatalogue) {
     locales.insert(language.locale);
     EXPECT_TRUE(std::filesystem::is_regular_file(po_path(language.locale))) << language.locale;
   }
-  for (const auto& column : PHRASE_COLUMNS)
-    EXPECT_TRUE(locales.count(column.locale)) << column.locale;
   for (const auto& file : std::filesystem::directory_iterator(SOURCE_DIR + "/po")) {
     if (file.path().extension() != ".po") continue;
     EXPECT_TRUE(locales.count(file.path().stem().string()))
@@ -277,40 +294,6 @@ TEST(Phrases, HeadersNameTheLanguageAndItsPluralForms) {
   }
 }
 
-// The hand-kept catalogues: every row's key translated and live, every phrase
-// ahead of its row held, nothing else.
-TEST(Phrases, HandKeptCataloguesTranslateEveryPhrase) {
-  const std::set<std::string> rows = row_keys();
-  for (const Language& language : VDR_LANGUAGES) {
-    if (from_the_table(language.locale)) continue;
-    SCOPED_TRACE(language.locale);
-    const Catalogue cat = read_po(po_path(language.locale));
-    for (const std::string& key : rows) {
-      auto it = cat.entries.find(key);
-      if (it == cat.entries.end()) {
-        ADD_FAILURE() << "no live entry for \"" << key << "\""
-                      << (cat.obsoletes.count(key)
-                              ? " (held as obsolete: run make, msgmerge revives it)"
-                              : "");
-        continue;
-      }
-      EXPECT_NE(it->second.msgstr, "") << key;
-      EXPECT_FALSE(it->second.fuzzy) << key;
-    }
-    for (const std::string& key : AHEAD_PHRASES) {
-      if (rows.count(key)) continue;
-      auto it = cat.obsoletes.find(key);
-      EXPECT_TRUE(it != cat.obsoletes.end() && !it->second.empty())
-          << "no translation held for \"" << key << "\"";
-    }
-    for (const auto& entry : cat.entries)
-      EXPECT_TRUE(rows.count(entry.first)) << "entry without a row: " << entry.first;
-    for (const auto& entry : cat.obsoletes)
-      EXPECT_TRUE(AHEAD_PHRASES.count(entry.first) && !rows.count(entry.first))
-          << "obsolete entry of no phrase to come: " << entry.first;
-  }
-}
-
 TEST(Phrases, TranslationsKeepTheFormatConversions) {
   for (const Language& language : VDR_LANGUAGES) {
     SCOPED_TRACE(language.locale);
@@ -319,8 +302,6 @@ TEST(Phrases, TranslationsKeepTheFormatConversions) {
       if (entry.msgstr.empty()) continue;  // untranslated: VDR shows the English text
       EXPECT_EQ(conversions(entry.msgstr), conversions(msgid)) << msgid;
     }
-    for (const auto& [msgid, msgstr] : cat.obsoletes)
-      EXPECT_EQ(conversions(msgstr), conversions(msgid)) << msgid;
   }
 }
 

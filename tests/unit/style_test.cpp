@@ -61,6 +61,15 @@ TEST(Style, NotesModeCursorAndSmallDigitsTellApart) {
   }
 }
 
+TEST(Style, MessageBoxOpaqueBlackOnNearWhiteInARedFrame) {
+  for (const Style* style : {&CLASSIC_STYLE, &MODERN_STYLE}) {
+    EXPECT_EQ(style->message_box.background, 0xFCFCFCu);
+    EXPECT_EQ(style->message_box.frame, 0xFC1414u);
+    EXPECT_EQ(style->message_box.text, 0x000000u);
+    EXPECT_GE(contrast_ratio(style->message_box.text, style->message_box.background), 4.5);
+  }
+}
+
 TEST(ModernStyle, CellStatesTellApart) {
   for (int a = 0; a < CELL_STATES; a++)
     for (int b = a + 1; b < CELL_STATES; b++)
