@@ -127,14 +127,19 @@ TEST(Rig, MenuReadsNeverCatchAMenuHalfBuilt) {
   int open = 0;
   for (int round = 0; round < 30; round++) {
     ASSERT_EQ(vdr.command("HITK Back Menu").code, 250);  // queued: read while VDR handles them
-    for (int i = 0; i < 8; i++) {
+    // Reads while VDR works through the keys, and on until the menu the last
+    // key opens is seen: every round then compares at least one menu.
+    bool seen = false;
+    for (int i = 0; i < 8 || (!seen && i < 2000); i++) {
       const MenuView m = vdr.menu();
       if (!m.open) continue;
+      seen = true;
       ++open;
       ASSERT_EQ(m.title, whole.title) << "round " << round << ", read " << i;
       ASSERT_EQ(m.items, whole.items) << "round " << round << ", read " << i;
       ASSERT_EQ(m.current, whole.current) << "round " << round << ", read " << i;
     }
+    ASSERT_TRUE(seen) << "round " << round << ": the menu never opened";
     // Handled in turn: the queue is empty again, whatever the machine's load.
     ASSERT_EQ(vdr.command("PLUG testdisplay PRESS Back").code, 900);
     ASSERT_EQ(vdr.command("PLUG testdisplay PRESS Menu").code, 900);
