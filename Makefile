@@ -28,6 +28,8 @@ PKG_CONFIG ?= pkg-config
 PKGCFG = $(if $(VDRDIR),$(shell $(PKG_CONFIG) --variable=$(1) $(VDRDIR)/vdr.pc),$(shell PKG_CONFIG_PATH="$$PKG_CONFIG_PATH:../../.." $(PKG_CONFIG) --variable=$(1) vdr))
 LIBDIR = $(call PKGCFG,libdir)
 LOCDIR = $(call PKGCFG,locdir)
+BINDIR = $(call PKGCFG,bindir)
+MANDIR = $(call PKGCFG,mandir)
 PLGCFG = $(call PKGCFG,plgcfg)
 #
 TMPDIR ?= /tmp
@@ -71,9 +73,16 @@ DEFINES += -DPLUGIN_NAME_I18N='"$(PLUGIN)"'
 
 OBJS = $(patsubst $(SRCDIR)/%.cpp,$(BUILDDIR)/$(SRCDIR)/%.o,$(foreach dir,$(SRCDIRS),$(wildcard $(dir)/*.cpp)))
 
+### The zifora tool: its own sources and every object but the VDR shell's.
+
+TOOLDIR       = tools
+TOOL          = $(BUILDDIR)/$(PLUGIN)
+TOOL_INCLUDES = $(addprefix -I$(SRCDIR)/,engine screen game)
+TOOL_OBJS     = $(patsubst %.cpp,$(BUILDDIR)/%.o,$(wildcard $(TOOLDIR)/*.cpp)) $(filter-out $(BUILDDIR)/$(SRCDIR)/vdr/%,$(OBJS))
+
 ### The main target:
 
-all: $(BUILDDIR)/$(SOFILE) i18n
+all: $(BUILDDIR)/$(SOFILE) i18n $(TOOL)
 
 ### Implicit rules:
 
@@ -82,9 +91,14 @@ $(BUILDDIR)/$(SRCDIR)/%.o: $(SRCDIR)/%.cpp
 	@mkdir -p $(@D)
 	$(Q)$(CXX) $(CPPFLAGS) $(CXXFLAGS) -c $(DEFINES) $(INCLUDES) -MMD -MP -o $@ $<
 
+$(BUILDDIR)/$(TOOLDIR)/%.o: $(TOOLDIR)/%.cpp
+	@echo CC $@
+	@mkdir -p $(@D)
+	$(Q)$(CXX) $(CPPFLAGS) $(CXXFLAGS) -c -DZIFORA_VERSION='"$(VERSION)"' $(TOOL_INCLUDES) -MMD -MP -o $@ $<
+
 ### Dependencies:
 
--include $(OBJS:%.o=%.d)
+-include $(OBJS:%.o=%.d) $(TOOL_OBJS:%.o=%.d)
 
 ### Internationalization (I18N):
 
@@ -129,7 +143,15 @@ $(BUILDDIR)/$(SOFILE): $(OBJS)
 install-lib: $(BUILDDIR)/$(SOFILE)
 	install -D $^ $(DESTDIR)$(LIBDIR)/$(SOFILE).$(APIVERSION)
 
-install: install-lib install-i18n
+$(TOOL): $(TOOL_OBJS)
+	@echo LD $@
+	$(Q)$(CXX) $(CXXFLAGS) $(LDFLAGS) $(TOOL_OBJS) -o $@
+
+install-tool: $(TOOL)
+	install -D $(TOOL) $(DESTDIR)$(BINDIR)/$(PLUGIN)
+	install -D -m644 docs/$(PLUGIN).1 $(DESTDIR)$(MANDIR)/man1/$(PLUGIN).1
+
+install: install-lib install-i18n install-tool
 
 # Everything but build directories and built files.
 DISTFILES = $(filter-out build% out %.tgz,$(wildcard *))
@@ -144,6 +166,7 @@ dist: $(I18Npo) clean
 
 clean:
 	@-rm -f $(BUILDDIR)/$(PODIR)/*.mo $(BUILDDIR)/$(PODIR)/*.pot
-	@-rm -f $(OBJS) $(OBJS:%.o=%.d) $(BUILDDIR)/*.so $(BUILDDIR)/*.tgz core* *~
+	@-rm -f $(OBJS) $(OBJS:%.o=%.d) $(TOOL_OBJS) $(TOOL_OBJS:%.o=%.d) $(TOOL)
+	@-rm -f $(BUILDDIR)/*.so $(BUILDDIR)/*.tgz core* *~
 
-.PHONY: all install install-lib install-i18n dist clean
+.PHONY: all install install-lib install-i18n install-tool dist clean
