@@ -54,10 +54,10 @@ APIVERSION = $(call PKGCFG,apiversion)
 
 -include $(PLGCFG)
 
-### The name of the distribution archive:
+### The distribution archive, the orig tarball of the Debian source package:
 
-ARCHIVE = $(PLUGIN)-$(VERSION)
-PACKAGE = vdr-$(ARCHIVE)
+ARCHIVE = vdr-plugin-$(PLUGIN)-$(VERSION)
+PACKAGE = vdr-plugin-$(PLUGIN)_$(VERSION).orig.tar.gz
 
 ### The name of the shared object file:
 
@@ -153,20 +153,20 @@ install-tool: $(TOOL)
 
 install: install-lib install-i18n install-tool
 
-# Everything but build directories and built files.
-DISTFILES = $(filter-out build% out %.tgz,$(wildcard *))
+# Everything but git, build directories and built files.
+DISTFILES = $(filter-out .git build% out %.tgz %.orig.tar.gz,$(wildcard * .[!.]*))
 
 dist: $(I18Npo) clean
 	@-rm -rf $(TMPDIR)/$(ARCHIVE)
 	@mkdir $(TMPDIR)/$(ARCHIVE)
 	@cp -a $(DISTFILES) $(TMPDIR)/$(ARCHIVE)
-	@tar czf $(BUILDDIR)/$(PACKAGE).tgz -C $(TMPDIR) --exclude debian --exclude CVS --exclude .svn --exclude .hg --exclude .git --exclude '*.o' --exclude '*.d' --exclude '*.so' --exclude '*.mo' --exclude '*.pot' $(ARCHIVE)
+	@tar czf $(BUILDDIR)/$(PACKAGE) -C $(TMPDIR) --exclude debian --exclude CVS --exclude .svn --exclude .hg --exclude .git --exclude '*.o' --exclude '*.d' --exclude '*.so' --exclude '*.mo' --exclude '*.pot' $(ARCHIVE)
 	@-rm -rf $(TMPDIR)/$(ARCHIVE)
-	@echo Distribution package created as $(BUILDDIR)/$(PACKAGE).tgz
+	@echo Distribution package created as $(BUILDDIR)/$(PACKAGE)
 
 clean:
 	@-rm -f $(BUILDDIR)/$(PODIR)/*.mo $(BUILDDIR)/$(PODIR)/*.pot
 	@-rm -f $(OBJS) $(OBJS:%.o=%.d) $(TOOL_OBJS) $(TOOL_OBJS:%.o=%.d) $(TOOL)
-	@-rm -f $(BUILDDIR)/*.so $(BUILDDIR)/*.tgz core* *~
+	@-rm -f $(BUILDDIR)/*.so $(BUILDDIR)/$(PACKAGE) core* *~
 
 .PHONY: all install install-lib install-i18n install-tool dist clean
