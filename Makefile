@@ -151,7 +151,8 @@ install-tool: $(TOOL)
 	install -D $(TOOL) $(DESTDIR)$(BINDIR)/$(PLUGIN)
 	install -D -m644 docs/$(PLUGIN).1 $(DESTDIR)$(MANDIR)/man1/$(PLUGIN).1
 
-install: install-lib install-i18n install-tool
+# The plugin; the tool goes in with install-tool.
+install: install-lib install-i18n
 
 # Everything but git, build directories and built files.
 DISTFILES = $(filter-out .git build% out %.tgz %.orig.tar.gz,$(wildcard * .[!.]*))
