@@ -154,8 +154,8 @@ install-tool: $(TOOL)
 # The plugin; the tool goes in with install-tool.
 install: install-lib install-i18n
 
-# Everything but git, build directories and built files.
-DISTFILES = $(filter-out .git build% out %.tgz %.orig.tar.gz,$(wildcard * .[!.]*))
+# Everything but git, build directories and built files (the tool too).
+DISTFILES = $(filter-out .git build% out %.tgz %.orig.tar.gz $(PLUGIN),$(wildcard * .[!.]*))
 
 dist: $(I18Npo) clean
 	@-rm -rf $(TMPDIR)/$(ARCHIVE)
