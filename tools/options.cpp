@@ -214,14 +214,10 @@ bool take_option(const option* table, int id, const std::string& value, Options&
 
 }  // namespace
 
-const char* command_usage(const std::string& name) {
-  static const std::string whole = whole_usage();
-  static std::string texts[sizeof COMMANDS / sizeof COMMANDS[0]];
+std::string command_usage(const std::string& name) {
   const Command* command = find_command(name);
-  if (!command) return whole.c_str();
-  std::string& text = texts[command - COMMANDS];
-  if (text.empty()) text = "usage: " + std::string(command->synopsis) + command->description;
-  return text.c_str();
+  if (!command) return whole_usage();
+  return "usage: " + std::string(command->synopsis) + command->description;
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error) {
@@ -252,7 +248,7 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
       return false;
     }
     if (id == '?') {
-      if (optopt > 255)
+      if (optopt >= STATS || optopt == HELP)
         error = option_name(command->options, optopt) + " takes no value";
       else
         error = "unknown option '" + (optopt ? "-" + std::string(1, char(optopt)) : given) +

@@ -35,7 +35,7 @@ struct Options {
 
 // The usage of one command, with what it does; of every command for any
 // other name.
-const char* command_usage(const std::string& command);
+std::string command_usage(const std::string& command);
 
 // Fills options from the arguments (the command, then its options and
 // operands); false with a message on bad usage.
