@@ -83,16 +83,16 @@ const Command COMMANDS[] = {
      "every run draws new ones. --stats: the timings on standard error.\n"},
     {"solve", SOLVE_OPTIONS, "zifora solve [--stats] [FILE]\n",
      "Prints each puzzle's solution as 81 digits, or that it has none or more\n"
-     "than one. " INPUT_TEXT "the puzzle is ignored.\n"},
+     "than one.\n" INPUT_TEXT "the puzzle is ignored.\n"},
     {"count", COUNT_OPTIONS, "zifora count [--limit N] [--stats] [FILE]\n",
-     "Prints each puzzle's count of solutions, stopping at N (1000). " INPUT_TEXT
+     "Prints each puzzle's count of solutions, stopping at N (1000).\n" INPUT_TEXT
      "the puzzle is ignored.\n"},
     {"rate", SOLVE_OPTIONS, "zifora rate [--stats] [FILE]\n",
      "Prints BAND SCORE TECHNIQUE for each puzzle: the hardest technique its\n"
-     "solving path needs. " INPUT_TEXT "the puzzle is ignored.\n"},
+     "solving path needs.\n" INPUT_TEXT "the puzzle is ignored.\n"},
     {"steps", SOLVE_OPTIONS, "zifora steps [--stats] [FILE]\n",
      "Prints each puzzle's solving path, one step a line, a blank line between\n"
-     "puzzles. " INPUT_TEXT "the puzzle is ignored.\n"},
+     "puzzles.\n" INPUT_TEXT "the puzzle is ignored.\n"},
     {"board", BOARD_OPTIONS, "zifora board [--notes NOTES] [--colour auto|always|never] [FILE]\n",
      "Prints each puzzle as a text board: [5] a given, ' 5 ' an entered number,\n"
      "!5! a number that breaks a rule, ' . ' an empty cell, '*' a mark. "
