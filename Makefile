@@ -168,6 +168,6 @@ dist: $(I18Npo) clean
 clean:
 	@-rm -f $(BUILDDIR)/$(PODIR)/*.mo $(BUILDDIR)/$(PODIR)/*.pot
 	@-rm -f $(OBJS) $(OBJS:%.o=%.d) $(TOOL_OBJS) $(TOOL_OBJS:%.o=%.d) $(TOOL)
-	@-rm -f $(BUILDDIR)/*.so $(BUILDDIR)/$(PACKAGE) core* *~
+	@-rm -f $(BUILDDIR)/$(SOFILE) $(BUILDDIR)/$(PACKAGE) core* *~
 
 .PHONY: all install install-lib install-i18n install-tool dist clean
