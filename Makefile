@@ -28,6 +28,8 @@ PKG_CONFIG ?= pkg-config
 PKGCFG = $(if $(VDRDIR),$(shell $(PKG_CONFIG) --variable=$(1) $(VDRDIR)/vdr.pc),$(shell PKG_CONFIG_PATH="$$PKG_CONFIG_PATH:../../.." $(PKG_CONFIG) --variable=$(1) vdr))
 LIBDIR = $(call PKGCFG,libdir)
 LOCDIR = $(call PKGCFG,locdir)
+BINDIR = $(call PKGCFG,bindir)
+MANDIR = $(call PKGCFG,mandir)
 PLGCFG = $(call PKGCFG,plgcfg)
 #
 TMPDIR ?= /tmp
@@ -52,10 +54,10 @@ APIVERSION = $(call PKGCFG,apiversion)
 
 -include $(PLGCFG)
 
-### The name of the distribution archive:
+### The distribution archive, the orig tarball of the Debian source package:
 
-ARCHIVE = $(PLUGIN)-$(VERSION)
-PACKAGE = vdr-$(ARCHIVE)
+ARCHIVE = vdr-plugin-$(PLUGIN)-$(VERSION)
+PACKAGE = vdr-plugin-$(PLUGIN)_$(VERSION).orig.tar.gz
 
 ### The name of the shared object file:
 
@@ -71,9 +73,16 @@ DEFINES += -DPLUGIN_NAME_I18N='"$(PLUGIN)"'
 
 OBJS = $(patsubst $(SRCDIR)/%.cpp,$(BUILDDIR)/$(SRCDIR)/%.o,$(foreach dir,$(SRCDIRS),$(wildcard $(dir)/*.cpp)))
 
+### The zifora tool: its own sources and every object but the VDR shell's.
+
+TOOLDIR       = tools
+TOOL          = $(BUILDDIR)/$(PLUGIN)
+TOOL_INCLUDES = $(addprefix -I$(SRCDIR)/,engine screen game)
+TOOL_OBJS     = $(patsubst %.cpp,$(BUILDDIR)/%.o,$(wildcard $(TOOLDIR)/*.cpp)) $(filter-out $(BUILDDIR)/$(SRCDIR)/vdr/%,$(OBJS))
+
 ### The main target:
 
-all: $(BUILDDIR)/$(SOFILE) i18n
+all: $(BUILDDIR)/$(SOFILE) i18n $(TOOL)
 
 ### Implicit rules:
 
@@ -82,9 +91,14 @@ $(BUILDDIR)/$(SRCDIR)/%.o: $(SRCDIR)/%.cpp
 	@mkdir -p $(@D)
 	$(Q)$(CXX) $(CPPFLAGS) $(CXXFLAGS) -c $(DEFINES) $(INCLUDES) -MMD -MP -o $@ $<
 
+$(BUILDDIR)/$(TOOLDIR)/%.o: $(TOOLDIR)/%.cpp
+	@echo CC $@
+	@mkdir -p $(@D)
+	$(Q)$(CXX) $(CPPFLAGS) $(CXXFLAGS) -c -DZIFORA_VERSION='"$(VERSION)"' $(TOOL_INCLUDES) -MMD -MP -o $@ $<
+
 ### Dependencies:
 
--include $(OBJS:%.o=%.d)
+-include $(OBJS:%.o=%.d) $(TOOL_OBJS:%.o=%.d)
 
 ### Internationalization (I18N):
 
@@ -131,21 +145,31 @@ $(BUILDDIR)/$(SOFILE): $(OBJS)
 install-lib: $(BUILDDIR)/$(SOFILE)
 	install -D $^ $(DESTDIR)$(LIBDIR)/$(SOFILE).$(APIVERSION)
 
+$(TOOL): $(TOOL_OBJS)
+	@echo LD $@
+	$(Q)$(CXX) $(CXXFLAGS) $(LDFLAGS) $(TOOL_OBJS) -o $@
+
+install-tool: $(TOOL)
+	install -D $(TOOL) $(DESTDIR)$(BINDIR)/$(PLUGIN)
+	install -D -m644 docs/$(PLUGIN).1 $(DESTDIR)$(MANDIR)/man1/$(PLUGIN).1
+
+# The plugin; the tool goes in with install-tool.
 install: install-lib install-i18n
 
-# Everything but build directories and built files.
-DISTFILES = $(filter-out build% out %.tgz,$(wildcard *))
+# Everything but git, build directories and built files (the tool too).
+DISTFILES = $(filter-out .git build% out %.tgz %.orig.tar.gz $(PLUGIN),$(wildcard * .[!.]*))
 
 dist: $(I18Npo) clean
 	@-rm -rf $(TMPDIR)/$(ARCHIVE)
 	@mkdir $(TMPDIR)/$(ARCHIVE)
 	@cp -a $(DISTFILES) $(TMPDIR)/$(ARCHIVE)
-	@tar czf $(BUILDDIR)/$(PACKAGE).tgz -C $(TMPDIR) --exclude debian --exclude CVS --exclude .svn --exclude .hg --exclude .git --exclude '*.o' --exclude '*.d' --exclude '*.so' --exclude '*.mo' --exclude '*.pot' $(ARCHIVE)
+	@tar czf $(BUILDDIR)/$(PACKAGE) -C $(TMPDIR) --exclude debian --exclude CVS --exclude .svn --exclude .hg --exclude .git --exclude '*.o' --exclude '*.d' --exclude '*.so' --exclude '*.mo' --exclude '*.pot' $(ARCHIVE)
 	@-rm -rf $(TMPDIR)/$(ARCHIVE)
-	@echo Distribution package created as $(BUILDDIR)/$(PACKAGE).tgz
+	@echo Distribution package created as $(BUILDDIR)/$(PACKAGE)
 
 clean:
 	@-rm -f $(BUILDDIR)/$(PODIR)/*.mo $(BUILDDIR)/$(PODIR)/*.pot
-	@-rm -f $(OBJS) $(OBJS:%.o=%.d) $(BUILDDIR)/*.so $(BUILDDIR)/*.tgz core* *~
+	@-rm -f $(OBJS) $(OBJS:%.o=%.d) $(TOOL_OBJS) $(TOOL_OBJS:%.o=%.d) $(TOOL)
+	@-rm -f $(BUILDDIR)/$(SOFILE) $(BUILDDIR)/$(PACKAGE) core* *~
 
-.PHONY: all install install-lib install-i18n dist clean
+.PHONY: all install install-lib install-i18n install-tool dist clean

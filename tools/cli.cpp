@@ -14,161 +14,24 @@
 #include <unistd.h>
 
 #include "banded.h"
+#include "board.h"
 #include "counter.h"
 #include "generator.h"
 #include "import.h"
 #include "lines.h"
+#include "options.h"
 #include "puzzletext.h"
 #include "random.h"
 #include "rated.h"
+
+#ifndef ZIFORA_VERSION
+#error "ZIFORA_VERSION: the build takes it from src/vdr/zifora.cpp"
+#endif
 
 namespace Zifora {
 namespace Tool {
 
 namespace {
-
-const char USAGE[] =
-    "usage: zifora generate [--givens N] [--symmetric | --no-symmetric] [--count K]\n"
-    "                       [--seed S] [--format line|text|grid] [--stats]\n"
-    "                       [--difficulty easy|medium|hard|expert|extreme]\n"
-    "       zifora solve [--stats] [FILE]\n"
-    "       zifora count [--limit N] [--stats] [FILE]\n"
-    "       zifora rate [--stats] [FILE]\n"
-    "       zifora steps [--stats] [FILE]\n"
-    "       zifora import --list FILE INPUT...   (zifora import --help)\n"
-    "Puzzles are read one a line from FILE or standard input: 81 cells (digits,\n"
-    "'.', '0' or '_' for empty) or the puzzle text form. Blank lines and lines\n"
-    "starting with '#' are skipped; text after a blank, tab or comma that follows\n"
-    "the puzzle is ignored. count stops at 1000 solutions unless --limit says.\n"
-    "rate prints BAND SCORE TECHNIQUE for each puzzle, steps its solving path.\n"
-    "With --difficulty only puzzles of that band, at a count of givens that suits\n"
-    "it unless --givens says.\n"
-    "Without --seed every run draws new puzzles.\n";
-
-constexpr unsigned DEFAULT_LIMIT = 1000;
-
-struct Options {
-  std::string command;
-  unsigned givens = 36;
-  bool givens_chosen = false;
-  bool banded = false;
-  Band band = Band::easy;
-  bool symmetric = true;
-  unsigned long count = 1;
-  bool seeded = false;
-  unsigned seed = 0;
-  std::string format = "line";
-  bool stats = false;
-  unsigned long limit = DEFAULT_LIMIT;
-  std::string file;
-};
-
-bool parse_number(const std::string& text, unsigned long max, unsigned long& value) {
-  if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
-    return false;
-  errno = 0;
-  unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
-  if (errno || v > max) return false;
-  value = static_cast<unsigned long>(v);
-  return true;
-}
-
-// Fills options from the arguments; false with a message on bad usage.
-bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error) {
-  if (args.empty()) {
-    error = "no command";
-    return false;
-  }
-  options.command = args[0];
-  const std::string& command = options.command;
-  if (command != "generate" && command != "solve" && command != "count" && command != "rate" &&
-      command != "steps") {
-    error = "unknown command '" + command + "'";
-    return false;
-  }
-  bool generating = command == "generate";
-  for (size_t i = 1; i < args.size(); ++i) {
-    // "--name value" or "--name=value".
-    std::string arg = args[i];
-    size_t equals = arg.compare(0, 2, "--") == 0 ? arg.find('=') : std::string::npos;
-    bool inline_value = equals != std::string::npos;
-    std::string given = inline_value ? arg.substr(equals + 1) : "";
-    if (inline_value) arg.erase(equals);
-    auto text = [&](std::string& out) {
-      if (!inline_value) {
-        if (i + 1 >= args.size()) {
-          error = arg + " needs a value";
-          return false;
-        }
-        given = args[++i];
-      }
-      out = given;
-      return true;
-    };
-    auto value = [&](unsigned long max, unsigned long& out) {
-      std::string digits;
-      if (!text(digits)) return false;
-      if (!parse_number(digits, max, out)) {
-        error = "bad value '" + digits + "' for " + arg + " (0 to " + std::to_string(max) + ")";
-        return false;
-      }
-      return true;
-    };
-    auto flag = [&]() {
-      if (inline_value) error = arg + " takes no value";
-      return !inline_value;
-    };
-    unsigned long number = 0;
-    if (arg == "--stats") {
-      if (!flag()) return false;
-      options.stats = true;
-    } else if (generating && arg == "--givens") {
-      if (!value(SDIM, number)) return false;
-      options.givens = unsigned(number);
-      options.givens_chosen = true;
-    } else if (generating && arg == "--difficulty") {
-      std::string name;
-      if (!text(name)) return false;
-      if (!band_from_name(name.c_str(), options.band)) {
-        error = "unknown difficulty '" + name + "' (easy, medium, hard, expert or extreme)";
-        return false;
-      }
-      options.banded = true;
-    } else if (generating && (arg == "--symmetric" || arg == "--no-symmetric")) {
-      if (!flag()) return false;
-      options.symmetric = arg == "--symmetric";
-    } else if (generating && arg == "--count") {
-      if (!value(100000000, options.count)) return false;
-    } else if (generating && arg == "--seed") {
-      if (!value(0xFFFFFFFFul, number)) return false;
-      options.seeded = true;
-      options.seed = unsigned(number);
-    } else if (generating && arg == "--format") {
-      if (!text(options.format)) return false;
-      if (options.format == "81") options.format = "line";
-      if (options.format != "line" && options.format != "text" && options.format != "grid") {
-        error = "unknown format '" + options.format + "' (line, text or grid)";
-        return false;
-      }
-    } else if (command == "count" && arg == "--limit") {
-      if (!value(0xFFFFFFFFul, options.limit)) return false;
-      if (options.limit == 0) {
-        error = "--limit must be at least 1";
-        return false;
-      }
-    } else if (!generating && (arg == "-" || arg.compare(0, 1, "-") != 0)) {
-      if (!options.file.empty()) {
-        error = "one FILE at most, not '" + options.file + "' and '" + arg + "'";
-        return false;
-      }
-      options.file = arg;
-    } else {
-      error = "unknown option '" + args[i] + "' for " + command;
-      return false;
-    }
-  }
-  return true;
-}
 
 double elapsed_ms(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
@@ -282,33 +145,68 @@ bool rate_cells(const Options& options, const std::string& text, std::ostream& o
   return false;
 }
 
+bool from_file(const Options& options) { return !options.file.empty() && options.file != "-"; }
+
 // The named file, or standard input when in is std::cin, is a directory.
-bool input_is_directory(const Options& options, bool from_file, const std::istream& in) {
+bool input_is_directory(const Options& options, const std::istream& in) {
   struct stat status;
-  if (from_file) return stat(options.file.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  if (from_file(options))
+    return stat(options.file.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
   return &in == &std::cin && fstat(STDIN_FILENO, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::string source_name(const Options& options) {
+  return from_file(options) ? options.file : "standard input";
+}
+
+// The start of a message about a line of the input.
+std::string line_prefix(const Options& options) {
+  return from_file(options) ? "zifora: " + options.file + ": line " : "zifora: line ";
+}
+
+// The named file (opened into file) or in; null with a message when it
+// cannot be read.
+std::istream* open_input(const Options& options, std::istream& in, std::ifstream& file,
+                         std::ostream& err) {
+  std::istream* input = &in;
+  if (from_file(options)) {
+    file.open(options.file, std::ios::binary);
+    if (!file) {
+      err << "zifora: cannot open " << options.file << ": " << std::strerror(errno) << "\n";
+      return nullptr;
+    }
+    input = &file;
+  }
+  if (input_is_directory(options, in)) {
+    err << "zifora: cannot read " << source_name(options) << ": " << std::strerror(EISDIR) << "\n";
+    return nullptr;
+  }
+  return input;
+}
+
+// False with a message when reading failed or stopped in an endless line.
+bool read_through(const Options& options, const std::istream& input, const LineReader& reader,
+                  std::ostream& err) {
+  bool whole = true;
+  if (input.bad()) {
+    err << "zifora: cannot read " << source_name(options) << "\n";
+    whole = false;
+  }
+  if (reader.endless()) {
+    err << line_prefix(options) << reader.line_number() << ": no line end within "
+        << LineReader::MAX_SKIP + LineReader::MAX_LINE << " bytes; reading stopped\n";
+    whole = false;
+  }
+  return whole;
 }
 
 // Solves, counts, rates or follows every puzzle of the input, one output
 // line (or block of lines for steps) for each.
 int solve(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   std::ifstream file;
-  std::istream* input = &in;
-  bool from_file = !options.file.empty() && options.file != "-";
-  std::string source = from_file ? options.file : "standard input";
-  if (from_file) {
-    file.open(options.file, std::ios::binary);
-    if (!file) {
-      err << "zifora: cannot open " << options.file << ": " << std::strerror(errno) << "\n";
-      return 1;
-    }
-    input = &file;
-  }
-  if (input_is_directory(options, from_file, in)) {
-    err << "zifora: cannot read " << source << ": " << std::strerror(EISDIR) << "\n";
-    return 1;
-  }
-  std::string where = from_file ? "zifora: " + options.file + ": line " : "zifora: line ";
+  std::istream* input = open_input(options, in, file, err);
+  if (!input) return 1;
+  const std::string where = line_prefix(options);
   int status = 0;
   std::vector<double> times;
   std::string line, cells, error;
@@ -348,16 +246,53 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
                                   : "more than one solution")
           << "\n";
   }
-  if (input->bad()) {
-    err << "zifora: cannot read " << source << "\n";
-    status = 1;
-  }
-  if (reader.endless()) {
-    err << where << reader.line_number() << ": no line end within "
-        << LineReader::MAX_SKIP + LineReader::MAX_LINE << " bytes; reading stopped\n";
-    status = 1;
-  }
+  if (!read_through(options, *input, reader, err)) status = 1;
   if (options.stats) err << format_stats(times) << "\n";
+  if (!written(out, err)) status = 1;
+  return status;
+}
+
+// As --colour says; automatically, on a terminal that has colours unless
+// NO_COLOR is set.
+bool board_coloured(const Options& options, const std::ostream& out) {
+  if (options.colour != Colour::automatic) return options.colour == Colour::always;
+  const char* no_colour = std::getenv("NO_COLOR");
+  const char* terminal = std::getenv("TERM");
+  return &out == &std::cout && isatty(STDOUT_FILENO) && !(no_colour && *no_colour) && terminal &&
+         std::strcmp(terminal, "dumb") != 0;
+}
+
+// Prints every puzzle of the input as its board, a list file's description
+// above it.
+int board(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  int status = 0;
+  Notes notes;
+  if (!options.notes.empty() && !read_notes(options.notes.data(), options.notes.size(), notes)) {
+    err << "zifora: --notes takes 81 comma-separated fields as PLUG zifora NOTES answers;"
+           " the boards are shown without notes\n";
+    status = 1;
+  }
+  std::ifstream file;
+  std::istream* input = open_input(options, in, file, err);
+  if (!input) return 1;
+  const bool colour = board_coloured(options, out);
+  std::string line;
+  LineReader reader(*input);
+  while (out && reader.next(line)) {
+    if (!reader.too_long() && skipped_line(line)) continue;
+    const size_t begin = line.find_first_not_of(" \t");
+    const size_t end = std::min(line.find_first_of(" \t,", begin), line.size());
+    const std::string text = line.substr(begin, end - begin);
+    if (end + 1 < line.size()) out << line.substr(end + 1) << "\n";
+    Puzzle puzzle;
+    if (reader.too_long() || !read_board_puzzle(text, puzzle)) {
+      out << "  (not a puzzle: \"" << text << "\")\n";
+      status = 1;
+      continue;
+    }
+    out << format_board(puzzle, notes, colour);
+  }
+  if (!read_through(options, *input, reader, err)) status = 1;
   if (!written(out, err)) status = 1;
   return status;
 }
@@ -399,17 +334,26 @@ std::string format_stats(std::vector<double> ms) {
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
-    out << USAGE;
+    out << command_usage("");
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    out << "zifora " << ZIFORA_VERSION << "\n";
     return 0;
   }
   if (!args.empty() && args[0] == "import") return run_import(args, in, out, err);
   Options options;
   std::string error;
   if (!parse_options(args, options, error)) {
-    err << "zifora: " << error << "\n" << USAGE;
+    err << "zifora: " << error << "\n" << command_usage(options.command);
     return 2;
   }
+  if (options.help) {
+    out << command_usage(options.command);
+    return 0;
+  }
   if (options.command == "generate") return generate(options, out, err);
+  if (options.command == "board") return board(options, in, out, err);
   return solve(options, in, out, err);
 }
 

@@ -1,4 +1,5 @@
-// The zifora command-line tool: generate, solve and count puzzles.
+// The zifora command-line tool: generate, solve, count, rate, follow and show
+// puzzles.
 #ifndef ZIFORA_TOOLS_CLI_H
 #define ZIFORA_TOOLS_CLI_H
 

@@ -73,7 +73,8 @@ void expect_plugin_list_description(VdrInstance& vdr, const std::string& descrip
       vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
   ASSERT_TRUE(plugins.has_item("zifora ("));
   std::string item = plugins.items[plugins.find("zifora (")];
-  EXPECT_EQ(item.substr(item.find("zifora (")), std::string("zifora (0.2.1) - ") + description);
+  EXPECT_EQ(item.substr(item.find("zifora (")),
+            std::string("zifora (" ZIFORA_VERSION ") - ") + description);
 }
 
 // The board OSD opens from the main menu entry and Back closes it.
@@ -112,10 +113,10 @@ TEST_F(PluginTest, SvdrpReportsVersionAndDescription) {
   Reply help = vdr.command("PLUG zifora");
   EXPECT_EQ(help.code, 214);
   ASSERT_FALSE(help.lines.empty());
-  EXPECT_EQ(help.lines[0], std::string("Plugin zifora v0.2.1 - ") + DESCRIPTION);
+  EXPECT_EQ(help.lines[0], std::string("Plugin zifora v" ZIFORA_VERSION " - ") + DESCRIPTION);
   Reply list = vdr.command("PLUG");
   EXPECT_NE(std::find(list.lines.begin(), list.lines.end(),
-                      std::string("zifora v0.2.1 - ") + DESCRIPTION),
+                      std::string("zifora v" ZIFORA_VERSION " - ") + DESCRIPTION),
             list.lines.end())
       << list.text();
 }

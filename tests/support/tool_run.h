@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/cli.h"
+#include "cli.h"
 
 namespace ZiforaTest {
 

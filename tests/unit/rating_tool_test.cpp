@@ -1,5 +1,4 @@
-// The tool's rate, steps and generate --difficulty (the tool's sources are
-// compiled into the tests by tool_test.cpp).
+// The tool's rate, steps and generate --difficulty.
 #include <gtest/gtest.h>
 
 #include <fstream>

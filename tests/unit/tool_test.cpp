@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-// The tool's own source, compiled into the tests.
-#include "../../tools/cli.cpp"
-#include "../../tools/lines.cpp"
-#include "../../tools/rated.cpp"
 #include "../support/tool_run.h"
 #include "exact_cover.h"
+#include "lines.h"
 #include "reference_engine.h"
 
 using Zifora::Tool::parse_puzzle;

@@ -1,0 +1,110 @@
+#include "board.h"
+
+#include "lines.h"
+#include "puzzletext.h"
+
+namespace Zifora {
+namespace Tool {
+
+const char BOARD_LEGEND[] = "[5] given   5 entered   !5! breaks a rule   * marked";
+
+namespace {
+
+enum class Kind { given, entered, broken, empty };
+
+Kind kind_of(const Puzzle& puzzle, Pos pos) {
+  if (puzzle.given(pos)) return Kind::given;
+  if (puzzle.get(pos) == 0) return Kind::empty;
+  return puzzle.error(pos) ? Kind::broken : Kind::entered;
+}
+
+// The ANSI colour of a cell's text; null for the terminal's own.
+const char* cell_colour(Kind kind, bool marked) {
+  switch (kind) {
+    case Kind::given:
+      return marked ? "1;36;42" : "1;36";
+    case Kind::broken:
+      return marked ? "1;31;42" : "1;31";
+    default:
+      return marked ? "30;42" : nullptr;
+  }
+}
+
+const char NOTE_COLOUR[] = "2";
+
+std::string paint(const std::string& text, const char* code, bool colour) {
+  if (!colour || !code) return text;
+  return "\x1b[" + std::string(code) + "m" + text + "\x1b[0m";
+}
+
+// A cell's three characters: "[5]", " 5 ", "!5!", " . ", a mark as "*" on the right.
+std::string cell_text(const Puzzle& puzzle, Pos pos) {
+  const Kind kind = kind_of(puzzle, pos);
+  const char left = kind == Kind::given ? '[' : kind == Kind::broken ? '!' : ' ';
+  const char right = puzzle.marked(pos) ? '*' : kind == Kind::given ? ']' : left;
+  const unsigned number = puzzle.get(pos);
+  return {left, number ? char('0' + number) : '.', right};
+}
+
+std::string painted_cell(const Puzzle& puzzle, Pos pos, const std::string& text, bool colour) {
+  return paint(text, cell_colour(kind_of(puzzle, pos), puzzle.marked(pos)), colour);
+}
+
+// Line sub (0..2) of a cell of a board with notes, four characters wide.
+std::string noted_cell(const Puzzle& puzzle, const Notes& notes, Pos pos, unsigned sub,
+                       bool colour) {
+  if (puzzle.get(pos) == 0 && notes.any(pos)) {
+    std::string digits;
+    for (unsigned number = sub * 3 + 1; number <= sub * 3 + 3; ++number)
+      digits += notes.has(pos, number) ? char('0' + number) : ' ';
+    if (sub == 1 && puzzle.marked(pos)) return painted_cell(puzzle, pos, digits + "*", colour);
+    return paint(digits, NOTE_COLOUR, colour) + " ";
+  }
+  if (sub == 1) return painted_cell(puzzle, pos, cell_text(puzzle, pos), colour) + " ";
+  return "    ";
+}
+
+}  // namespace
+
+bool read_board_puzzle(const std::string& text, Puzzle& puzzle) {
+  if (is_puzzle_text(text)) {
+    puzzle = Puzzle(text.c_str());
+    return true;
+  }
+  std::string cells, error;
+  if (text.size() != SDIM || !parse_puzzle(text, cells, error)) return false;
+  Numbers numbers;
+  bool all[SDIM];
+  for (unsigned p = 0; p < SDIM; ++p) {
+    numbers.set(p, unsigned(cells[p] - '0'));
+    all[p] = true;
+  }
+  puzzle = Puzzle();
+  puzzle.set_givens(numbers, all);
+  return true;
+}
+
+std::string format_board(const Puzzle& puzzle, const Notes& notes, bool colour) {
+  const bool noted = !notes.empty();
+  const std::string rule = noted ? "+----------------+----------------+----------------+\n"
+                                 : "+-------------+-------------+-------------+\n";
+  std::string board = rule;
+  for (unsigned row = 0; row < DIM; ++row) {
+    for (unsigned sub = 0; sub < (noted ? 3u : 1u); ++sub) {
+      board += '|';
+      for (unsigned col = 0; col < DIM; ++col) {
+        const Pos pos = row * DIM + col;
+        board += ' ';
+        board += noted ? noted_cell(puzzle, notes, pos, sub, colour)
+                       : painted_cell(puzzle, pos, cell_text(puzzle, pos), colour);
+        if (col % 3 == 2) board += " |";
+      }
+      board += '\n';
+    }
+    if (row % 3 == 2) board += rule;
+  }
+  return board + (puzzle.solved() ? "every cell filled, no rule broken" : BOARD_LEGEND) + "\n";
+}
+
+}  // namespace Tool
+}  // namespace Zifora

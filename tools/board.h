@@ -1,0 +1,30 @@
+// The text board: a puzzle as scripts/play shows it, [5] a given, " 5 " an
+// entered number, !5! a number that breaks a rule, " . " an empty cell, "*"
+// on a cell's right its mark; with notes, three lines a row and the notes
+// of an empty cell at their places (1 top left ... 9 bottom right).
+#ifndef ZIFORA_TOOLS_BOARD_H
+#define ZIFORA_TOOLS_BOARD_H
+
+#include <string>
+
+#include "notes.h"
+#include "puzzle.h"
+
+namespace Zifora {
+namespace Tool {
+
+// The last line of a board that is not solved.
+extern const char BOARD_LEGEND[];
+
+// Reads 81 cells (digits; '.', '0' or '_' empty) or the text form of the
+// list file (89 or 269 characters); false for anything else.
+bool read_board_puzzle(const std::string& text, Puzzle& puzzle);
+
+// The board's lines, each ended by '\n'; notes shown unless they are empty;
+// coloured with ANSI escapes when asked.
+std::string format_board(const Puzzle& puzzle, const Notes& notes, bool colour);
+
+}  // namespace Tool
+}  // namespace Zifora
+
+#endif

@@ -1,0 +1,47 @@
+// The tool's command line: the commands, their options (read with
+// getopt_long) and their usage texts.
+#ifndef ZIFORA_TOOLS_OPTIONS_H
+#define ZIFORA_TOOLS_OPTIONS_H
+
+#include <string>
+#include <vector>
+
+#include "rating.h"
+
+namespace Zifora {
+namespace Tool {
+
+// When the board is coloured: on a terminal unless NO_COLOR says, always, never.
+enum class Colour { automatic, always, never };
+
+struct Options {
+  std::string command;
+  bool help = false;
+  unsigned givens = 36;
+  bool givens_chosen = false;
+  bool banded = false;
+  Band band = Band::easy;
+  bool symmetric = true;
+  unsigned long count = 1;
+  bool seeded = false;
+  unsigned seed = 0;
+  std::string format = "line";
+  bool stats = false;
+  unsigned long limit = 1000;
+  std::string notes;
+  Colour colour = Colour::automatic;
+  std::string file;
+};
+
+// The usage of one command, with what it does; of every command for any
+// other name.
+std::string command_usage(const std::string& command);
+
+// Fills options from the arguments (the command, then its options and
+// operands); false with a message on bad usage.
+bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error);
+
+}  // namespace Tool
+}  // namespace Zifora
+
+#endif
