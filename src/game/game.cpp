@@ -10,11 +10,13 @@ constexpr uint16_t MARK_BIT = 1;
 Game::Game(Puzzle& puzzle) : board(puzzle) {}
 
 void Game::start() {
+  ++change_count;
   cell_notes.clear_all();
   history.clear();
 }
 
 void Game::start(const Notes& notes) {
+  ++change_count;
   cell_notes = notes;
   history.clear();
 }
@@ -43,6 +45,7 @@ bool Game::record(Change change) {
     if (after != before[p]) changes[count++] = CellChange{uint8_t(p), before[p], after};
   }
   history.push(changes, count);
+  if (count) ++change_count;
   return count != 0;
 }
 
@@ -90,11 +93,15 @@ bool Game::reset(bool clear_marks) {
 }
 
 bool Game::undo() {
-  return history.undo([&](Pos pos, uint16_t state) { restore(pos, state); });
+  const bool undone = history.undo([&](Pos pos, uint16_t state) { restore(pos, state); });
+  if (undone) ++change_count;
+  return undone;
 }
 
 bool Game::redo() {
-  return history.redo([&](Pos pos, uint16_t state) { restore(pos, state); });
+  const bool redone = history.redo([&](Pos pos, uint16_t state) { restore(pos, state); });
+  if (redone) ++change_count;
+  return redone;
 }
 
 }  // namespace Zifora

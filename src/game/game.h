@@ -48,6 +48,10 @@ class Game {
   bool can_undo() const { return history.can_undo(); }
   bool can_redo() const { return history.can_redo(); }
 
+  // Counts the changes above that changed something, undo, redo and every
+  // start: the same count, the same game.
+  uint64_t changes() const { return change_count; }
+
  private:
   // A cell as one value: notes in bits 1..9, the mark in bit 0, the number
   // in bits 10..13.
@@ -60,6 +64,7 @@ class Game {
   Puzzle& board;
   Notes cell_notes;
   History history;
+  uint64_t change_count = 0;
 };
 
 }  // namespace Zifora

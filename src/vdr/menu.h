@@ -56,6 +56,7 @@ class Menu : public cOsdObject {
   // A number key: a number, or in notes mode a note (0 clears the notes).
   void number_key(unsigned number);
   void check_solved();
+  void show_trouble(const char* message);
 
   cPlugin* plugin;
   const SetupData& setup;

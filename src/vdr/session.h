@@ -7,6 +7,7 @@
 #include "host.h"
 #include "playtime.h"
 #include "puzzle.h"
+#include "saveschedule.h"
 
 namespace ZiforaPlugin {
 
@@ -20,6 +21,11 @@ struct Session {
   bool notes_mode = false;
   // Where the game is kept across restarts; empty: nowhere.
   cString game_file;
+  // When the open board writes the game; whether the last write failed (the
+  // player is told once); game file trouble the player is yet to be told of.
+  Zifora::SaveSchedule saving;
+  bool save_failed = false;
+  cString file_notice;
   // SVDRP commands run in their own thread: they and the game screen's key
   // handling hold this while they touch the session.
   cMutex mutex;
