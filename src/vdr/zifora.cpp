@@ -60,6 +60,8 @@ bool Plugin::Start() {
   source.generate(session.puzzle);
   session.new_game();
   session.curr = START_POS;
+  // A puzzle nobody has played yet is no change the open board writes.
+  session.saving.written(session.game.changes());
   return true;
 }
 
