@@ -10,12 +10,14 @@ constexpr uint16_t MARK_BIT = 1;
 Game::Game(Puzzle& puzzle) : board(puzzle) {}
 
 void Game::start() {
+  ++change_count;
   cell_notes.clear_all();
   history.clear();
   trial = RedTrial{};
 }
 
 void Game::start(const Notes& notes) {
+  ++change_count;
   cell_notes = notes;
   history.clear();
   trial = RedTrial{};
@@ -44,7 +46,10 @@ bool Game::record(Change change) {
     if (after != before[p]) changes[count++] = CellChange{uint8_t(p), before[p], after};
   }
   history.push(changes, count);
-  if (count) trial = RedTrial{};
+  if (count) {
+    trial = RedTrial{};
+    ++change_count;
+  }
   return count != 0;
 }
 
@@ -106,12 +111,14 @@ bool Game::reset(bool clear_marks) {
 bool Game::undo() {
   if (!history.undo([&](Pos pos, uint16_t state) { restore(pos, state); })) return false;
   trial = RedTrial{};
+  ++change_count;
   return true;
 }
 
 bool Game::redo() {
   if (!history.redo([&](Pos pos, uint16_t state) { restore(pos, state); })) return false;
   trial = RedTrial{};
+  ++change_count;
   return true;
 }
 

@@ -51,6 +51,10 @@ class Game {
   bool can_undo() const { return history.can_undo(); }
   bool can_redo() const { return history.can_redo(); }
 
+  // Counts the changes above that changed something, undo, redo and every
+  // start: the same count, the same game.
+  uint64_t changes() const { return change_count; }
+
  private:
   // A cell as one value: notes in bits 1..9, the mark in bit 0, the number
   // in bits 10..13.
@@ -74,6 +78,7 @@ class Game {
   Notes cell_notes;
   History history;
   RedTrial trial;
+  uint64_t change_count = 0;
 };
 
 }  // namespace Zifora

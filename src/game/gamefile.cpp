@@ -1,21 +1,15 @@
 #include "gamefile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "puzzletext.h"
+#include "safefile.h"
 
 namespace Zifora {
 
 namespace {
 
 constexpr const char* HEADER = "Zifora game 1\n";
-constexpr int ASIDE_TRIES = 100;
 
 // A line "<key> <value>\n" at in; value is its text up to the line feed.
 bool take_line(const char*& in, const char* end, const char* key, const char*& value,
@@ -43,10 +37,6 @@ bool number_ok(const char* text, std::size_t size, uint64_t max, uint64_t& value
   return value <= max;
 }
 
-std::string failure(const std::string& what, const std::string& path) {
-  return std::string(what) + " " + path + ": " + std::strerror(errno);
-}
-
 }  // namespace
 
 std::string write_game_text(const Puzzle& puzzle, const Notes& notes, Pos cursor,
@@ -70,11 +60,10 @@ bool read_game_text(const char* text, std::size_t size, SavedGame& game) {
   in += header;
   const char* value;
   std::size_t value_size;
-  PuzzleGrids grids;
-  if (!take_line(in, end, "puzzle", value, value_size) ||
-      !read_puzzle_text(value, value_size, grids))
-    return false;
+  if (!take_line(in, end, "puzzle", value, value_size)) return false;
+  // Givens that break a rule make the file damaged: what GET answers, SET takes.
   const std::string puzzle_text(value, value_size);
+  if (!is_puzzle_text(puzzle_text)) return false;
   Notes notes;
   if (!take_line(in, end, "notes", value, value_size) || !read_notes(value, value_size, notes))
     return false;
@@ -94,80 +83,28 @@ bool read_game_text(const char* text, std::size_t size, SavedGame& game) {
 }
 
 GameFileStatus read_game_file(const char* path, SavedGame& game, std::string& error) {
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return GameFileStatus::MISSING;
-    error = failure("cannot open", path);
-    return GameFileStatus::DAMAGED;
+  std::string text;
+  int read_error = 0;
+  switch (read_file(path, GAME_FILE_MAX, text, read_error)) {
+    case FileState::READ:
+      break;
+    case FileState::MISSING:
+      return GameFileStatus::MISSING;
+    case FileState::UNREADABLE:
+      error = "cannot read " + std::string(path) + ": " + std::strerror(read_error);
+      return GameFileStatus::UNREADABLE;
+    case FileState::NOT_A_FILE:
+      error = "not a regular file: " + std::string(path);
+      return GameFileStatus::NOT_A_FILE;
+    case FileState::TOO_LARGE:
+      error = "too large: " + std::string(path);
+      return GameFileStatus::DAMAGED;
   }
-  char text[GAME_FILE_MAX + 1];
-  std::size_t size = 0;
-  bool read_error = false;
-  while (size < sizeof text) {
-    const ssize_t got = read(fd, text + size, sizeof text - size);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      error = failure("cannot read", path);
-      read_error = true;
-    }
-    if (got <= 0) break;
-    size += std::size_t(got);
-  }
-  close(fd);
-  if (read_error) return GameFileStatus::DAMAGED;
-  if (size > GAME_FILE_MAX) {
-    error = "too large: " + std::string(path);
-    return GameFileStatus::DAMAGED;
-  }
-  if (!read_game_text(text, size, game)) {
+  if (!read_game_text(text.data(), text.size(), game)) {
     error = "damaged: " + std::string(path);
     return GameFileStatus::DAMAGED;
   }
   return GameFileStatus::READ;
-}
-
-bool write_game_file(const char* path, const std::string& text, std::string& error) {
-  const std::string temp = std::string(path) + ".new";
-  std::FILE* file = std::fopen(temp.c_str(), "we");
-  if (!file) {
-    error = failure("cannot create", temp);
-    return false;
-  }
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (ok) ok = std::fflush(file) == 0;
-  if (ok) ok = fsync(fileno(file)) == 0;
-  if (!ok) error = failure("cannot write", temp);
-  if (std::fclose(file) != 0 && ok) {
-    ok = false;
-    error = failure("cannot write", temp);
-  }
-  if (ok && std::rename(temp.c_str(), path) != 0) {
-    ok = false;
-    error = failure("cannot rename " + temp + " to", path);
-  }
-  if (!ok) {
-    const int saved = errno;
-    std::remove(temp.c_str());
-    errno = saved;
-  }
-  return ok;
-}
-
-bool keep_aside(const char* path, std::string& aside, std::string& error) {
-  for (int k = 1; k <= ASIDE_TRIES; ++k) {
-    std::string name = std::string(path) + ".damaged";
-    if (k > 1) name += "-" + std::to_string(k);
-    struct stat info;
-    if (lstat(name.c_str(), &info) == 0) continue;
-    if (std::rename(path, name.c_str()) != 0) {
-      error = failure("cannot rename " + std::string(path) + " to", name);
-      return false;
-    }
-    aside = name;
-    return true;
-  }
-  error = "no free name beside " + std::string(path);
-  return false;
 }
 
 }  // namespace Zifora

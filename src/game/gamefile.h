@@ -34,22 +34,21 @@ struct SavedGame {
 std::string write_game_text(const Puzzle& puzzle, const Notes& notes, Pos cursor, uint32_t seconds);
 
 // Reads exactly the form write_game_text writes (the puzzle line may also
-// hold the givens alone); false and game unchanged for anything else.
+// hold the givens alone), with a puzzle text as SET takes it: givens breaking
+// a rule make it damaged. False and game unchanged for anything else.
 bool read_game_text(const char* text, std::size_t size, SavedGame& game);
 
-enum class GameFileStatus { READ, MISSING, DAMAGED };
+enum class GameFileStatus {
+  READ,
+  MISSING,
+  DAMAGED,     // a regular file that is no game file as written, or too large
+  UNREADABLE,  // a file this process may not or cannot read
+  NOT_A_FILE,  // a directory, FIFO, device or socket: never opened
+};
 
-// DAMAGED also for a file that exists but cannot be read; error then says why.
+// The game file, read the safe way (safefile.h); error says what is wrong
+// unless READ or MISSING.
 GameFileStatus read_game_file(const char* path, SavedGame& game, std::string& error);
-
-// Writes a new file beside path, flushed to the disk, then renames it over
-// path: on failure the old file stays as it was, the new one is removed and
-// error says what failed.
-bool write_game_file(const char* path, const std::string& text, std::string& error);
-
-// Renames path to path + ".damaged" (or ".damaged-2", "-3" ... when taken);
-// false when that fails. aside is the new name.
-bool keep_aside(const char* path, std::string& aside, std::string& error);
 
 }  // namespace Zifora
 

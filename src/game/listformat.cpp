@@ -3,9 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "safefile.h"
 
 namespace ZiforaPlugin {
 
@@ -48,9 +46,7 @@ LineKind read_list_line(const std::string& raw, std::string& zifora, std::string
 }
 
 bool write_list_line(FILE* f, const char* zifora, const char* description) {
-  // Flushed at once: a full disk then fails here and leaves the stream's
-  // error flag set, which keeps VDR's cSafeFile from renaming a short file
-  // over the old one (its Close ignores the result of its own flush).
+  // Flushed at once: a stream that takes nothing fails on this line.
   return std::fprintf(f, "%s %s\n", zifora, description) > 0 && flushed(f);
 }
 
@@ -74,45 +70,23 @@ bool split_list_lines(const std::string& content, std::vector<std::string>& line
 
 ListFileState read_list_file(const char* path, std::vector<std::string>& lines) {
   lines.clear();
-  struct stat st;
-  if (stat(path, &st) != 0)
-    return errno == ENOENT ? ListFileState::MISSING : ListFileState::UNREADABLE;
-  if (!S_ISREG(st.st_mode)) {
-    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    return ListFileState::NOT_A_FILE;
-  }
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? ListFileState::MISSING : ListFileState::UNREADABLE;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // replaced meanwhile
-    close(fd);
-    errno = EINVAL;
-    return ListFileState::NOT_A_FILE;
-  }
-  if (st.st_size > off_t(MAX_LIST_FILE_BYTES)) {
-    close(fd);
-    return ListFileState::TOO_LARGE;
-  }
-  // The size is only a hint (files of /proc have none, a file may grow).
   std::string content;
-  char chunk[64 * 1024];
-  ssize_t n = 0;
-  while (content.size() <= MAX_LIST_FILE_BYTES &&
-         ((n = read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)))
-    if (n > 0) content.append(chunk, size_t(n));
-  const int read_error = errno;
-  close(fd);
-  if (content.size() > MAX_LIST_FILE_BYTES) return ListFileState::TOO_LARGE;
-  if (n < 0) {
-    errno = read_error;
-    return ListFileState::UNREADABLE;
+  int error = 0;
+  const Zifora::FileState state = Zifora::read_file(path, MAX_LIST_FILE_BYTES, content, error);
+  errno = error;
+  switch (state) {
+    case Zifora::FileState::READ:
+      break;
+    case Zifora::FileState::MISSING:
+      return ListFileState::MISSING;
+    case Zifora::FileState::UNREADABLE:
+      return ListFileState::UNREADABLE;
+    case Zifora::FileState::NOT_A_FILE:
+      return ListFileState::NOT_A_FILE;
+    case Zifora::FileState::TOO_LARGE:
+      return ListFileState::TOO_LARGE;
   }
   return split_list_lines(content, lines) ? ListFileState::READABLE : ListFileState::TOO_LARGE;
-}
-
-bool is_read_only(const char* path) {
-  struct stat st;
-  if (stat(path, &st) != 0) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path, W_OK) != 0;
 }
 
 size_t text_prefix(const char* s, size_t max_bytes, bool utf8) {

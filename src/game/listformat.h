@@ -62,14 +62,10 @@ enum class ListFileState {
   TOO_LARGE,   // beyond MAX_LIST_FILE_BYTES or with a line beyond MAX_LIST_LINE_BYTES
 };
 
-// Reads the list file into its lines. Only a regular file is read, so a FIFO
-// of that name cannot block; never more than MAX_LIST_FILE_BYTES + 1 bytes
-// are read. errno tells why a file is unreadable.
+// Reads the list file into its lines, the safe way (safefile.h): only a
+// regular file is read, so a FIFO of that name cannot block; never more than
+// MAX_LIST_FILE_BYTES + 1 bytes are read. errno tells why a file is unreadable.
 ListFileState read_list_file(const char* path, std::vector<std::string>& lines);
-
-// True for an existing file that this process may not write, or that has no
-// write permission for anyone (so root keeps a file of mode 0444 as well).
-bool is_read_only(const char* path);
 
 // The byte count of the longest start of s within max_bytes; in UTF-8 text
 // it ends on a character boundary.

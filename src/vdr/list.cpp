@@ -2,12 +2,14 @@
 
 #include <cassert>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "i18n.h"
 #include "listformat.h"
+#include "safefile.h"
 
 namespace ZiforaPlugin {
 
@@ -173,20 +175,24 @@ bool ListMenu::rewrite(const ListLine* left_out) {
     esyslog("ERROR: %s was not read, not rewriting it", *file_name ? *file_name : "list file");
     return false;
   }
-  if (is_read_only(file_name)) {
+  if (Zifora::is_read_only(file_name)) {
     esyslog("ERROR: %s is read-only, not rewriting it", *file_name);
     return false;
   }
   dsyslog("Saving configfile %s", *file_name);
-  cSafeFile f(file_name);
-  bool ok = f.Open();
-  if (ok) {
-    for (const ListLine* line = list.First(); ok && line; line = list.Next(line))
-      ok = line == left_out || line->Save(f);
-    // A stream in error is not renamed over the old file.
-    ok = f.Close() && ok;
-  }
-  if (!ok) esyslog("ERROR: could not rewrite %s", *file_name);
+  char* data = NULL;
+  size_t size = 0;
+  FILE* f = open_memstream(&data, &size);
+  bool ok = f != NULL;
+  for (const ListLine* line = list.First(); ok && line; line = list.Next(line))
+    ok = line == left_out || line->Save(f);
+  if (f) ok = fclose(f) == 0 && ok;
+  std::string error;
+  if (ok) ok = Zifora::write_file(file_name, std::string(data, size), error);
+  free(data);
+  if (!ok)
+    esyslog("ERROR: could not rewrite %s%s%s", *file_name, error.empty() ? "" : ": ",
+            error.c_str());
   return ok;
 }
 

@@ -89,15 +89,27 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
 Menu::~Menu() {
   delete child;
   delete osd;
-  cMutexLock lock(&session.mutex);
-  controller.track_time(false, cTimeMs::Now());
-  // An empty board waiting for its puzzle is no game to keep.
-  if (!source.waiting()) save_game(session.game_file, session);
+  cString trouble;
+  {
+    cMutexLock lock(&session.mutex);
+    controller.track_time(false, cTimeMs::Now());
+    // An empty board waiting for its puzzle is no game to keep.
+    if (!source.waiting()) trouble = save_game(session);
+  }
+  if (*trouble) tell_player(trouble, true);
 }
 
 const Style& Menu::style() const { return style_of(setup.look); }
 
 void Menu::Show() {
+  cString notice;
+  {
+    cMutexLock lock(&session.mutex);
+    notice = session.file_notice;
+    session.file_notice = cString();
+  }
+  // Before the board opens: VDR's message line needs the screen to itself.
+  if (*notice) tell_player(notice, false);
   cMutexLock lock(&session.mutex);
   if (source.update(session.puzzle)) session.new_game();
   open_board();
@@ -161,10 +173,26 @@ bool Menu::NeedsFastResponse() {
 }
 
 eOSState Menu::ProcessKey(eKeys key) {
-  cMutexLock lock(&session.mutex);
-  const eOSState state = child ? child_key(key) : board_key(key);
-  controller.track_time(osd && !child, cTimeMs::Now());
+  eOSState state;
+  cString trouble;
+  {
+    cMutexLock lock(&session.mutex);
+    state = child ? child_key(key) : board_key(key);
+    controller.track_time(osd && !child, cTimeMs::Now());
+    // Closing writes the game anyway.
+    if (state != osEnd && !source.waiting()) trouble = save_game_if_due(session);
+  }
+  if (*trouble) show_trouble(trouble);
   return state;
+}
+
+// VDR's message line needs the screen to itself: the board makes way for it.
+void Menu::show_trouble(const char* message) {
+  const bool board_shown = osd != nullptr;
+  close_osd();
+  tell_player(message, true);
+  cMutexLock lock(&session.mutex);
+  if (board_shown) open_board();
 }
 
 eOSState Menu::child_key(eKeys key) {

@@ -5,12 +5,18 @@
 
 #include "host.h"
 #include "playstate.h"
+#include "saveschedule.h"
 
 namespace ZiforaPlugin {
 
 struct Session : PlayState {
   // Where the game is kept across restarts; empty: nowhere.
   cString game_file;
+  // When the open board writes the game; whether the last write failed (the
+  // player is told once); game file trouble the player is yet to be told of.
+  Zifora::SaveSchedule saving;
+  bool save_failed = false;
+  cString file_notice;
   // SVDRP commands run in their own thread: they and the game screen's key
   // handling hold this while they touch the session.
   cMutex mutex;

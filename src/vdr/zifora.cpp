@@ -56,11 +56,13 @@ bool Plugin::ProcessArgs(int argc, char* argv[]) {
 bool Plugin::Start() {
   cMutexLock lock(&session.mutex);
   session.game_file = game_file_path();
-  if (load_game(session.game_file, session)) return true;
+  if (load_game(session)) return true;
   // Hand-edited settings may lie outside the page's bounds: they are used clamped.
   source.generate(session.puzzle);
   session.new_game();
   session.curr = START_POS;
+  // A puzzle nobody has played yet is no change the open board writes.
+  session.saving.written(session.game.changes());
   return true;
 }
 
@@ -68,7 +70,9 @@ void Plugin::Stop() {
   cMutexLock lock(&session.mutex);
   source.stop();
   // An empty board waiting for its puzzle is no game to keep.
-  if (!source.waiting()) save_game(session.game_file, session);
+  if (!source.waiting()) save_game(session);
+  // Nothing is written after this: a board closed later has nothing to add.
+  session.game_file = cString();
 }
 
 const char* Plugin::MainMenuEntry() { return tr(MAINMENUENTRY); }

@@ -486,6 +486,7 @@ TEST(GameFile, FullDiskKeepsThePreviousGameFile) {
   ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
   const std::string old = game_text(open_rows(), Grid{}, {{3, "48"}}, 3, 77);
   VdrOptions options = seeded(old);
+  options.allowed_errors = {"Cannot save the game"};
   VdrInstance vdr(options);
   ASSERT_TRUE(vdr.running());
   const fs::path dir = fs::path(vdr.dir()) / "cfg" / "plugins" / "zifora";
@@ -502,6 +503,7 @@ TEST(GameFile, FullDiskKeepsThePreviousGameFile) {
   vdr.wait_no_osd();
   EXPECT_TRUE(
       vdr.poll([&] { return vdr.log().find("zifora: game not saved") != std::string::npos; }));
+  vdr.wait_message("Cannot save the game");
   vdr.stop();
   std::ifstream in(dir / "zifora-game");
   const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -308,6 +309,24 @@ void VdrInstance::choose(int index) {
   keys({"Ok"});
 }
 
+std::vector<std::string> VdrInstance::messages() {
+  std::vector<std::string> shown;
+  std::istringstream lines(command("PLUG testdisplay MSGS").text());
+  std::string line;
+  std::getline(lines, line);  // "messages <count>"
+  while (std::getline(lines, line)) shown.push_back(line);
+  return shown;
+}
+
+void VdrInstance::wait_message(const std::string& text, int times) {
+  if (!poll([&] {
+        const std::vector<std::string> shown = messages();
+        return !running() || std::count(shown.begin(), shown.end(), text) >= times;
+      }) ||
+      !running())
+    ADD_FAILURE() << "timed out waiting for the message \"" << text << "\"";
+}
+
 std::vector<OsdView> VdrInstance::osds() { return parse_osds(command("PLUG testdisplay OSDS")); }
 
 OsdView VdrInstance::wait_osd(const std::function<bool(const OsdView&)>& pred,
@@ -362,6 +381,18 @@ void VdrInstance::stop() {
                           ? "signal " + std::to_string(WTERMSIG(exit_status))
                           : "exit code " + std::to_string(WEXITSTATUS(exit_status)))
                   << "; log: " << root << "/vdr.log";
+  check_log();
+}
+
+void VdrInstance::kill_now() {
+  if (stopped) return;
+  stopped = true;
+  svdrp.close();
+  if (!exited()) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &exit_status, 0);
+    pid = -1;
+  }
   check_log();
 }
 

@@ -12,6 +12,7 @@
 //   uint32_t colour = vdr.pixel(board.left + 10, board.top + 10);   // 0xAARRGGBB
 //   vdr.snapshot("board");                 // <build>/e2e-png/<Suite>.<Test>-board.png
 //   vdr.restart();                         // stopped, started again on the same files
+//   vdr.kill_now();                        // SIGKILL; restart() starts it again
 //   vdr.stop();                            // or let the destructor do it
 //   EXPECT_EQ(vdr.setup_values()["zifora.GivensCount"], "36");
 //
@@ -93,6 +94,10 @@ class VdrInstance {
                      const std::string& what = "menu");
   // Waits for a menu with this title (substring) and returns it.
   MenuView wait_title(const std::string& title);
+  // Every message VDR has shown on its message line so far, oldest first
+  // (with or without a menu open), and a wait for one more of this text.
+  std::vector<std::string> messages();
+  void wait_message(const std::string& text, int times = 1);
   // Moves the current item of the shown menu onto the first item containing
   // text and presses Ok.
   void choose(const std::string& text);
@@ -117,6 +122,9 @@ class VdrInstance {
 
   // Ends VDR and checks its exit and its log; safe to call twice.
   void stop();
+  // Ends VDR with SIGKILL, as a crash or a power cut does: nothing of its
+  // own shutdown runs. Checks its log; restart() starts it again.
+  void kill_now();
   // stop(), then VDR again in the same directory (its log appended).
   void restart();
 

@@ -63,16 +63,20 @@ TEST(Game, UndoGoesBackThroughEveryChangeToTheStartAndRedoForwardAgain) {
   Puzzle puzzle(givens().c_str());
   Game game(puzzle);
   std::vector<std::string> states{state(game)};
+  // Every change counts, undo and redo as well.
+  uint64_t changes = game.changes();
   for (const Change& change : CHANGES) {
     SCOPED_TRACE(change.name);
     ASSERT_TRUE(change.apply(game));
     ASSERT_NE(state(game), states.back());
     states.push_back(state(game));
+    EXPECT_EQ(game.changes(), ++changes);
   }
   for (std::size_t k = states.size() - 1; k > 0; --k) {
     SCOPED_TRACE(CHANGES[k - 1].name);
     ASSERT_TRUE(game.undo());
     EXPECT_EQ(state(game), states[k - 1]);
+    EXPECT_EQ(game.changes(), ++changes);
   }
   EXPECT_FALSE(game.undo());
   EXPECT_EQ(state(game), states.front());
@@ -80,8 +84,14 @@ TEST(Game, UndoGoesBackThroughEveryChangeToTheStartAndRedoForwardAgain) {
     SCOPED_TRACE(CHANGES[k - 1].name);
     ASSERT_TRUE(game.redo());
     EXPECT_EQ(state(game), states[k]);
+    EXPECT_EQ(game.changes(), ++changes);
   }
   EXPECT_FALSE(game.redo());
+  EXPECT_EQ(game.changes(), changes);
+  game.start();
+  EXPECT_EQ(game.changes(), ++changes);  // a new puzzle is another game
+  game.start(Zifora::Notes());
+  EXPECT_EQ(game.changes(), ++changes);
 }
 
 TEST(Game, NoChangeMakesNoStepAndKeepsRedo) {
@@ -103,8 +113,10 @@ TEST(Game, NoChangeMakesNoStepAndKeepsRedo) {
     game.toggle_mark(5);
     game.undo();
     const std::string before = state(game);
+    const uint64_t changes = game.changes();
     EXPECT_FALSE(change.apply(game));
     EXPECT_EQ(state(game), before);
+    EXPECT_EQ(game.changes(), changes);
     EXPECT_TRUE(game.redo());  // the undone mark is still there to redo
     EXPECT_TRUE(game.undo());
     EXPECT_TRUE(game.undo());   // and the number before it

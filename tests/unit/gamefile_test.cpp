@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <functional>
 #include <string>
 
 using Zifora::GameFileStatus;
@@ -101,6 +101,8 @@ TEST(GameText, RefusesEverythingElseAndKeepsTheGame) {
       {"lines in another order", replaced("cursor 17\ntime 754", "time 754\ncursor 17")},
       {"unknown line", replaced("cursor", "curser")},
       {"given overwritten", std::string(text).replace(numbers, 1, "2")},
+      {"givens breaking a rule",
+       std::string(text).replace(numbers + 4, 1, "1").replace(numbers - 90 + 4, 1, "1")},
       {"mark not 1", replaced(":__1", ":__2")},
       {"separator missing", replaced("+", "_")},
       {"puzzle one cell short", replaced("2:", ":")},
@@ -140,12 +142,6 @@ class GameFile : public ::testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
-  static std::string contents(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   static void put(const std::string& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
   }
@@ -154,55 +150,49 @@ class GameFile : public ::testing::Test {
   std::string path;
 };
 
-TEST_F(GameFile, WritesAndReadsBackWithoutATemporaryLeft) {
-  std::string error;
-  ASSERT_TRUE(Zifora::write_game_file(path.c_str(), sample_text(), error)) << error;
-  EXPECT_EQ(contents(path), sample_text());
-  EXPECT_NE(access((path + ".new").c_str(), F_OK), 0);
-  SavedGame game;
-  EXPECT_EQ(Zifora::read_game_file(path.c_str(), game, error), GameFileStatus::READ);
-  EXPECT_EQ(game.seconds, 754u);
-}
+struct FileCase {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  GameFileStatus status;
+};
 
-TEST_F(GameFile, FailedWriteKeepsTheOldFileAndSaysWhy) {
-  put(path, "old game");
-  ASSERT_EQ(mkdir((path + ".new").c_str(), 0700), 0);  // the new file cannot be made
-  std::string error;
-  EXPECT_FALSE(Zifora::write_game_file(path.c_str(), sample_text(), error));
-  EXPECT_NE(error.find(path + ".new"), std::string::npos) << error;
-  EXPECT_EQ(contents(path), "old game");
-
-  std::string missing_dir = dir + "/none/zifora-game";
-  EXPECT_FALSE(Zifora::write_game_file(missing_dir.c_str(), sample_text(), error));
-}
-
-TEST_F(GameFile, MissingDamagedAndUnreadableFiles) {
-  SavedGame game;
-  std::string error;
-  EXPECT_EQ(Zifora::read_game_file(path.c_str(), game, error), GameFileStatus::MISSING);
-  put(path, sample_text().substr(0, 40));
-  EXPECT_EQ(Zifora::read_game_file(path.c_str(), game, error), GameFileStatus::DAMAGED);
-  EXPECT_NE(error.find(path), std::string::npos);
-  put(path, sample_text() + std::string(Zifora::GAME_FILE_MAX, ' '));
-  EXPECT_EQ(Zifora::read_game_file(path.c_str(), game, error), GameFileStatus::DAMAGED);
-  std::remove(path.c_str());
-  ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
-  EXPECT_EQ(Zifora::read_game_file(path.c_str(), game, error), GameFileStatus::DAMAGED);
-  EXPECT_EQ(game.seconds, 0u);
-}
-
-TEST_F(GameFile, KeptAsideUnderAFreeNameNeverOverwritingOne) {
-  std::string aside, error;
-  put(path, "first");
-  ASSERT_TRUE(Zifora::keep_aside(path.c_str(), aside, error)) << error;
-  EXPECT_EQ(aside, path + ".damaged");
-  put(path, "second");
-  ASSERT_TRUE(Zifora::keep_aside(path.c_str(), aside, error)) << error;
-  EXPECT_EQ(aside, path + ".damaged-2");
-  EXPECT_EQ(contents(path + ".damaged"), "first");
-  EXPECT_EQ(contents(path + ".damaged-2"), "second");
-  EXPECT_NE(access(path.c_str(), F_OK), 0);
-  EXPECT_FALSE(Zifora::keep_aside(path.c_str(), aside, error));
+// Only a regular file holding a game is read; nothing else changes the game.
+TEST_F(GameFile, StatusOfWhatLiesAtTheName) {
+  const FileCase cases[] = {
+      {"missing", [](const std::string&) {}, GameFileStatus::MISSING},
+      {"a game", [](const std::string& p) { put(p, sample_text()); }, GameFileStatus::READ},
+      {"cut short", [](const std::string& p) { put(p, sample_text().substr(0, 40)); },
+       GameFileStatus::DAMAGED},
+      {"too large",
+       [](const std::string& p) {
+         put(p, sample_text() + std::string(Zifora::GAME_FILE_MAX, ' '));
+       },
+       GameFileStatus::DAMAGED},
+      {"directory", [](const std::string& p) { mkdir(p.c_str(), 0700); },
+       GameFileStatus::NOT_A_FILE},
+      {"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, GameFileStatus::NOT_A_FILE},
+      {"read error", [](const std::string& p) { symlink("/proc/self/mem", p.c_str()); },
+       GameFileStatus::UNREADABLE},
+      {"link to a game",
+       [](const std::string& p) {
+         put(p + "-real", sample_text());
+         symlink((p + "-real").c_str(), p.c_str());
+       },
+       GameFileStatus::READ},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::system(("rm -rf '" + path + "'").c_str());
+    c.make(path);
+    SavedGame game;
+    std::string error;
+    EXPECT_EQ(Zifora::read_game_file(path.c_str(), game, error), c.status);
+    const bool read = c.status == GameFileStatus::READ;
+    EXPECT_EQ(game.seconds, read ? 754u : 0u);
+    if (!read && c.status != GameFileStatus::MISSING) {
+      EXPECT_NE(error.find(path), std::string::npos) << error;
+    }
+  }
 }
 
 }  // namespace

@@ -14,9 +14,8 @@
 
 // The import command's own source, compiled into the tests; the rest of the
 // tool comes with the tool's tests.
-#include "../../tools/import.cpp"
-#include "../../tools/safewrite.cpp"
 #include "../support/tool_run.h"
+#include "import.h"
 #include "listformat.h"
 
 namespace fs = std::filesystem;
@@ -339,7 +338,7 @@ const FailureCase FAILURES[] = {
               symlink("gone/zifora-list", t.path("zifora-list").c_str()) == 0;
      },
      {"good.txt"},
-     "cannot make a new file beside"},
+     "cannot create"},
 };
 
 class ImportFailure : public ImportFiles, public testing::WithParamInterface<FailureCase> {};

@@ -320,14 +320,4 @@ TEST_F(ReadFileTest, DanglingLinkIsMissing) {
   EXPECT_EQ(read(), ListFileState::MISSING);
 }
 
-TEST_F(ReadFileTest, ReadOnlyFiles) {
-  EXPECT_FALSE(ZiforaPlugin::is_read_only(path.c_str()));  // missing: it may be made
-  write_file("x y\n");
-  EXPECT_FALSE(ZiforaPlugin::is_read_only(path.c_str()));
-  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-  EXPECT_TRUE(ZiforaPlugin::is_read_only(path.c_str()));
-  ASSERT_EQ(chmod(path.c_str(), 0400), 0);
-  EXPECT_TRUE(ZiforaPlugin::is_read_only(path.c_str()));
-}
-
 }  // namespace

@@ -14,6 +14,7 @@
 #include "device.h"
 #include "key_sync.h"
 #include "menu_sync.h"
+#include "message_log.h"
 #include "osd.h"
 #include "png_writer.h"
 #include "screen.h"
@@ -44,6 +45,7 @@ class Plugin : public cPlugin {
 
   Demo demo;
   MenuSync menu_sync;
+  MessageLog message_log;
 };
 
 const char* Plugin::CommandLineHelp() {
@@ -113,6 +115,9 @@ const char** Plugin::SVDRPHelpPages() {
       "LSTO\n"
       "    svdrposd's LSTO, read while VDR is not halfway through building\n"
       "    a menu (5 s at most), so title, colour keys and items belong together.",
+      "MSGS\n"
+      "    \"messages <count>\", then every message VDR has shown on its message\n"
+      "    line, oldest first, one a line.",
       "REFUSE none|area|osd\n"
       "    From now on OSDs accept every area VDR accepts (none), refuse\n"
       "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
@@ -278,6 +283,7 @@ cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply
   if (strcasecmp(command, "KEY") == 0) return key(option, reply_code);
   if (strcasecmp(command, "PRESS") == 0) return press(option, reply_code);
   if (strcasecmp(command, "LSTO") == 0) return menu(reply_code);
+  if (strcasecmp(command, "MSGS") == 0) return message_log.text().c_str();
   if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
   if (strcasecmp(command, "SIZE") == 0) return size(option, reply_code);
   if (strcasecmp(command, "TRUECOLOR") == 0) return true_colour_command(option, reply_code);
