@@ -1,7 +1,8 @@
 #include "counter.h"
 
 #include <cstring>
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZIFORA_PORTABLE)
+#define ZIFORA_COUNTER_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -132,7 +133,7 @@ inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
 // Removes cells from a band's nine digit masks; the digits that had any.
 inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
   unsigned had = 0;
-#if defined(__SSE2__)
+#if defined(ZIFORA_COUNTER_SSE2)
   // Digits 1..8 four at a time, 9 alone.
   const __m128i remove = _mm_set1_epi32(int(cells));
   const __m128i zero = _mm_setzero_si128();
