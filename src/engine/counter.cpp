@@ -102,6 +102,7 @@ struct Count {
   unsigned long found;
   uint8_t* first;
   uint8_t* last;
+  unsigned long nodes;  // states propagated, the givens' one included
 };
 
 // Columns (bits 0..8) where a band mask has any cell.
@@ -327,6 +328,7 @@ void search(State& s, Count& count);
 
 // Follows one guess in s: propagates and searches on.
 void follow(State& s, Count& count) {
+  ++count.nodes;
   if (!propagate(s)) return;
   if (!(s.unsolved[0] | s.unsolved[1] | s.unsolved[2]))
     record(s, count);
@@ -363,6 +365,12 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
 
 unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
                               uint8_t* last) {
+  return count_solutions(cells, limit, first, last, nullptr);
+}
+
+unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
+                              uint8_t* last, unsigned long* nodes) {
+  if (nodes) *nodes = 0;
   if (limit == 0) limit = 1;
   State s;
   uint32_t givens[3][DIGITS] = {};
@@ -388,8 +396,9 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
     }
   }
   s.dirty = ALL;
-  Count count{limit, 0, first, last};
+  Count count{limit, 0, first, last, 0};
   follow(s, count);
+  if (nodes) *nodes = count.nodes;
   if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);
   return count.found;
 }
