@@ -60,31 +60,48 @@ bool parse_grid(const std::string& text, size_t column, std::string& cells, std:
 
 }  // namespace
 
+bool LineReader::refill() {
+  pending.clear();
+  at = 0;
+  // As every formatted read does: what was written goes out before waiting.
+  if (in.tie()) in.tie()->flush();
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer || buffer->sgetc() == EOF) return false;
+  constexpr std::streamsize CHUNK = 64 * 1024;
+  const std::streamsize held = std::min(std::max<std::streamsize>(buffer->in_avail(), 1), CHUNK);
+  pending.resize(size_t(held));
+  pending.resize(size_t(buffer->sgetn(&pending[0], held)));
+  return !pending.empty();
+}
+
 bool LineReader::next(std::string& line) {
   line.clear();
   skipped = 0;
   if (stopped) return false;
-  // As every formatted read does: what was written goes out before waiting.
-  if (in.tie()) in.tie()->flush();
-  std::streambuf* buffer = in.rdbuf();
   try {
-    int c = buffer ? buffer->sbumpc() : EOF;
-    if (c == EOF) {
+    if (at == pending.size() && !refill()) {
       in.setstate(std::ios::eofbit);
       return false;
     }
-    for (; c != EOF; c = buffer->sbumpc()) {
-      if (c == '\n') break;
-      if (c == '\r') {
-        if (buffer->sgetc() == '\n') buffer->sbumpc();
-        break;
-      }
-      if (line.size() < MAX_LINE) {
-        line += char(c);
-      } else if (++skipped > MAX_SKIP) {
+    while (at < pending.size() || refill()) {
+      const char* begin = pending.data() + at;
+      const char* end = pending.data() + pending.size();
+      const char* stop = begin;
+      while (stop != end && *stop != '\n' && *stop != '\r') ++stop;
+      const size_t length = size_t(stop - begin);
+      const size_t kept = std::min(length, MAX_LINE - line.size());
+      line.append(begin, kept);
+      at += length;
+      if (length - kept > MAX_SKIP - skipped) {
+        skipped = MAX_SKIP + 1;
         stopped = true;
         break;
       }
+      skipped += length - kept;
+      if (stop == end) continue;
+      ++at;
+      if (*stop == '\r' && (at < pending.size() || refill()) && pending[at] == '\n') ++at;
+      break;
     }
   } catch (...) {
     in.setstate(std::ios::badbit);
@@ -101,11 +118,17 @@ bool skipped_line(const std::string& line) {
 
 bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error) {
   // The puzzle is the line's first field; what follows a separator is ignored.
-  size_t begin = raw.find_first_not_of(" \t");
-  if (begin == std::string::npos) begin = raw.size();
-  size_t end = std::min(raw.find_first_of(" \t,\r", begin), raw.size());
-  std::string line = raw.substr(begin, end - begin);
-  if (line.find(':') != std::string::npos || line.find('+') != std::string::npos) {
+  size_t begin = 0;
+  while (begin < raw.size() && (raw[begin] == ' ' || raw[begin] == '\t')) ++begin;
+  size_t end = begin;
+  bool text_form = false;
+  for (; end < raw.size(); ++end) {
+    const char c = raw[end];
+    if (c == ' ' || c == '\t' || c == ',' || c == '\r') break;
+    text_form |= c == ':' || c == '+';
+  }
+  if (text_form) {
+    const std::string line = raw.substr(begin, end - begin);
     std::string givens = line.substr(0, line.find(':'));
     if (!parse_grid(givens, begin + 1, cells, error)) return false;
     size_t colons = std::count(line.begin(), line.end(), ':');
@@ -118,13 +141,19 @@ bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error
       if (!parse_grid(line.substr(at, 89), begin + at + 1, ignored, error)) return false;
     return true;
   }
-  cells.clear();
-  for (size_t i = 0; i < line.size(); ++i)
-    if (!add_cell(line[i], cells)) {
-      error = "bad character " + shown(line[i]) + " at column " + std::to_string(begin + i + 1) +
+  cells.resize(end - begin);
+  for (size_t i = begin; i < end; ++i) {
+    const char c = raw[i];
+    if (c >= '1' && c <= '9') {
+      cells[i - begin] = c;
+    } else if (empty_cell(c)) {
+      cells[i - begin] = '0';
+    } else {
+      error = "bad character " + shown(c) + " at column " + std::to_string(i + 1) +
               " (digits, '.', '0' or '_' expected)";
       return false;
     }
+  }
   if (cells.size() != SDIM) {
     error =
         std::to_string(cells.size()) + (cells.size() == 1 ? " cell" : " cells") + ", expected 81";
