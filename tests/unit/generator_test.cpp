@@ -65,7 +65,8 @@ TEST_P(GeneratorProperties, GivensUniqueSymmetricUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, GeneratorProperties,
-                         testing::Values(Request{26, true}, Request{27, false}, Request{36, true},
+                         testing::Values(Request{22, true}, Request{23, false}, Request{24, true},
+                                         Request{26, true}, Request{27, false}, Request{36, true},
                                          Request{36, false}, Request{45, true}, Request{80, true},
                                          Request{80, false}, Request{81, true}, Request{81, false}),
                          [](const testing::TestParamInfo<Request>& info) {
@@ -89,17 +90,39 @@ TEST(GeneratorReference, SameSeedsGiveTheLiteralGeneratorsPuzzle) {
 }
 
 TEST(Generator, SameSeedsSamePuzzle) {
-  std::string first;
-  for (int round = 0; round < 2; ++round) {
-    Zifora::set_generator_seed(42);
-    Zifora::set_solver_seed(43);
-    Puzzle puzzle(36u, true);
-    if (round == 0) {
-      first = givens(puzzle);
-    } else {
-      EXPECT_EQ(givens(puzzle), first);
+  // By backtracking, and by climbing at few givens.
+  for (Request r : {Request{36, true}, Request{22, true}, Request{24, false}}) {
+    std::string first;
+    for (int round = 0; round < 2; ++round) {
+      Zifora::set_generator_seed(42);
+      Zifora::set_solver_seed(43);
+      Puzzle puzzle(r.givens, r.symmetric);
+      if (round == 0) {
+        first = givens(puzzle);
+      } else {
+        EXPECT_EQ(givens(puzzle), first) << r.givens;
+      }
     }
   }
+}
+
+TEST(Generator, ClimbStaysWithinItsChecks) {
+  unsigned made = 0;
+  for (unsigned limit : {1u, 40u, 300u, 2000u})
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+      Zifora::set_generator_seed(seed);
+      Zifora::set_solver_seed(seed);
+      Puzzle puzzle(nullptr);
+      Zifora::Generator generator(puzzle, 24, true, 0);
+      const bool climbed = generator.climb(limit);
+      EXPECT_LE(generator.check_count(), limit);
+      EXPECT_EQ(count_givens(puzzle), climbed ? 24u : 0u) << limit << " " << seed;
+      if (climbed) {
+        EXPECT_TRUE(unique(puzzle)) << limit << " " << seed;
+        ++made;
+      }
+    }
+  EXPECT_GT(made, 0u);
 }
 
 TEST(Generator, AllGivensIsTheFullGridWithoutCountedTests) {
