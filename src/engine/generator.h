@@ -28,9 +28,10 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
   bool is_valid_at(int level) const override;
   bool is_last_level(int level) const override;
 
-  // Climbs to the count of givens; true when it got there (puzzle then has
-  // the givens). Each check of a candidate puzzle counts one of checks.
+  // Climbs to the count of givens with at most max_checks checks of a
+  // candidate puzzle; true when it got there (puzzle then has the givens).
   bool climb(unsigned max_checks);
+  // The candidate puzzles checked so far, by either search.
   unsigned check_count() const { return checks; }
 
  private:
