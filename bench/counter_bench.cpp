@@ -1,6 +1,7 @@
 // Times count_solutions (solving with proof of uniqueness) a puzzle on every
 // shared collection, and on its puzzles of 17 givens: each puzzle's time is
-// the median of its runs. ./counter_bench [DATA_DIR] [RUNS]
+// the median of its runs; nodes: the states the search propagated, a puzzle.
+// ./counter_bench [DATA_DIR] [RUNS]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -48,7 +49,12 @@ void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs)
   std::vector<double> times;
   std::vector<double> runs_us(runs);
   unsigned not_unique = 0;
+  unsigned long nodes = 0;
   for (const Puzzle& puzzle : puzzles) {
+    unsigned long puzzle_nodes = 0;
+    uint8_t solution[81];
+    Zifora::count_solutions(puzzle.cells, 2, solution, nullptr, &puzzle_nodes);
+    nodes += puzzle_nodes;
     for (unsigned r = 0; r < runs; ++r) {
       const Clock::time_point start = Clock::now();
       const Zifora::SolutionCount count = Zifora::count_solutions(puzzle.cells);
@@ -62,9 +68,9 @@ void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs)
   double sum = 0;
   for (double t : times) sum += t;
   const size_t n = times.size();
-  std::printf("%-22s %6zu %9.2f %9.2f %9.2f %9.2f%s\n", name, n, sum / double(n), times[n / 2],
-              times[std::max<size_t>((99 * n + 99) / 100, 1) - 1], times.back(),
-              not_unique ? "  NOT UNIQUE" : "");
+  std::printf("%-22s %6zu %9.1f %9.2f %9.2f %9.2f %9.2f%s\n", name, n, double(nodes) / double(n),
+              sum / double(n), times[n / 2], times[std::max<size_t>((99 * n + 99) / 100, 1) - 1],
+              times.back(), not_unique ? "  NOT UNIQUE" : "");
 }
 
 }  // namespace
@@ -80,8 +86,8 @@ int main(int argc, char** argv) {
     for (const Puzzle& p : *set)
       if (p.givens == 17) seventeen.push_back(p);
   std::printf("count_solutions, median of %u runs a puzzle (microseconds)\n", runs);
-  std::printf("%-22s %6s %9s %9s %9s %9s\n", "collection", "count", "mean", "median", "p99",
-              "worst");
+  std::printf("%-22s %6s %9s %9s %9s %9s %9s\n", "collection", "count", "nodes", "mean", "median",
+              "p99", "worst");
   report("top1465", top, runs);
   report("hardest_1106", hardest, runs);
   report("kaggle_rated_2500", rated, runs);

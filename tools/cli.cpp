@@ -118,8 +118,10 @@ Answer find_answer(const std::string& cells, unsigned long limit) {
   uint8_t grid[SDIM], first[SDIM];
   for (unsigned p = 0; p < SDIM; ++p) grid[p] = uint8_t(cells[p] - '0');
   answer.found = count_solutions(grid, limit, first);
-  if (answer.found)
-    for (unsigned p = 0; p < SDIM; ++p) answer.first += char('0' + first[p]);
+  if (answer.found) {
+    answer.first.resize(SDIM);
+    for (unsigned p = 0; p < SDIM; ++p) answer.first[p] = char('0' + first[p]);
+  }
   return answer;
 }
 

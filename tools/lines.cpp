@@ -55,31 +55,48 @@ bool parse_grid(const std::string& text, size_t column, std::string& cells, std:
 
 }  // namespace
 
+bool LineReader::refill() {
+  pending.clear();
+  at = 0;
+  // As every formatted read does: what was written goes out before waiting.
+  if (in.tie()) in.tie()->flush();
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer || buffer->sgetc() == EOF) return false;
+  constexpr std::streamsize CHUNK = 64 * 1024;
+  const std::streamsize held = std::min(std::max<std::streamsize>(buffer->in_avail(), 1), CHUNK);
+  pending.resize(size_t(held));
+  pending.resize(size_t(buffer->sgetn(&pending[0], held)));
+  return !pending.empty();
+}
+
 bool LineReader::next(std::string& line) {
   line.clear();
   skipped = 0;
   if (stopped) return false;
-  // As every formatted read does: what was written goes out before waiting.
-  if (in.tie()) in.tie()->flush();
-  std::streambuf* buffer = in.rdbuf();
   try {
-    int c = buffer ? buffer->sbumpc() : EOF;
-    if (c == EOF) {
+    if (at == pending.size() && !refill()) {
       in.setstate(std::ios::eofbit);
       return false;
     }
-    for (; c != EOF; c = buffer->sbumpc()) {
-      if (c == '\n') break;
-      if (c == '\r') {
-        if (buffer->sgetc() == '\n') buffer->sbumpc();
-        break;
-      }
-      if (line.size() < MAX_LINE) {
-        line += char(c);
-      } else if (++skipped > MAX_SKIP) {
+    while (at < pending.size() || refill()) {
+      const char* begin = pending.data() + at;
+      const char* end = pending.data() + pending.size();
+      const char* stop = begin;
+      while (stop != end && *stop != '\n' && *stop != '\r') ++stop;
+      const size_t length = size_t(stop - begin);
+      const size_t kept = std::min(length, MAX_LINE - line.size());
+      line.append(begin, kept);
+      at += length;
+      if (length - kept > MAX_SKIP - skipped) {
+        skipped = MAX_SKIP + 1;
         stopped = true;
         break;
       }
+      skipped += length - kept;
+      if (stop == end) continue;
+      ++at;
+      if (*stop == '\r' && (at < pending.size() || refill()) && pending[at] == '\n') ++at;
+      break;
     }
   } catch (...) {
     in.setstate(std::ios::badbit);
@@ -96,10 +113,13 @@ bool skipped_line(const std::string& line) {
 
 bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error) {
   // The puzzle is the line's first field; what follows a separator is ignored.
-  size_t begin = std::min(raw.find_first_not_of(" \t"), raw.size());
-  size_t end = puzzle_end(raw);
-  std::string line = raw.substr(begin, end - begin);
-  if (line.find(':') != std::string::npos || line.find('+') != std::string::npos) {
+  const size_t begin = std::min(raw.find_first_not_of(" \t"), raw.size());
+  const size_t end = puzzle_end(raw);
+  const char* field = raw.data() + begin;
+  const size_t size = end - begin;
+  if (std::find_if(field, field + size, [](char c) { return c == ':' || c == '+'; }) !=
+      field + size) {
+    const std::string line(field, size);
     std::string givens = line.substr(0, line.find(':'));
     if (!parse_grid(givens, begin + 1, cells, error)) return false;
     size_t colons = std::count(line.begin(), line.end(), ':');
@@ -114,12 +134,12 @@ bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error
   }
   uint8_t grid[CELLS];
   size_t bad = 0;
-  if (read_line_text(line.c_str(), line.size(), EMPTY, grid, bad)) {
+  if (read_line_text(field, size, EMPTY, grid, bad)) {
     cells = cell_text(grid);
     return true;
   }
-  if (bad < line.size())
-    error = "bad character " + shown(line[bad]) + " at column " + std::to_string(begin + bad + 1) +
+  if (bad < size)
+    error = "bad character " + shown(field[bad]) + " at column " + std::to_string(begin + bad + 1) +
             " (digits, '.', '0' or '_' expected)";
   else
     error = std::to_string(bad) + (bad == 1 ? " cell" : " cells") + ", expected 81";

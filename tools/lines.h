@@ -30,7 +30,13 @@ class LineReader {
   bool endless() const { return stopped; }
 
  private:
+  // Takes what the stream holds into pending, waiting for one byte at least;
+  // false at its end.
+  bool refill();
+
   std::istream& in;
+  std::string pending;
+  size_t at = 0;  // the next byte of pending
   unsigned long number = 0;
   size_t skipped = 0;
   bool stopped = false;

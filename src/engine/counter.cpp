@@ -1,7 +1,8 @@
 #include "counter.h"
 
 #include <cstring>
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZIFORA_PORTABLE)
+#define ZIFORA_COUNTER_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -101,6 +102,7 @@ struct Count {
   unsigned long found;
   uint8_t* first;
   uint8_t* last;
+  unsigned long nodes;  // states propagated, the givens' one included
 };
 
 // Columns (bits 0..8) where a band mask has any cell.
@@ -132,7 +134,7 @@ inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
 // Removes cells from a band's nine digit masks; the digits that had any.
 inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
   unsigned had = 0;
-#if defined(__SSE2__)
+#if defined(ZIFORA_COUNTER_SSE2)
   // Digits 1..8 four at a time, 9 alone.
   const __m128i remove = _mm_set1_epi32(int(cells));
   const __m128i zero = _mm_setzero_si128();
@@ -326,6 +328,7 @@ void search(State& s, Count& count);
 
 // Follows one guess in s: propagates and searches on.
 void follow(State& s, Count& count) {
+  ++count.nodes;
   if (!propagate(s)) return;
   if (!(s.unsolved[0] | s.unsolved[1] | s.unsolved[2]))
     record(s, count);
@@ -362,6 +365,12 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
 
 unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
                               uint8_t* last) {
+  return count_solutions(cells, limit, first, last, nullptr);
+}
+
+unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
+                              uint8_t* last, unsigned long* nodes) {
+  if (nodes) *nodes = 0;
   if (limit == 0) limit = 1;
   State s;
   uint32_t givens[3][DIGITS] = {};
@@ -387,8 +396,9 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
     }
   }
   s.dirty = ALL;
-  Count count{limit, 0, first, last};
+  Count count{limit, 0, first, last, 0};
   follow(s, count);
+  if (nodes) *nodes = count.nodes;
   if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);
   return count.found;
 }

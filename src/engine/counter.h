@@ -29,6 +29,11 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
 unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
                               uint8_t* last);
 
+// As above, and the states the search propagated (the givens' one included)
+// into nodes when it is not null.
+unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
+                              uint8_t* last, unsigned long* nodes);
+
 }  // namespace Zifora
 
 #endif

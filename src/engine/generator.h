@@ -1,6 +1,9 @@
 // Chooses which cells of a random full grid to empty so that the puzzle
-// keeps exactly one solution, by backtracking over the candidate cells; the
-// solution counter tells whether a candidate puzzle still has one.
+// keeps exactly one solution, by backtracking over the candidate cells, or at
+// CLIMB_GIVENS givens and fewer by climbing: empty what can go in the
+// candidate order, then give back one cell to empty two others, as long as
+// that helps. The solution counter tells whether a candidate puzzle still
+// has one solution.
 #ifndef ZIFORA_GENERATOR_H
 #define ZIFORA_GENERATOR_H
 
@@ -28,7 +31,18 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
   bool is_valid_at(int level) const override;
   bool is_last_level(int level) const override;
 
+  // Climbs to the count of givens with at most max_checks checks of a
+  // candidate puzzle; true when it got there (puzzle then has the givens).
+  bool climb(unsigned max_checks);
+  // The candidate puzzles checked so far, by either search.
+  unsigned check_count() const { return checks; }
+
  private:
+  // Whether the full grid with the cells of empty (bit p % 64 of word p / 64)
+  // open keeps one solution; a second one found is remembered.
+  bool keeps_one_solution(const uint64_t* empty) const;
+  // The cells a choice (an index of pos_list) empties added to empty.
+  void add_choice(unsigned index, uint64_t* empty) const;
   Puzzle& puzzle;
   Puzzle full_puzzle;
   unsigned free_index[SDIM];
@@ -44,7 +58,11 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
   static constexpr unsigned OTHER_SOLUTIONS = 64;
   mutable uint64_t other_solutions[OTHER_SOLUTIONS][2];
   mutable unsigned other_count;
+  mutable unsigned checks;
 };
+
+// Puzzle::generate climbs at this count of givens and fewer.
+constexpr unsigned CLIMB_GIVENS = 24;
 
 // Puzzle::generate raises a smaller count of givens to this one.
 constexpr unsigned MINIMUM_GIVENS = 22;

@@ -47,7 +47,7 @@ TEST(GeneratorHeap, GenerationAllocatesNothing) {
   Zifora::Random random(1);
   Zifora::Puzzle puzzle(nullptr);
   unsigned long before = heap_allocations;
-  for (unsigned count : {26u, 36u, 81u})
+  for (unsigned count : {23u, 26u, 36u, 81u})
     for (bool symmetric : {true, false}) puzzle.generate(count, symmetric, random);
   EXPECT_EQ(heap_allocations - before, 0u);
   puzzle.get_dump();  // the text buffers of the puzzle and its givens count

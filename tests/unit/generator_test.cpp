@@ -64,7 +64,8 @@ TEST_P(GeneratorProperties, GivensUniqueSymmetricUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, GeneratorProperties,
-                         testing::Values(Request{26, true}, Request{27, false}, Request{36, true},
+                         testing::Values(Request{22, true}, Request{23, false}, Request{24, true},
+                                         Request{26, true}, Request{27, false}, Request{36, true},
                                          Request{36, false}, Request{45, true}, Request{80, true},
                                          Request{80, false}, Request{81, true}, Request{81, false}),
                          [](const testing::TestParamInfo<Request>& info) {
@@ -86,17 +87,38 @@ TEST(GeneratorReference, SameSeedGivesTheLiteralGeneratorsPuzzle) {
     }
 }
 
-TEST(Generator, SameSeedSamePuzzle) {
-  std::string first;
-  for (int round = 0; round < 2; ++round) {
-    Zifora::Random random(42);
-    Puzzle puzzle(36u, true, random);
-    if (round == 0) {
-      first = givens(puzzle);
-    } else {
-      EXPECT_EQ(givens(puzzle), first);
+TEST(Generator, SameSeedsSamePuzzle) {
+  // By backtracking, and by climbing at few givens.
+  for (Request r : {Request{36, true}, Request{22, true}, Request{24, false}}) {
+    std::string first;
+    for (int round = 0; round < 2; ++round) {
+      Zifora::Random random(42);
+      Puzzle puzzle(r.givens, r.symmetric, random);
+      if (round == 0) {
+        first = givens(puzzle);
+      } else {
+        EXPECT_EQ(givens(puzzle), first) << r.givens;
+      }
     }
   }
+}
+
+TEST(Generator, ClimbStaysWithinItsChecks) {
+  unsigned made = 0;
+  for (unsigned limit : {1u, 40u, 300u, 2000u})
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+      Zifora::Random random(seed);
+      Puzzle puzzle(nullptr);
+      Zifora::Generator generator(puzzle, 24, true, 0, random);
+      const bool climbed = generator.climb(limit);
+      EXPECT_LE(generator.check_count(), limit);
+      EXPECT_EQ(count_givens(puzzle), climbed ? 24u : 0u) << limit << " " << seed;
+      if (climbed) {
+        EXPECT_TRUE(unique(puzzle)) << limit << " " << seed;
+        ++made;
+      }
+    }
+  EXPECT_GT(made, 0u);
 }
 
 TEST(Generator, AllGivensIsTheFullGridWithoutCountedTests) {
