@@ -18,7 +18,7 @@ namespace {
 // A description as far as the editor takes it, cut on a character boundary
 // when VDR runs in UTF-8.
 std::string description_start(const char* description) {
-  const bool utf8 = cCharSetConv::SystemCharacterTable() == NULL;
+  const bool utf8 = cCharSetConv::SystemCharacterTable() == nullptr;
   return std::string(description, text_prefix(description, ListEdit::BUFFER_SIZE - 1, utf8));
 }
 
@@ -68,10 +68,10 @@ void ListLine::set_description(const char* new_description) {
 ListMenu::ListMenu(const char* file_name, const char* puzzle_text)
     : cOsdMenu(tr("Zifora list")),
       selected(-1),
-      save_mode(puzzle_text != NULL),
+      save_mode(puzzle_text != nullptr),
       file_name(file_name),
       file_read(false),
-      edited(NULL),
+      edited(nullptr),
       edited_is_new(false) {
   const bool too_large = !load();
   if (save_mode) list.Add(new ListLine(puzzle_text, ""));
@@ -139,7 +139,7 @@ bool ListMenu::load() {
 ListLine* ListMenu::line_at(int index) const {
   for (const ListLine* line = list.First(); line; line = list.Next(line))
     if (line->is_readable() && index-- == 0) return const_cast<ListLine*>(line);
-  return NULL;
+  return nullptr;
 }
 
 bool ListMenu::has_current_line() const { return Current() >= 0 && Current() < Count(); }
@@ -163,7 +163,7 @@ void ListMenu::editor_closed() {
     else
       edited->set_description(edited_description);
   }
-  edited = NULL;
+  edited = nullptr;
   if (!stored) {
     refresh();
     show_not_saved();
@@ -180,10 +180,10 @@ bool ListMenu::rewrite(const ListLine* left_out) {
     return false;
   }
   dsyslog("Saving configfile %s", *file_name);
-  char* data = NULL;
+  char* data = nullptr;
   size_t size = 0;
   FILE* f = open_memstream(&data, &size);
-  bool ok = f != NULL;
+  bool ok = f != nullptr;
   for (const ListLine* line = list.First(); ok && line; line = list.Next(line))
     ok = line == left_out || line->Save(f);
   if (f) ok = fclose(f) == 0 && ok;
@@ -206,7 +206,7 @@ void ListMenu::refresh() {
     if (line->is_readable())
       Add(new cOsdItem(hk(description_start(line->get_description()).c_str()), osUnknown, true));
   if (current >= 0 && current < Count()) SetCurrent(Get(current));
-  SetHelp(trVDR("Button$Edit"), save_mode ? NULL : tr("Button$Load"), trVDR("Button$Delete"),
+  SetHelp(trVDR("Button$Edit"), save_mode ? nullptr : tr("Button$Load"), trVDR("Button$Delete"),
           tr("Button$Back"));
   Display();
 }
@@ -232,7 +232,7 @@ eOSState ListMenu::ProcessKey(eKeys key) {
       return osContinue;
     case kYellow: {
       // The line goes only once the file is written without it.
-      ListLine* line = has_current_line() ? line_at(Current()) : NULL;
+      ListLine* line = has_current_line() ? line_at(Current()) : nullptr;
       if (!rewrite(line)) {
         show_not_saved();
         return osContinue;
@@ -247,8 +247,8 @@ eOSState ListMenu::ProcessKey(eKeys key) {
 }
 
 const char* ListMenu::get_selected_zifora() const {
-  const ListLine* line = selected >= 0 ? line_at(selected) : NULL;
-  return line ? line->get_zifora() : NULL;
+  const ListLine* line = selected >= 0 ? line_at(selected) : nullptr;
+  return line ? line->get_zifora() : nullptr;
 }
 
 // ListEdit

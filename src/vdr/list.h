@@ -53,7 +53,7 @@ class ListMenu : public cOsdMenu {
   void open_editor(ListLine* line, bool new_line);
   void editor_closed();
   // Writes the list, without left_out; false when refused or failed.
-  bool rewrite(const ListLine* left_out = NULL);
+  bool rewrite(const ListLine* left_out = nullptr);
   void show_not_saved();
 
   cList<ListLine> list;
