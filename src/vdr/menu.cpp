@@ -113,7 +113,7 @@ void Menu::open_board() {
   layout = on_screen.moved(-whole.x, -whole.y);
   osd = open_osd(whole.x, whole.y);
   if (!osd) return;
-  tArea areas[3];
+  tArea areas[4];
   int count = Painter::areas(layout, look, false, areas);
   if (look.true_colour && cOsdProvider::SupportsTrueColor()) {
     tArea one[1];
