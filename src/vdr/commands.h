@@ -1,6 +1,6 @@
 // The command menu of the game screen: the six first entries, then
-// undo, redo, the notes commands, the hint and notes mode; each names a
-// command.
+// undo, redo, the notes commands, the hint, notes mode and the keys page;
+// each names a command.
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H
 
@@ -23,6 +23,7 @@ enum class Command {
   CLEAR_NOTES,
   HINT,
   NOTES_MODE,  // switches notes mode on or off
+  KEYS,        // the page naming every key
 };
 
 class CommandItem : public cOsdItem {

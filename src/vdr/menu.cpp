@@ -2,6 +2,7 @@
 
 #include "gamestore.h"
 #include "i18n.h"
+#include "keyspage.h"
 #include "list.h"
 
 namespace ZiforaPlugin {
@@ -190,6 +191,7 @@ eOSState Menu::child_key(eKeys key) {
     case Child::SETUP:
       if (key == kOk) Setup.Save();
       break;
+    case Child::KEYS:
     case Child::NONE:
       break;
   }
@@ -242,6 +244,10 @@ eOSState Menu::run(Command command) {
     case Command::NOTES_MODE:
       controller.command(GameCommand::NOTES_MODE, cTimeMs::Now());
       return osContinue;
+    case Command::KEYS:
+      close_osd();
+      open_child(Child::KEYS, new_keys_page());
+      return osUnknown;
     case Command::NONE:
       break;
   }
