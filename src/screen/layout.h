@@ -3,7 +3,8 @@
 //
 // The board is the 410 x 410 board of a 720 x 576 screen scaled by the
 // screen height / 576 (less when the OSD area is smaller) and centred on the
-// screen, moved into the OSD area where it would stick out. Every measure is
+// screen, with its lines from top to bottom, moved into the OSD area where
+// it would stick out. Every measure is
 // the 576-line one times the scale, rounded, with gaps at least one pixel.
 #ifndef ZIFORA_LAYOUT_H
 #define ZIFORA_LAYOUT_H

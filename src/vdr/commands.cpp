@@ -35,6 +35,7 @@ const Entry ENTRIES[] = {
     {trNOOP("Fill in all notes"), Command::FILL_NOTES},
     {trNOOP("Clear all notes"), Command::CLEAR_NOTES},
     {trNOOP("Hint"), Command::HINT},
+    {trNOOP("Keys"), Command::KEYS},
 };
 }  // namespace
 
@@ -43,7 +44,6 @@ CommandMenu::CommandMenu(bool notes_mode) : cOsdMenu(trVDR("Commands")), command
   for (const Entry& entry : ENTRIES) Add(new CommandItem(hk(tr(entry.phrase)), entry.command));
   const char* mode = notes_mode ? tr("Notes mode off") : tr("Notes mode on");
   Add(new CommandItem(hk(mode), Command::NOTES_MODE));
-  Add(new CommandItem(hk(tr("Keys")), Command::KEYS));
 }
 
 CommandMenu::~CommandMenu() {}

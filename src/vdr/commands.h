@@ -1,5 +1,5 @@
 // The command menu of the game screen: the six first entries, then
-// undo, redo, the notes commands, the hint, notes mode and the keys page;
+// undo, redo, the notes commands, the hint, the keys page and notes mode;
 // each names a command.
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H
@@ -22,8 +22,8 @@ enum class Command {
   FILL_NOTES,
   CLEAR_NOTES,
   HINT,
-  NOTES_MODE,  // switches notes mode on or off
   KEYS,        // the page naming every key
+  NOTES_MODE,  // switches notes mode on or off
 };
 
 class CommandItem : public cOsdItem {

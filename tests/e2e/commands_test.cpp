@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"Generate a new puzzle", "Load a puzzle", "Save the puzzle",
                                     "Reset the puzzle", "Open setup menu", "Exit"},
                                    {"Undo", "Redo", "Fill in all notes", "Clear all notes", "Hint",
-                                    "Notes mode on", "Keys"}},
+                                    "Keys", "Notes mode on"}},
                       LanguageCase{
                           "German",
                           {"OSDLanguage = de_DE"},
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern",
                            "Puzzle zurücksetzen", "Einstellungsmenü öffnen", "Beenden"},
                           {"Rückgängig", "Wiederherstellen", "Alle Notizen ausfüllen",
-                           "Alle Notizen löschen", "Tipp", "Notizmodus einschalten", "Tasten"}}),
+                           "Alle Notizen löschen", "Tipp", "Tasten", "Notizmodus einschalten"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, BackReturnsToTheUnchangedBoard) {
