@@ -98,7 +98,7 @@ std::string Plugin::run(const Config& c) {
   const Rect whole = on_screen.whole();
   const Layout layout = on_screen.moved(-whole.x, -whole.y);
   cOsd* osd = cOsdProvider::NewOsd(whole.x, whole.y);
-  tArea areas[3];
+  tArea areas[4];
   const int count = Painter::areas(layout, style, c.true_colour, areas);
   char line[200];
   if (!osd || osd->SetAreas(areas, count) != oeOk) {

@@ -208,9 +208,8 @@ BoardState BoardController::state(uint64_t now) {
   state.cursor = play.curr;
   // A message of the moment wins over the wait for a new puzzle.
   state.message = !message.empty() ? message : waiting() ? translate(PHRASE("Generating…")) : "";
-  static const char* const KEY_PHRASES[KEY_COLOURS] = {PHRASE("Next number"), PHRASE("Mark"),
-                                                       PHRASE("Jump"), "Commands"};
-  for (int k = 0; k < KEY_COLOURS; k++) state.key_labels[k] = translate(KEY_PHRASES[k]);
+  set_key_help(state);
+  state.digits_left = digits_left(state.cells);
   state.mark_errors = setup.mark_errors != 0;
   state.mark_ambiguous = setup.mark_ambiguous != 0;
   state.show_possibles_pattern = setup.show_possibles_pattern != 0;
@@ -237,6 +236,19 @@ BoardState BoardController::state(uint64_t now) {
                           translate(DIFFICULTY_NAMES[difficulty]));
   }
   return state;
+}
+
+// Blue opens the command menu whatever the board does; the other colour
+// keys act unless a new puzzle is being made or the board stays locked
+// after this state is painted, when OK starts a new puzzle.
+void BoardController::set_key_help(BoardState& state) const {
+  static const char* const KEY_PHRASES[KEY_COLOURS] = {PHRASE("Try a number"), PHRASE("Mark"),
+                                                       PHRASE("Jump"), "Commands"};
+  const bool locked = solved_lock && !message.empty();
+  const bool playing = !waiting() && !locked;
+  for (int k = 0; k < KEY_COLOURS; k++)
+    state.key_labels[k] = playing || k == KEY_BLUE ? translate(KEY_PHRASES[k]) : "";
+  if (locked) state.ok_label = std::string("OK: ") + translate(PHRASE("New puzzle"));
 }
 
 void BoardController::painted() {

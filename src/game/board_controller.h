@@ -94,6 +94,8 @@ class BoardController {
   // A number, or in notes mode a note (0 clears the cell's notes).
   void number_key(unsigned number);
   void move(BoardKey key);
+  // The key help: what each key does once this state is painted.
+  void set_key_help(BoardState& state) const;
 
   PlayState& play;
   const SetupData& setup;

@@ -27,6 +27,22 @@ void set_cells(BoardState& state, const Zifora::Puzzle& puzzle) {
   }
 }
 
+DigitsLeft digits_left(const std::array<BoardCell, Zifora::SDIM>& cells) {
+  std::array<unsigned, 10> placed{};
+  std::array<bool, 10> broken{};
+  for (const BoardCell& cell : cells) {
+    if (cell.number < 1 || cell.number > 9) continue;
+    ++placed[cell.number];
+    if (cell.error) broken[cell.number] = true;
+  }
+  DigitsLeft digits;
+  for (unsigned n = 1; n <= 9; ++n) {
+    digits.left[n] = placed[n] < 9 ? 9 - placed[n] : 0;
+    digits.done[n] = placed[n] == 9 && !broken[n];
+  }
+  return digits;
+}
+
 void add_status(BoardState& state, const std::string& part) {
   if (part.empty()) return;
   if (!state.status.empty()) state.status += " · ";

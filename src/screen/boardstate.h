@@ -37,13 +37,25 @@ struct BoardCell {
   uint16_t possible = 0;  // bit n for each number n (1..9) the cell's peers allow
 };
 
+// Each number's count still to place: 9 less the cells holding it (never
+// below 0), and whether it is done: placed nine times, none breaking a rule.
+struct DigitsLeft {
+  std::array<unsigned, 10> left{};  // index 1..9
+  std::array<bool, 10> done{};
+};
+
 struct BoardState {
   std::array<BoardCell, Zifora::SDIM> cells{};
   Zifora::Pos cursor = 0;
   std::string message;  // the message box's text; empty: no box
   std::string status;   // the status line's text (shown where the style has one)
-  // The key help line's labels (shown where the style has one).
+  // The key help line's labels (shown where the style has one); an empty
+  // label hides its key, which does nothing at the moment.
   std::array<std::string, KEY_COLOURS> key_labels;
+  // What OK does, shown where Red, Green and Yellow stand; empty: nothing.
+  std::string ok_label;
+  // How many of each number (1..9) are still to place.
+  DigitsLeft digits_left;
   // Small digits in a cell without a number, bit n for digit n (1..9), each
   // in its place of the cell's 3 x 3 grid: notes, possible numbers as digits.
   std::array<uint16_t, 81> small_digits{};
@@ -64,6 +76,8 @@ struct BoardState {
 
 // The puzzle's cells into the state.
 void set_cells(BoardState& state, const Zifora::Puzzle& puzzle);
+// The numbers still to place on these cells.
+DigitsLeft digits_left(const std::array<BoardCell, Zifora::SDIM>& cells);
 // Adds a part to the status line, after those it holds.
 void add_status(BoardState& state, const std::string& part);
 

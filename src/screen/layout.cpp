@@ -17,6 +17,7 @@ constexpr double MESSAGE_INSET = 10;
 constexpr double MESSAGE_HEIGHT = 90;
 constexpr double LINE = 30;  // key help and status lines
 constexpr double LINE_GAP = 4;
+constexpr double DIGITS_ROW = 34;  // the numbers still to place
 constexpr double KEY_GAP = 4;
 constexpr double SMALLEST_SCALE = 0.2;
 
@@ -25,9 +26,12 @@ int scaled(double measure, double scale, int least) {
 }
 
 struct Measures {
-  int cell, gap, region_gap, margin, inside, line, line_gap;
+  int cell, gap, region_gap, margin, inside, line, line_gap, digits;
   int side() const { return 2 * margin + 9 * cell + 6 * gap + 2 * region_gap; }
   int line_block() const { return line ? line + line_gap : 0; }
+  int digits_block() const { return digits ? digits + line_gap : 0; }
+  // The status line above the board; the numbers left and the key help below.
+  int height() const { return side() + 2 * line_block() + digits_block(); }
 };
 
 Measures measures(double scale, bool extras) {
@@ -39,11 +43,12 @@ Measures measures(double scale, bool extras) {
   m.inside = scaled(1, scale, 1);
   m.line = extras ? scaled(LINE, scale, 1) : 0;
   m.line_gap = extras ? scaled(LINE_GAP, scale, 1) : 0;
+  m.digits = extras ? scaled(DIGITS_ROW, scale, 1) : 0;
   return m;
 }
 
 bool fits(const Measures& m, const Rect& osd) {
-  return m.side() <= osd.width && m.side() + 2 * m.line_block() <= osd.height;
+  return m.side() <= osd.width && m.height() <= osd.height;
 }
 
 // The start within [low, high - size + 1] nearest to wanted.
@@ -95,6 +100,18 @@ Rect Layout::small_digit(int pos, int digit) const {
   return {x, y, c.x + c.width * (col + 1) / 3 - x, c.y + c.height * (row + 1) / 3 - y};
 }
 
+Rect Layout::left_digit(int number) const {
+  const Rect& t = digit_tiles[number - 1];
+  return {t.x, t.y, t.width * 5 / 8, t.height};
+}
+
+Rect Layout::left_count(int number) const {
+  const Rect& t = digit_tiles[number - 1];
+  const int x = t.x + t.width * 5 / 8;
+  const int y = t.y + t.height * 2 / 5;
+  return {x, y, t.right() + 1 - x, t.bottom() + 1 - y};
+}
+
 Layout Layout::moved(int dx, int dy) const {
   Layout out = *this;
   auto move = [dx, dy](Rect& r) {
@@ -105,8 +122,11 @@ Layout Layout::moved(int dx, int dy) const {
   move(out.board);
   for (Rect& cell : out.cells) move(cell);
   move(out.message);
+  move(out.digits_row);
+  for (Rect& tile : out.digit_tiles) move(tile);
   move(out.help);
   for (Rect& key : out.keys) move(key);
+  move(out.ok_key);
   move(out.status);
   return out;
 }
@@ -126,8 +146,7 @@ Layout make_layout(const ScreenGeometry& screen, bool extras) {
   const int block = m.line_block();
   const int x = clamp_start((screen.width - side) / 2, side, osd.x, osd.right());
   const int y =
-      clamp_start((screen.height - side) / 2 - block, side + 2 * block, osd.y, osd.bottom()) +
-      block;
+      clamp_start((screen.height - m.height()) / 2, m.height(), osd.y, osd.bottom()) + block;
   layout.board = {x, y, side, side};
 
   int offset[9];
@@ -144,7 +163,10 @@ Layout make_layout(const ScreenGeometry& screen, bool extras) {
   layout.message = {x + inset, y + inset, side - 2 * inset, scaled(MESSAGE_HEIGHT, scale, 1)};
 
   if (extras) {
-    layout.help = {x, y + side + m.line_gap, side, m.line};
+    layout.digits_row = {x, y + side + m.line_gap, side, m.digits};
+    for (int n = 0; n < 9; n++)
+      layout.digit_tiles[n] = {layout.cells[n].x, layout.digits_row.y, m.cell, m.digits};
+    layout.help = {x, layout.digits_row.bottom() + 1 + m.line_gap, side, m.line};
     layout.status = {x, y - block, side, m.line};
     const int gap = scaled(KEY_GAP, scale, 1);
     for (int k = 0; k < KEY_COLOURS; k++) {
@@ -152,6 +174,7 @@ Layout make_layout(const ScreenGeometry& screen, bool extras) {
       const int next = x + (k + 1) * (side + gap) / KEY_COLOURS;
       layout.keys[k] = {left, layout.help.y, next - left - gap, m.line};
     }
+    layout.ok_key = bounding(layout.keys[KEY_RED], layout.keys[KEY_YELLOW]);
   }
   return layout;
 }

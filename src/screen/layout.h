@@ -3,7 +3,8 @@
 //
 // The board is the 410 x 410 board of a 720 x 576 screen scaled by the
 // screen height / 576 (less when the OSD area is smaller) and centred on the
-// screen, moved into the OSD area where it would stick out. Every measure is
+// screen, with its lines from top to bottom, moved into the OSD area where
+// it would stick out. Every measure is
 // the 576-line one times the scale, rounded, with gaps at least one pixel.
 #ifndef ZIFORA_LAYOUT_H
 #define ZIFORA_LAYOUT_H
@@ -50,8 +51,11 @@ struct Layout {
   int frame_outside = 0;               // the cursor frame reaches this far out of its cell
   int frame_inside = 0;                // and this far into it
   Rect message;                        // the message box
-  Rect help;                           // the key help line below the board; empty without extras
+  Rect digits_row;                     // the numbers still to place, under the board
+  std::array<Rect, 9> digit_tiles;     // one a number 1..9, each under its column of cells
+  Rect help;                           // the key help line below them; empty without extras
   std::array<Rect, KEY_COLOURS> keys;  // its four labels
+  Rect ok_key;                         // OK's label, where Red, Green and Yellow stand
   Rect status;                         // the status line above the board; empty without extras
 
   // The board with the lines around it: what the OSD must hold.
@@ -60,11 +64,15 @@ struct Layout {
   std::array<Rect, 4> cursor_bars(int pos) const;
   // Where the small digit (1..9) of a cell goes, in a 3 x 3 grid.
   Rect small_digit(int pos, int digit) const;
+  // In the tile of a number (1..9): the number, and its count left below on the right.
+  Rect left_digit(int number) const;
+  Rect left_count(int number) const;
   // The same layout with every rectangle moved by (dx, dy).
   Layout moved(int dx, int dy) const;
 };
 
-// The layout for this screen; extras are the key help and status lines.
+// The layout for this screen; extras are the key help and status lines
+// and the numbers still to place.
 Layout make_layout(const ScreenGeometry& screen, bool extras);
 
 }  // namespace ZiforaPlugin

@@ -79,6 +79,12 @@ constexpr Style modern_style() {
   s.status_background = 0x15202B;
   s.status_text = 0xFFFFFF;
   s.line_text_percent = 70;
+  s.digits_tile = 0x15202B;
+  s.digits_text = 0xFFFFFF;
+  s.digits_count = 0xB0BEC5;
+  s.digits_done = 0x66768A;
+  s.digits_text_percent = 70;
+  s.digits_count_percent = 50;
   // Notes and the notes-mode frame in the digits' white, a highlighted small
   // digit in the cursor's amber: on a 16-colour OSD the palette holds them.
   s.note_digit = 0xFFFFFF;

@@ -43,6 +43,14 @@ struct Style {
   uint32_t status_background = 0;
   uint32_t status_text = 0;
   int line_text_percent = 0;  // text height in the key help and status lines
+  // The numbers still to place: each number on its tile with its count, a
+  // number done dimmed; text heights in percent of the tile's height.
+  uint32_t digits_tile = 0;
+  uint32_t digits_text = 0;
+  uint32_t digits_count = 0;
+  uint32_t digits_done = 0;
+  int digits_text_percent = 0;
+  int digits_count_percent = 0;
   // Small digits: the player's notes, the possible numbers, and a highlighted one of either.
   uint32_t note_digit = 0;
   uint32_t possible_digit = 0;

@@ -35,6 +35,7 @@ const Entry ENTRIES[] = {
     {trNOOP("Fill in all notes"), Command::FILL_NOTES},
     {trNOOP("Clear all notes"), Command::CLEAR_NOTES},
     {trNOOP("Hint"), Command::HINT},
+    {trNOOP("Keys"), Command::KEYS},
 };
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <vdr/device.h>
 #include <vdr/font.h>
 #include <vdr/i18n.h>
+#include <vdr/keys.h>
+#include <vdr/menu.h>
 #include <vdr/menuitems.h>
 #include <vdr/osd.h>
 #include <vdr/osdbase.h>

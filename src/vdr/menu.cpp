@@ -2,6 +2,7 @@
 
 #include "gamestore.h"
 #include "i18n.h"
+#include "keyspage.h"
 #include "list.h"
 
 namespace ZiforaPlugin {
@@ -125,7 +126,7 @@ void Menu::open_board() {
   layout = on_screen.moved(-whole.x, -whole.y);
   osd = open_osd(whole.x, whole.y);
   if (!osd) return;
-  tArea areas[3];
+  tArea areas[4];
   int count = Painter::areas(layout, look, false, areas);
   if (look.true_colour && cOsdProvider::SupportsTrueColor()) {
     tArea one[1];
@@ -218,6 +219,7 @@ eOSState Menu::child_key(eKeys key) {
     case Child::SETUP:
       if (key == kOk) Setup.Save();
       break;
+    case Child::KEYS:
     case Child::NONE:
       break;
   }
@@ -270,6 +272,10 @@ eOSState Menu::run(Command command) {
     case Command::NOTES_MODE:
       controller.command(GameCommand::NOTES_MODE, cTimeMs::Now());
       return osContinue;
+    case Command::KEYS:
+      close_osd();
+      open_child(Child::KEYS, new_keys_page());
+      return osUnknown;
     case Command::NONE:
       break;
   }

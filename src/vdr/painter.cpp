@@ -66,10 +66,15 @@ Painter::Painter()
       help_font_wanted(0),
       small_digit_font(NULL),
       small_digit_font_height(0),
+      digits_font(NULL),
+      digits_font_height(0),
+      count_font(NULL),
       message_box(NULL) {}
 
 Painter::~Painter() {
   delete message_box;
+  delete count_font;
+  delete digits_font;
   delete small_digit_font;
   delete help_font;
   delete cell_font;
@@ -85,6 +90,7 @@ int Painter::areas(const Layout& layout, const Style& style, bool true_colour, t
   if (style.extras) {
     areas[count++] = area_of(layout.help, 4);
     areas[count++] = area_of(layout.status, 4);
+    areas[count++] = area_of(layout.digits_row, 4);
   }
   return count;
 }
@@ -101,12 +107,13 @@ const cFont* Painter::digit_font(const Layout& layout, const Style& style) {
   return cell_font;
 }
 
-// The lines' text at the style's height, smaller where a key's label would
-// not fit on it; made again only when the height or the labels change.
-const cFont* Painter::line_font(const Layout& layout, const Style& style,
-                                const char* const* labels) {
+// The lines' text at the style's height, smaller where a key's label (or
+// OK's) would not fit on it; made again only when the height or the labels
+// change.
+const cFont* Painter::line_font(const Layout& layout, const Style& style, const char* const* labels,
+                                const char* ok_label) {
   const int wanted = layout.help.height * style.line_text_percent / 100;
-  std::string texts;
+  std::string texts = std::string(ok_label) + '\n';
   for (int k = 0; k < KEY_COLOURS; k++) texts += std::string(labels[k]) + '\n';
   if (help_font && wanted == help_font_wanted && texts == help_font_labels) return help_font;
   help_font_wanted = wanted;
@@ -116,9 +123,11 @@ const cFont* Painter::line_font(const Layout& layout, const Style& style,
     texts.clear();
     delete help_font;
     help_font = cFont::CreateFont(Setup.FontOsd, height);
-    int widest = 0;
-    for (int k = 0; k < KEY_COLOURS; k++) widest = std::max(widest, help_font->Width(labels[k]));
     const int room = layout.keys[0].width - 2 * layout.frame_inside;
+    const int ok_room = layout.ok_key.width - 2 * layout.frame_inside;
+    // The widest label as it would stand on a key's room.
+    int widest = help_font->Width(ok_label) * room / std::max(1, ok_room);
+    for (int k = 0; k < KEY_COLOURS; k++) widest = std::max(widest, help_font->Width(labels[k]));
     if (widest <= room || height <= 1) break;
     height = std::max(1, height * room / widest);
   }
@@ -223,9 +232,18 @@ void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style,
                          const BoardState& state) {
   const char* labels[KEY_COLOURS];
   for (int k = 0; k < KEY_COLOURS; k++) labels[k] = state.key_labels[k].c_str();
-  const cFont* font = line_font(layout, style, labels);
+  const cFont* font = line_font(layout, style, labels, state.ok_label.c_str());
   clear_area(osd, 1, layout.help, clrTransparent);
+  const tColor background = 0xFF000000 | style.status_background;
+  const tColor text = 0xFF000000 | style.status_text;
+  if (!state.ok_label.empty()) {
+    const Rect& r = layout.ok_key;
+    texts.draw(osd, r.x, r.y, state.ok_label.c_str(), text, background, font, r.width, r.height,
+               taCenter);
+  }
+  // A key without a label does nothing at the moment: it is not shown.
   for (int k = 0; k < KEY_COLOURS; k++) {
+    if (state.key_labels[k].empty()) continue;
     const Rect& r = layout.keys[k];
     const tColor key = 0xFF000000 | style.key[k];
     texts.draw(osd, r.x, r.y, labels[k], 0xFF000000 | style.key_text[k], key, font, r.width,
@@ -233,10 +251,45 @@ void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style,
   }
   const Rect& s = layout.status;
   clear_area(osd, 2, s, clrTransparent);
-  if (state.status.empty()) return;
-  const tColor background = 0xFF000000 | style.status_background;
-  texts.draw(osd, s.x, s.y, state.status.c_str(), 0xFF000000 | style.status_text, background, font,
-             s.width, s.height, taCenter);
+  if (!state.status.empty())
+    texts.draw(osd, s.x, s.y, state.status.c_str(), text, background, font, s.width, s.height,
+               taCenter);
+  draw_digits_left(osd, layout, style, state.digits_left);
+}
+
+// The fonts of the numbers still to place, at the style's heights of a tile.
+void Painter::digits_fonts(const Layout& layout, const Style& style) {
+  const int height = layout.digits_row.height;
+  const int text = std::max(1, height * style.digits_text_percent / 100);
+  const int count = std::max(1, height * style.digits_count_percent / 100);
+  if (digits_font && text == digits_font_height) return;
+  digits_font_height = text;
+  texts.clear();
+  delete digits_font;
+  delete count_font;
+  digits_font = cFont::CreateFont(Setup.FontOsd, text);
+  count_font = cFont::CreateFont(Setup.FontOsd, count);
+}
+
+// Each number on its tile with its count; a number done dimmed, without a count.
+void Painter::draw_digits_left(cOsd* osd, const Layout& layout, const Style& style,
+                               const DigitsLeft& digits) {
+  clear_area(osd, 3, layout.digits_row, clrTransparent);
+  digits_fonts(layout, style);
+  const tColor tile = 0xFF000000 | style.digits_tile;
+  for (int n = 1; n <= 9; n++) {
+    fill(osd, layout.digit_tiles[n - 1], tile);
+    const Rect d = layout.left_digit(n);
+    const char number[2] = {char('0' + n), 0};
+    const uint32_t colour = digits.done[n] ? style.digits_done : style.digits_text;
+    texts.draw(osd, d.x, d.y, number, 0xFF000000 | colour, tile, digits_font, d.width, d.height,
+               taCenter);
+    if (digits.done[n]) continue;
+    const Rect c = layout.left_count(n);
+    const std::string count = std::to_string(digits.left[n]);
+    texts.draw(osd, c.x, c.y, count.c_str(), 0xFF000000 | style.digits_count, tile, count_font,
+               c.width, c.height, taLeft | taBottom);
+  }
 }
 
 }  // namespace ZiforaPlugin

@@ -24,8 +24,8 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   // The areas the board needs: one 32-bit area over everything, or 4-bit
-  // areas (the board, and the key help and status lines where the style has
-  // them). Returns their number.
+  // areas (the board, and the key help and status lines and the numbers
+  // still to place where the style has them). Returns their number.
   static int areas(const Layout& layout, const Style& style, bool true_colour, tArea* areas);
 
   // Draws the whole board and flushes; false (nothing drawn) when the OSD
@@ -34,11 +34,15 @@ class Painter {
 
  private:
   const cFont* digit_font(const Layout& layout, const Style& style);
-  const cFont* line_font(const Layout& layout, const Style& style, const char* const* labels);
+  const cFont* line_font(const Layout& layout, const Style& style, const char* const* labels,
+                         const char* ok_label);
   const cFont* small_font(const Layout& layout);
   void draw_small_digits(cOsd* osd, const Layout& layout, const Style& style,
                          const BoardState& state, int pos, tColor front, tColor background);
   void draw_lines(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state);
+  void digits_fonts(const Layout& layout, const Style& style);
+  void draw_digits_left(cOsd* osd, const Layout& layout, const Style& style,
+                        const DigitsLeft& digits);
 
   cFont* cell_font;
   int cell_font_height;
@@ -47,6 +51,9 @@ class Painter {
   std::string help_font_labels;
   cFont* small_digit_font;
   int small_digit_font_height;
+  cFont* digits_font;  // the numbers still to place
+  int digits_font_height;
+  cFont* count_font;  // and their counts
   Bitmap* message_box;
   TextImages texts;  // made with the fonts above
 };

@@ -51,7 +51,7 @@ Screenshot wait_board(VdrInstance& vdr, int cursor = 40) {
 
 MenuView open_commands(VdrInstance& vdr) {
   vdr.keys({"Blue"});
-  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 12; }, "command menu");
+  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 13; }, "command menu");
 }
 
 // ---- the menu ----
@@ -101,14 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"Generate a new puzzle", "Load a puzzle", "Save the puzzle",
                                     "Reset the puzzle", "Open setup menu", "Exit"},
                                    {"Undo", "Redo", "Fill in all notes", "Clear all notes", "Hint",
-                                    "Notes mode on"}},
-                      LanguageCase{"German",
-                                   {"OSDLanguage = de_DE"},
-                                   "Befehle",
-                                   {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern",
-                                    "Puzzle zurücksetzen", "Einstellungsmenü öffnen", "Beenden"},
-                                   {"Rückgängig", "Wiederherstellen", "Alle Notizen ausfüllen",
-                                    "Alle Notizen löschen", "Tipp", "Notizmodus einschalten"}}),
+                                    "Keys", "Notes mode on"}},
+                      LanguageCase{
+                          "German",
+                          {"OSDLanguage = de_DE"},
+                          "Befehle",
+                          {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern",
+                           "Puzzle zurücksetzen", "Einstellungsmenü öffnen", "Beenden"},
+                          {"Rückgängig", "Wiederherstellen", "Alle Notizen ausfüllen",
+                           "Alle Notizen löschen", "Tipp", "Tasten", "Notizmodus einschalten"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, BackReturnsToTheUnchangedBoard) {
@@ -134,6 +135,62 @@ TEST(Commands, HotkeyRunsItsCommand) {
   vdr.keys({"2"});
   EXPECT_EQ(vdr.wait_title("Zifora list").title.find("Zifora list"), 0u);
 }
+
+// The Keys page names every key of the board once, in the OSD language;
+// Back (or OK) returns to the board.
+struct KeysPageCase {
+  const char* name;
+  std::vector<std::string> setup;
+  const char* title;
+  std::vector<std::string> lines;
+  const char* leave;
+};
+
+void PrintTo(const KeysPageCase& c, std::ostream* os) { *os << c.name; }
+
+class KeysPage : public ::testing::TestWithParam<KeysPageCase> {};
+
+TEST_P(KeysPage, NamesEveryKeyAndReturnsToTheBoard) {
+  if (skip()) GTEST_SKIP();
+  const KeysPageCase& c = GetParam();
+  VdrInstance vdr(options_with(c.setup));
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  vdr.keys({"Right"});
+  wait_board(vdr, 41);
+  open_commands(vdr);
+  vdr.choose(c.title);
+  const MenuView page = vdr.wait_menu(
+      [&](const MenuView& m) { return m.title == c.title && !m.text.empty(); }, "the keys page");
+  vdr.snapshot("keys");
+  for (const std::string& line : c.lines)
+    EXPECT_NE(page.text.find(line), std::string::npos) << line << " in\n" << page.text;
+  vdr.keys({c.leave});
+  wait_board(vdr, 41);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, KeysPage,
+    ::testing::Values(
+        KeysPageCase{
+            "English",
+            {},
+            "Keys",
+            {"Up/Down/Left/Right: Move the cursor", "0-9: Enter a number; 0 empties the cell",
+             "Ok: After solving: start a new puzzle", "Red: Try the cell's next possible number",
+             "Green: Mark the cell",
+             "Yellow: Jump to the free cell with the fewest possible numbers", "Blue: Commands",
+             "Info: Notes mode on or off: the digits then set notes, 0 clears them",
+             "FastRew: Undo", "FastFwd: Redo", "Next: Show a hint; pressed again, apply it",
+             "Back: Leave the game; it is kept"},
+            "Back"},
+        KeysPageCase{"German",
+                     {"OSDLanguage = de_DE"},
+                     "Tasten",
+                     {"Rot: Nächste mögliche Zahl des Felds probieren", "Grün: Feld markieren",
+                      "Info: Notizmodus ein oder aus", "Rückgängig", "Tipp zeigen"},
+                     "Ok"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the commands ----
 

@@ -34,6 +34,25 @@ Box area_box(const OsdView& o, size_t index = 0) {
   return {o.left + a.x, o.top + a.y, a.width, a.height};
 }
 
+// The pixels of a colour in a rectangle, and the rows they span.
+int pixels_of(const Screenshot& shot, const Rect& r, uint32_t colour) {
+  int count = 0;
+  for (int y = r.y; y <= r.bottom(); y++)
+    for (int x = r.x; x <= r.right(); x++) count += shot.at(x, y) == colour;
+  return count;
+}
+
+int text_height(const Screenshot& shot, const Rect& r, uint32_t colour) {
+  int top = -1, bottom = -1;
+  for (int y = r.y; y <= r.bottom(); y++)
+    for (int x = r.x; x <= r.right(); x++)
+      if (shot.at(x, y) == colour) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
 VdrOptions on_screen(const std::string& size) {
   VdrOptions options;
   options.display_args = {"--size=" + size};
@@ -137,7 +156,7 @@ TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
   vdr.command("PLUG zifora MAIN");
   const OsdView osd = vdr.wait_osd(
       [&](const OsdView& o) {
-        return o.true_color == c.true_colour && o.areas.size() == (c.true_colour ? 1u : 3u);
+        return o.true_color == c.true_colour && o.areas.size() == (c.true_colour ? 1u : 4u);
       },
       "the board");
   const Layout l = make_layout(
@@ -153,8 +172,8 @@ TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
     EXPECT_EQ(whole.width, l.whole().width);
     EXPECT_EQ(whole.height, l.whole().height);
   } else {
-    const Rect expected[] = {l.board, l.help, l.status};
-    for (size_t a = 0; a < 3; a++) {
+    const Rect expected[] = {l.board, l.help, l.status, l.digits_row};
+    for (size_t a = 0; a < 4; a++) {
       SCOPED_TRACE(a);
       const Box box = area_box(osd, a);
       EXPECT_EQ(osd.areas[a].bpp, 4);
@@ -164,10 +183,11 @@ TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
       EXPECT_EQ(box.height, expected[a].height);
     }
   }
-  // Centred, large, and with its key help inside VDR's OSD area.
+  // Centred (across, and with its lines from top to bottom), large, and
+  // with its key help inside VDR's OSD area.
   const Box board{l.board.x, l.board.y, l.board.width, l.board.height};
   EXPECT_LE(std::abs(board.x + board.width / 2 - c.width / 2), 4);
-  EXPECT_LE(std::abs(board.y + board.height / 2 - c.height / 2), 4);
+  EXPECT_LE(std::abs(l.whole().y + l.whole().height / 2 - c.height / 2), 4);
   EXPECT_GE(board.height, 0.6 * c.height);
   EXPECT_LE(board.height, 0.8 * c.height);
   EXPECT_TRUE(inside_osd_area(whole, c.width, c.height));
@@ -211,6 +231,16 @@ TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
       text += shot.at(x, key.y + key.height / 2) == (OPAQUE | style.key_text[k]);
     EXPECT_GT(text, 0) << "no text on the label";
   }
+  // The numbers left: each on its tile, with its count, as tall as the key help's text.
+  const int label_height = text_height(shot, l.keys[KEY_BLUE], OPAQUE | style.key_text[KEY_BLUE]);
+  for (int n = 1; n <= 9; n++) {
+    SCOPED_TRACE(n);
+    const Rect& tile = l.digit_tiles[n - 1];
+    EXPECT_TRUE(inside_osd_area({tile.x, tile.y, tile.width, tile.height}, c.width, c.height));
+    EXPECT_EQ(shot.at(tile.x + 1, tile.y + 1), OPAQUE | style.digits_tile);
+    EXPECT_GE(text_height(shot, l.left_digit(n), OPAQUE | style.digits_text), label_height);
+    EXPECT_GT(pixels_of(shot, l.left_count(n), OPAQUE | style.digits_count), 0);
+  }
   vdr.snapshot("board");
 }
 
@@ -221,7 +251,88 @@ INSTANTIATE_TEST_SUITE_P(Looks, ModernBoard,
                                                       true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Solving on the modern board: the message box in true colour, then OK.
+// The numbers left under the modern board: every 9 and one 5 open, so 5
+// and 9 have counts and the others are done, dimmed; a tenth 1 breaks a rule
+// and takes the 1 out of the done ones; the last 5 makes 5 done.
+struct DigitsCase {
+  const char* name;
+  int width, height;
+};
+
+void PrintTo(const DigitsCase& c, std::ostream* os) { *os << c.name; }
+
+class DigitsLeft : public ::testing::TestWithParam<DigitsCase> {};
+
+TEST_P(DigitsLeft, CountsAndDoneNumbersUnderTheBoard) {
+  if (skip()) GTEST_SKIP();
+  const DigitsCase& c = GetParam();
+  const Style& style = MODERN_STYLE;
+  Grid givens = solution_grid();
+  for (int pos = 0; pos < 81; pos++)
+    if (solution(pos) == 9) givens[pos] = 0;
+  ASSERT_EQ(solution(36), 5);
+  ASSERT_EQ(solution(40), 9);
+  givens[36] = 0;
+  VdrOptions options;
+  options.setup = {"zifora.Look = 1"};
+  options.display_args = {"--size=" + std::to_string(c.width) + "x" + std::to_string(c.height)};
+  options.plugin_files = {{"zifora-list", list_file({numbers_text(givens)})}};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  const Layout l = make_layout(
+      {c.width,
+       c.height,
+       {c.width * 8 / 100, c.height * 8 / 100, c.width * 87 / 100, c.height * 84 / 100}},
+      true);
+  const uint32_t text = OPAQUE | style.digits_text;
+  const uint32_t done = OPAQUE | style.digits_done;
+  const uint32_t count = OPAQUE | style.digits_count;
+  // The numbers (1..9) drawn done: dimmed, without a count.
+  const auto done_numbers = [&](const Screenshot& s) {
+    std::string numbers;
+    for (int n = 1; n <= 9; n++) {
+      const bool dimmed = pixels_of(s, l.left_digit(n), done) > 0 &&
+                          pixels_of(s, l.left_digit(n), text) == 0 &&
+                          pixels_of(s, l.left_count(n), count) == 0;
+      const bool counted =
+          pixels_of(s, l.left_digit(n), text) > 0 && pixels_of(s, l.left_count(n), count) > 0;
+      if (dimmed == counted) return std::string("?");
+      if (dimmed) numbers += char('0' + n);
+    }
+    return numbers;
+  };
+  vdr.command("PLUG zifora MAIN");
+  vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board");
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& menu) { return menu.has_item("Load a puzzle"); },
+                "the command menu");
+  vdr.choose("Load a puzzle");
+  vdr.wait_menu(
+      [](const MenuView& menu) { return menu.title.find("Zifora list") != std::string::npos; },
+      "the list");
+  vdr.keys({"Ok"});
+  Screenshot shot = wait_screen(
+      vdr, [&](const Screenshot& s) { return done_numbers(s) == "1234678"; }, "5 and 9 to place");
+  for (int n = 1; n <= 9; n++)
+    EXPECT_EQ(shot.at(l.digit_tiles[n - 1].x + 1, l.digit_tiles[n - 1].y + 1),
+              OPAQUE | style.digits_tile)
+        << n;
+  vdr.snapshot("digits-left");
+  vdr.keys({"1"});
+  wait_screen(
+      vdr, [&](const Screenshot& s) { return done_numbers(s) == "234678"; }, "a tenth 1");
+  vdr.keys({"9", "Left", "Left", "Left", "Left", "5"});
+  wait_screen(
+      vdr, [&](const Screenshot& s) { return done_numbers(s) == "12345678"; }, "the last 5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DigitsLeft,
+                         ::testing::Values(DigitsCase{"Sd720x576", 720, 576},
+                                           DigitsCase{"FullHd1920x1080", 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Solving on the modern board: the message box in true colour, the key help
+// in notes mode and after solving, then OK.
 TEST(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
   if (skip()) GTEST_SKIP();
   Grid givens = solution_grid();
@@ -233,6 +344,8 @@ TEST(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
   VdrInstance vdr(options);
   ASSERT_TRUE(vdr.running());
   const Layout l = make_layout({1920, 1080, {153, 86, 1670, 907}}, true);
+  const Style& style = MODERN_STYLE;
+  const uint32_t white = OPAQUE | style.notes_cursor;
   const Rect& m = l.message;
   vdr.command("PLUG zifora MAIN");
   vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board");
@@ -246,18 +359,35 @@ TEST(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
   vdr.keys({"Ok"});
   vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; },
                "the board again");
-  vdr.keys({std::to_string(solution(40))});
+  // Notes mode: the colour keys do as before, so their labels stay.
+  vdr.keys({"Info"});
+  Screenshot notes = wait_screen(
+      vdr, [&](const Screenshot& s) { return s.at(l.cells[40].x - 1, l.cells[40].y) == white; },
+      "the notes-mode cursor");
+  for (int k = 0; k < KEY_COLOURS; k++)
+    EXPECT_EQ(notes.at(l.keys[k].x + 1, l.keys[k].y + 1), OPAQUE | style.key[k]) << k;
+  vdr.keys({"Info", std::to_string(solution(40))});
   const uint32_t frame = 0xFFFC1414;
   Screenshot shot = wait_screen(
       vdr, [&](const Screenshot& s) { return s.at(m.x, m.y + m.height / 2) == frame; },
       "the message box");
   EXPECT_EQ(shot.at(m.right(), m.y + m.height / 2), frame);
   EXPECT_EQ(shot.at(m.x + m.width / 2, m.y), frame);
+  // Solved: OK's label where Red, Green and Yellow stood, which do nothing now; Blue stays.
+  const Rect& ok = l.ok_key;
+  EXPECT_EQ(shot.at(ok.x + 1, ok.y + 1), OPAQUE | style.status_background);
+  EXPECT_EQ(shot.at(l.keys[KEY_YELLOW].right() - 1, ok.y + 1), OPAQUE | style.status_background);
+  EXPECT_GT(pixels_of(shot, ok, OPAQUE | style.status_text), 0);
+  for (int k = 0; k < KEY_BLUE; k++)
+    EXPECT_EQ(pixels_of(shot, l.keys[k], OPAQUE | style.key[k]), 0) << k;
+  EXPECT_EQ(shot.at(l.keys[KEY_BLUE].x + 1, l.keys[KEY_BLUE].y + 1), OPAQUE | style.key[KEY_BLUE]);
   vdr.snapshot("solved");
   vdr.keys({"Ok"});
-  wait_screen(
+  Screenshot next = wait_screen(
       vdr, [&](const Screenshot& s) { return s.at(m.x, m.y + m.height / 2) != frame; },
       "a new puzzle");
+  for (int k = 0; k < KEY_COLOURS; k++)
+    EXPECT_EQ(next.at(l.keys[k].x + 1, l.keys[k].y + 1), OPAQUE | style.key[k]) << k;
 }
 
 }  // namespace

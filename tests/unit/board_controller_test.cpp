@@ -248,6 +248,88 @@ TEST(BoardController, SolvedLocksTheBoardUntilOk) {
   EXPECT_EQ(screen.new_puzzles, 1);
 }
 
+// The key help names what each key does once the state is painted: a
+// colour key that does nothing then has no label; OK's label stands where
+// it starts a new puzzle.
+struct KeyHelpCase {
+  const char* name;
+  const std::string& givens;
+  const char* keys;  // pressed with the cursor on cell 40
+  bool paint_again;  // one more paint after the keys
+  bool waiting;      // a new puzzle is being made
+  const char* labels[KEY_COLOURS];
+  const char* ok_label;
+  BoardAction ok;  // what OK then does
+};
+
+const char* const PLAYING[KEY_COLOURS] = {"Try a number", "Mark", "Jump", "Commands"};
+
+const KeyHelpCase KEY_HELP_CASES[] = {
+    {"playing", FIRST_ROW_OPEN, "", false, false, {}, "", BoardAction::NONE},
+    {"notes mode", FIRST_ROW_OPEN, "i", false, false, {}, "", BoardAction::NONE},
+    {"a hint shown", FIRST_ROW_OPEN, "h", false, false, {}, "", BoardAction::NONE},
+    {"solved",
+     ONE_OPEN,
+     "1",
+     false,
+     false,
+     {"", "", "", "Commands"},
+     "OK: New puzzle",
+     BoardAction::NEW_PUZZLE},
+    {"solved, a key shows the message again",
+     ONE_OPEN,
+     "1 R",
+     false,
+     false,
+     {"", "", "", "Commands"},
+     "OK: New puzzle",
+     BoardAction::NEW_PUZZLE},
+    {"solved, a paint without the message frees the board",
+     ONE_OPEN,
+     "1",
+     true,
+     false,
+     {},
+     "",
+     BoardAction::NONE},
+    {"a new puzzle being made",
+     FIRST_ROW_OPEN,
+     "",
+     false,
+     true,
+     {"", "", "", "Commands"},
+     "",
+     BoardAction::NONE},
+};
+
+TEST(BoardController, TheKeyHelpNamesWhatTheKeysDo) {
+  for (const KeyHelpCase& c : KEY_HELP_CASES) {
+    SCOPED_TRACE(c.name);
+    Screen screen(c.givens);
+    screen.play.curr = 40;
+    screen.press(c.keys);
+    screen.waiting = c.waiting;
+    // The state drawn last: after the keys, or painted once more.
+    const BoardState state = c.paint_again || !*c.keys ? screen.paint() : screen.last;
+    for (int k = 0; k < KEY_COLOURS; k++)
+      EXPECT_EQ(state.key_labels[k], c.labels[0] ? c.labels[k] : PLAYING[k]) << k;
+    EXPECT_EQ(state.ok_label, c.ok_label);
+    const std::array<BoardCell, Zifora::SDIM> cells = state.cells;
+    // A hidden colour key changes nothing.
+    for (const char* key : {"R", "G", "Y"}) {
+      if (!state.key_labels[key[0] == 'R' ? 0 : key[0] == 'G' ? 1 : 2].empty()) continue;
+      screen.press(key);
+      const BoardState after = screen.controller.state(screen.now);
+      EXPECT_EQ(after.cursor, state.cursor) << key;
+      for (unsigned p = 0; p < Zifora::SDIM; ++p)
+        EXPECT_TRUE(after.cells[p].number == cells[p].number &&
+                    after.cells[p].marked == cells[p].marked)
+            << key << " " << p;
+    }
+    EXPECT_EQ(screen.controller.key(BoardKey::OK, screen.now), c.ok);
+  }
+}
+
 // Without the status line the message does not say the time.
 TEST(BoardController, TheClassicLooksMessageHasNoTime) {
   Screen screen(ONE_OPEN);
@@ -459,7 +541,7 @@ TEST(BoardController, TextsAreTranslated) {
       {"Notes", "Notizen"},
       {"Difficulty", "Schwierigkeit"},
       {"easy", "leicht"},
-      {"Next number", "Nächste Zahl"},
+      {"Try a number", "Zahl probieren"},
       {"Mark", "Markieren"},
       {"Jump", "Springen"},
       {"Commands", "Befehle"},
@@ -474,7 +556,7 @@ TEST(BoardController, TextsAreTranslated) {
   screen.play.curr = 40;
   screen.press("i");
   EXPECT_EQ(screen.last.status, "Notizen   0:00 · Schwierigkeit: leicht");
-  const std::array<std::string, KEY_COLOURS> labels = {"Nächste Zahl", "Markieren", "Springen",
+  const std::array<std::string, KEY_COLOURS> labels = {"Zahl probieren", "Markieren", "Springen",
                                                        "Befehle"};
   EXPECT_EQ(screen.last.key_labels, labels);
   screen.press("i 1");

@@ -68,4 +68,55 @@ TEST(BoardState, NotesOfTheHighlightedNumber) {
   EXPECT_FALSE(note_highlighted(state, 1));
 }
 
+struct DigitsCase {
+  const char* name;
+  const char* numbers;  // 81 cells, '_' empty
+  unsigned error_at;    // a cell marked as breaking a rule; 81: none
+  const char* left;     // the count left of 1..9
+  const char* done;     // the numbers done
+};
+
+const DigitsCase DIGITS_CASES[] = {
+    {"a full grid", SOLUTION.c_str(), 81, "000000000", "123456789"},
+    {"one cell open",
+     "_23456789456789123789123456231674895875912364694538217317265948542897631968341572", 81,
+     "100000000", "23456789"},
+    {"a rule broken keeps the number undone", SOLUTION.c_str(), 4, "000000000", "12346789"},
+    {"an empty board", nullptr, 81, "999999999", ""},
+    {"ten times still none left", "1111111111", 81, "099999999", ""},
+};
+
+TEST(BoardState, DigitsLeftCountWhatIsStillToPlace) {
+  for (const DigitsCase& c : DIGITS_CASES) {
+    SCOPED_TRACE(c.name);
+    std::array<BoardCell, Zifora::SDIM> cells{};
+    const std::string numbers = c.numbers ? c.numbers : "";
+    for (size_t p = 0; p < numbers.size(); ++p)
+      cells[p].number = numbers[p] == '_' ? 0 : unsigned(numbers[p] - '0');
+    if (c.error_at < Zifora::SDIM) cells[c.error_at].error = true;
+    const DigitsLeft digits = digits_left(cells);
+    std::string left, done;
+    for (unsigned n = 1; n <= 9; ++n) {
+      left += char('0' + digits.left[n]);
+      if (digits.done[n]) done += char('0' + n);
+    }
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(done, c.done);
+  }
+}
+
+// The board state carries the counts of the puzzle it shows.
+TEST(BoardState, SetCellsGivesTheDigitsLeftOfThePuzzle) {
+  BoardState state;
+  set_cells(state, sample());
+  const DigitsLeft digits = digits_left(state.cells);
+  // Row 1 open: each number once left, 1 and 3 entered, 5 entered twice.
+  EXPECT_EQ(digits.left[1], 0u);
+  EXPECT_EQ(digits.left[2], 1u);
+  EXPECT_EQ(digits.left[3], 0u);
+  EXPECT_EQ(digits.left[5], 0u);
+  EXPECT_FALSE(digits.done[5]);  // twice in its column: a rule broken
+  EXPECT_TRUE(digits.done[1]);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "style.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -23,34 +25,32 @@ ScreenGeometry screen(int width, int height) {
 int classic_offset(int i) { return 5 + 44 * i + 3 * (i / 3); }
 
 TEST(Layout, At720x576ItIsTheClassicGeometry) {
-  for (bool extras : {false, true}) {
-    SCOPED_TRACE(extras ? "with extras" : "without extras");
-    const Layout l = make_layout(screen(720, 576), extras);
-    EXPECT_EQ(l.scale, 1.0);
-    EXPECT_EQ(l.board, (Rect{155, 83, 410, 410}));
-    for (int pos = 0; pos < CELLS; pos++)
-      EXPECT_EQ(l.cells[pos],
-                (Rect{155 + classic_offset(pos % 9), 83 + classic_offset(pos / 9), 42, 42}))
-          << pos;
-    // The cursor frame as it always was: x-5..x+41 by y-5..y, and so on.
-    const Rect& c = l.cells[40];
-    const auto bars = l.cursor_bars(40);
-    EXPECT_EQ(bars[0], (Rect{c.x - 5, c.y - 5, 47, 6}));
-    EXPECT_EQ(bars[1], (Rect{c.x - 5, c.y, 6, 47}));
-    EXPECT_EQ(bars[2], (Rect{c.x, c.y + 41, 47, 6}));
-    EXPECT_EQ(bars[3], (Rect{c.x + 41, c.y - 5, 6, 47}));
-    for (int n = 1; n <= 9; n++)
-      EXPECT_EQ(l.small_digit(40, n),
-                (Rect{c.x + 14 * ((n - 1) % 3), c.y + 14 * ((n - 1) / 3), 14, 14}))
-          << n;
-    EXPECT_EQ(l.message, (Rect{165, 93, 390, 90}));
-  }
-  EXPECT_TRUE(make_layout(screen(720, 576), false).help.empty());
-  EXPECT_TRUE(make_layout(screen(720, 576), false).status.empty());
+  const Layout l = make_layout(screen(720, 576), false);
+  EXPECT_EQ(l.scale, 1.0);
+  EXPECT_EQ(l.board, (Rect{155, 83, 410, 410}));
+  for (int pos = 0; pos < CELLS; pos++)
+    EXPECT_EQ(l.cells[pos],
+              (Rect{155 + classic_offset(pos % 9), 83 + classic_offset(pos / 9), 42, 42}))
+        << pos;
+  // The cursor frame as it always was: x-5..x+41 by y-5..y, and so on.
+  const Rect& c = l.cells[40];
+  const auto bars = l.cursor_bars(40);
+  EXPECT_EQ(bars[0], (Rect{c.x - 5, c.y - 5, 47, 6}));
+  EXPECT_EQ(bars[1], (Rect{c.x - 5, c.y, 6, 47}));
+  EXPECT_EQ(bars[2], (Rect{c.x, c.y + 41, 47, 6}));
+  EXPECT_EQ(bars[3], (Rect{c.x + 41, c.y - 5, 6, 47}));
+  for (int n = 1; n <= 9; n++)
+    EXPECT_EQ(l.small_digit(40, n),
+              (Rect{c.x + 14 * ((n - 1) % 3), c.y + 14 * ((n - 1) / 3), 14, 14}))
+        << n;
+  EXPECT_EQ(l.message, (Rect{165, 93, 390, 90}));
+  EXPECT_TRUE(l.help.empty());
+  EXPECT_TRUE(l.status.empty());
 }
 
+// The whole screen as the OSD area: the board and its lines fit at full scale.
 TEST(Layout, At1920x1080EveryMeasureIsScaledBy1_875) {
-  const Layout l = make_layout(screen(1920, 1080), true);
+  const Layout l = make_layout({1920, 1080, {0, 0, 1920, 1080}}, true);
   EXPECT_DOUBLE_EQ(l.scale, 1.875);
   EXPECT_EQ(l.cells[0].width, 79);                   // 42 * 1.875 = 78.75
   EXPECT_EQ(l.cells[1].x - l.cells[0].right(), 5);   // a gap of 2 * 1.875, rounded, plus one
@@ -59,6 +59,7 @@ TEST(Layout, At1920x1080EveryMeasureIsScaledBy1_875) {
   EXPECT_EQ(l.frame_outside, 9);
   EXPECT_EQ(l.frame_inside, 2);
   EXPECT_EQ(l.help.height, 56);
+  EXPECT_EQ(l.digits_row.height, 64);  // 34 * 1.875 = 63.75
 }
 
 struct ScreenCase {
@@ -78,9 +79,11 @@ TEST_P(LayoutOn, EverythingInsideTheOsdAreaWithVisibleGaps) {
     const Layout l = make_layout(c.screen, extras);
     EXPECT_TRUE(c.screen.osd.contains(l.whole()));
     EXPECT_EQ(l.board.width, l.board.height);
+    // Centred: the board across, the board with its lines from top to bottom.
     if (c.centred) {
+      const Rect whole = l.whole();
       EXPECT_LE(std::abs(l.board.x + l.board.width / 2 - c.screen.width / 2), 4);
-      EXPECT_LE(std::abs(l.board.y + l.board.height / 2 - c.screen.height / 2), 4);
+      EXPECT_LE(std::abs(whole.y + whole.height / 2 - c.screen.height / 2), 4);
     }
     for (int pos = 0; pos < CELLS; pos++) {
       SCOPED_TRACE(pos);
@@ -117,7 +120,60 @@ TEST_P(LayoutOn, EverythingInsideTheOsdAreaWithVisibleGaps) {
         EXPECT_GT(l.keys[k].x, l.keys[k - 1].right() + 1);
       }
     }
+    EXPECT_TRUE(l.help.contains(l.ok_key));
+    EXPECT_EQ(l.ok_key.x, l.keys[0].x);
+    EXPECT_EQ(l.ok_key.right(), l.keys[2].right());
+    EXPECT_LT(l.ok_key.right(), l.keys[3].x);
   }
+}
+
+// The numbers still to place: a row under the board, above the key help,
+// apart from both and from the status line, each number under its column.
+TEST_P(LayoutOn, TheDigitsLeftRowFitsUnderTheBoard) {
+  const ScreenCase& c = GetParam();
+  const Layout l = make_layout(c.screen, true);
+  const Rect& row = l.digits_row;
+  EXPECT_FALSE(row.empty());
+  EXPECT_TRUE(c.screen.osd.contains(row));
+  EXPECT_TRUE(l.whole().contains(row));
+  EXPECT_GT(row.y, l.board.bottom());
+  EXPECT_LT(row.bottom(), l.help.y);
+  EXPECT_GT(row.y, l.status.bottom());
+  for (int n = 1; n <= 9; n++) {
+    SCOPED_TRACE(n);
+    const Rect& tile = l.digit_tiles[n - 1];
+    EXPECT_TRUE(row.contains(tile));
+    EXPECT_EQ(tile.x, l.cells[n - 1].x);
+    EXPECT_EQ(tile.width, l.cells[n - 1].width);
+    if (n > 1) {
+      EXPECT_GT(tile.x, l.digit_tiles[n - 2].right());
+    }
+    const Rect digit = l.left_digit(n);
+    const Rect count = l.left_count(n);
+    EXPECT_TRUE(tile.contains(digit));
+    EXPECT_TRUE(tile.contains(count));
+    EXPECT_FALSE(count.empty());
+    EXPECT_GT(count.x, digit.x);
+  }
+  // The numbers' text at least as tall as the key help's.
+  const ZiforaPlugin::Style& style = ZiforaPlugin::MODERN_STYLE;
+  EXPECT_GE(row.height * style.digits_text_percent, l.help.height * style.line_text_percent);
+}
+
+// Classic: no status line, key help nor numbers left.
+TEST(Layout, WithoutExtrasNoDigitsLeftRow) {
+  const Layout l = make_layout(screen(720, 576), false);
+  EXPECT_TRUE(l.digits_row.empty());
+  EXPECT_TRUE(l.ok_key.empty());
+  for (const Rect& tile : l.digit_tiles) EXPECT_TRUE(tile.empty());
+}
+
+// At 720 x 576 the modern board gives up a little of its size for the row.
+TEST(Layout, At720x576TheModernDigitsLeftAreLegible) {
+  const Layout l = make_layout(screen(720, 576), true);
+  EXPECT_GE(l.board.width, 380);
+  EXPECT_GE(l.digits_row.height, 30);
+  EXPECT_GE(l.left_count(1).height, 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,6 +212,10 @@ TEST(Layout, MovedShiftsEveryRectangle) {
       EXPECT_EQ(m.help.y, l.help.y - whole.y);
       EXPECT_EQ(m.status.y, 0);
       EXPECT_EQ(m.keys[3].x, l.keys[3].x - whole.x);
+      EXPECT_EQ(m.ok_key.x, l.ok_key.x - whole.x);
+      EXPECT_EQ(m.digits_row.y, l.digits_row.y - whole.y);
+      EXPECT_EQ(m.digit_tiles[8].x, l.digit_tiles[8].x - whole.x);
+      EXPECT_EQ(m.left_count(9).y, l.left_count(9).y - whole.y);
     }
   }
 }

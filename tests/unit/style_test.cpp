@@ -52,6 +52,20 @@ TEST(ModernStyle, SmallDigitsAtLeast4_5To1OnAnEmptyCell) {
     EXPECT_GE(contrast_ratio(digit, MODERN_STYLE.cell[CELL_PLAIN]), 4.5) << std::hex << digit;
 }
 
+// The numbers still to place and their counts are text; a number done is
+// dimmed, inactive as WCAG calls it, yet 3 : 1 and well below the others.
+TEST(ModernStyle, DigitsLeftAtLeast4_5To1AndDoneAtLeast3To1) {
+  const Style& s = MODERN_STYLE;
+  EXPECT_GE(contrast_ratio(s.digits_text, s.digits_tile), 4.5);
+  EXPECT_GE(contrast_ratio(s.digits_count, s.digits_tile), 4.5);
+  const double done = contrast_ratio(s.digits_done, s.digits_tile);
+  EXPECT_GE(done, 3.0);
+  EXPECT_LT(done, contrast_ratio(s.digits_text, s.digits_tile) / 3);
+  EXPECT_LT(done, contrast_ratio(s.digits_count, s.digits_tile) / 2);
+  EXPECT_GE(s.digits_text_percent, s.line_text_percent);
+  EXPECT_GT(s.digits_text_percent, s.digits_count_percent);
+}
+
 TEST(Style, NotesModeCursorAndSmallDigitsTellApart) {
   for (const Style* style : {&CLASSIC_STYLE, &MODERN_STYLE}) {
     EXPECT_NE(style->notes_cursor, style->cursor);

@@ -1,0 +1,39 @@
+#include "keyspage.h"
+
+#include <string>
+
+#include "i18n.h"
+
+namespace ZiforaPlugin {
+
+namespace {
+// The key's name as VDR shows it in the OSD language.
+std::string key_name(eKeys key) { return cKey::ToString(key, true); }
+}  // namespace
+
+cOsdMenu* new_keys_page() {
+  const std::string arrows =
+      key_name(kUp) + "/" + key_name(kDown) + "/" + key_name(kLeft) + "/" + key_name(kRight);
+  const struct {
+    std::string keys;
+    const char* what;
+  } lines[] = {
+      {arrows, tr("Move the cursor")},
+      {"0-9", tr("Enter a number; 0 empties the cell")},
+      {key_name(kOk), tr("After solving: start a new puzzle")},
+      {key_name(kRed), tr("Try the cell's next possible number")},
+      {key_name(kGreen), tr("Mark the cell")},
+      {key_name(kYellow), tr("Jump to the free cell with the fewest possible numbers")},
+      {key_name(kBlue), trVDR("Commands")},
+      {key_name(kInfo), tr("Notes mode on or off: the digits then set notes, 0 clears them")},
+      {key_name(kFastRew), tr("Undo")},
+      {key_name(kFastFwd), tr("Redo")},
+      {key_name(kNext), tr("Show a hint; pressed again, apply it")},
+      {key_name(kBack), tr("Leave the game; it is kept")},
+  };
+  std::string text;
+  for (const auto& line : lines) text += line.keys + ": " + line.what + "\n";
+  return new cMenuText(tr("Keys"), text.c_str());
+}
+
+}  // namespace ZiforaPlugin
