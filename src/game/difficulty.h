@@ -4,10 +4,13 @@
 #ifndef ZIFORA_DIFFICULTY_H
 #define ZIFORA_DIFFICULTY_H
 
+#include <array>
 #include <atomic>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game.h"
 #include "notes.h"
@@ -36,14 +39,31 @@ struct HintAction {
   bool place;
 };
 
+// A text of the status line: a phrase whose %d and %s take, in turn, the
+// texts of its parts, each translated on its own ("in row %d" ...); or a
+// plain text ("4 7") when there is no phrase.
+struct HintText {
+  const char* phrase = nullptr;
+  std::vector<HintText> parts;
+  std::string plain;
+};
+
+// The text with every phrase in it translated.
+std::string hint_text(const HintText& text,
+                      const std::function<const char*(const char*)>& translate);
+
 // What the hint key finds on the player's board.
 struct BoardHint {
   enum Kind { NONE, STEP, WRONG_NUMBER, NO_STEP } kind = NONE;
-  // The status line's text: a phrase with up to two numbers for its %d.
-  const char* phrase = nullptr;
-  int first = 0;
-  int second = 0;
-  std::bitset<Zifora::SDIM> cells;  // highlighted: what the step rests on, or the wrong number
+  // The status line's text: the technique with its digits and places.
+  HintText text;
+  // The cells the step rests on (or the wrong number) and those it changes.
+  std::bitset<Zifora::SDIM> resting;
+  std::bitset<Zifora::SDIM> changed;
+  // In those cells, bit n for digit n: the candidates the step is about, and
+  // those it removes.
+  std::array<uint16_t, Zifora::SDIM> digits{};
+  std::array<uint16_t, Zifora::SDIM> removed{};
   int wrong_cell = -1;
   int action_count = 0;
   HintAction actions[96];

@@ -138,18 +138,32 @@ const cFont* Painter::small_font(const Layout& layout) {
 }
 
 // Notes, or the possible numbers in a colour of their own; the highlighted
-// number's digit in the highlight colour.
+// number's digit in the highlight colour. A hint's digits take the cell's
+// digit colour; those it removes are struck through in their own colour, a
+// bar an eighth of the digit's place high (2 pixels at 720 x 576) that
+// shows as removed beside the colour, which alone a dim TV may lose.
 void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& style,
-                                const BoardState& state, int pos, tColor front, tColor background) {
+                                const BoardState& state, int pos, CellState cell_state,
+                                tColor front, tColor background) {
   const cFont* font = small_font(layout);
   const unsigned mask = state.small_digits[pos];
-  const uint32_t plain = state.possible_digits[pos] ? style.possible_digit : style.note_digit;
+  const bool hinted = state.hinted[pos];
+  const uint32_t plain = hinted                       ? style.digit[cell_state]
+                         : state.possible_digits[pos] ? style.possible_digit
+                                                      : style.note_digit;
   for (int n = 1; n <= 9; n++) {
     if (!(mask & (1u << n))) continue;
     const Rect r = layout.small_digit(pos, n);
     const char text[2] = {char('0' + n), 0};
-    const uint32_t colour = note_highlighted(state, n) ? style.highlight_digit : plain;
+    const bool removed = state.removed_digits[pos] & (1u << n);
+    const uint32_t colour = removed                                 ? style.removed_digit
+                            : !hinted && note_highlighted(state, n) ? style.highlight_digit
+                                                                    : plain;
     texts.draw(osd, r.x, r.y, text, front | colour, background, font, r.width, r.height, taCenter);
+    if (!removed) continue;
+    const int bar = std::max(2, r.height / 8);
+    fill(osd, {r.x + r.width / 8, r.y + (r.height - bar) / 2, r.width - r.width / 4, bar},
+         front | colour);
   }
 }
 
@@ -190,7 +204,7 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
     }
     // Small digits (notes, or the possible numbers as digits) win over the pattern.
     if (state.small_digits[p]) {
-      draw_small_digits(osd, layout, style, state, p, front, cell);
+      draw_small_digits(osd, layout, style, state, p, cell_state_now, front, cell);
       continue;
     }
     if (state.show_possibles_pattern) {

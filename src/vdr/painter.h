@@ -37,7 +37,8 @@ class Painter {
   const cFont* line_font(const Layout& layout, const Style& style, const char* const* labels);
   const cFont* small_font(const Layout& layout);
   void draw_small_digits(cOsd* osd, const Layout& layout, const Style& style,
-                         const BoardState& state, int pos, tColor front, tColor background);
+                         const BoardState& state, int pos, CellState cell_state, tColor front,
+                         tColor background);
   void draw_lines(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state);
 
   cFont* cell_font;

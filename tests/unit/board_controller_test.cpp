@@ -88,9 +88,10 @@ struct Screen {
 };
 
 // A cell as two characters: its number or '.', then its colour: '.' plain,
-// g given, m marked, e error, a ambiguous, h highlighted, # shown by a hint.
+// g given, m marked, e error, a ambiguous, h highlighted, # what a hint rests
+// on, * what it changes.
 std::string cell_text(const BoardState& state, unsigned pos) {
-  static const char COLOURS[CELL_STATES + 1] = ".gmeah#";
+  static const char COLOURS[CELL_STATES + 1] = ".gmeah#*";
   const unsigned number = state.cells[pos].number;
   return std::string(1, number ? char('0' + number) : '.') + COLOURS[cell_state(state, pos)];
 }
@@ -162,9 +163,9 @@ const PlayCase PLAY_CASES[] = {
     {"redo does it again", "1>2 uu r", 1, "1a .. .. .. .. .. .. .. ..", nullptr, nullptr},
     {"a change after undo drops the redo", "1>2 uu < 4 r", 0, "4a .. .. .e .. .. .. .. ..", nullptr,
      nullptr},
-    {"the hint's first press shows the step", "h", 0, ".# .. .. .. .. .. .. .. ..", nullptr,
-     "0:00 · Hidden single in box 1"},
-    {"the hint's second press applies it", "hh", 0, "1a .. .. .. .. .. .. .. ..", nullptr,
+    {"the hint's first press shows the step", "h", 0, ".* .. .. .. .. .. .. .. ..", "1",
+     "0:00 · Hidden single in box 1: 1 in row 1, column 1"},
+    {"the hint's second press applies it, certain", "hh", 0, "1. .. .. .. .. .. .. .. ..", nullptr,
      "0:00 · Difficulty: easy"},
     {"a change in between ends the hint", "h > 3 <", 0, nullptr, nullptr,
      "0:00 · Difficulty: easy"},
@@ -358,7 +359,7 @@ const CommandCase COMMAND_CASES[] = {
     {"fill in all notes", "", GameCommand::FILL_NOTES, EMPTY_ROW, "14"},
     {"clear all notes", "i 12", GameCommand::CLEAR_NOTES, EMPTY_ROW, ""},
     {"reset keeps marks", "1G > 2", GameCommand::RESET, ".m .. .. .. .. .. .. .. ..", nullptr},
-    {"hint: the first press", "", GameCommand::HINT, ".# .. .. .. .. .. .. .. ..", nullptr},
+    {"hint: the first press", "", GameCommand::HINT, ".* .. .. .. .. .. .. .. ..", nullptr},
     {"notes mode", "", GameCommand::NOTES_MODE, EMPTY_ROW, nullptr},
 };
 
