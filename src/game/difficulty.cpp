@@ -180,6 +180,7 @@ void show_step(const Zifora::Step& step, const Mask* candidates, BoardHint& hint
 }
 
 void no_step(BoardHint& hint) {
+  hint = BoardHint();
   hint.kind = BoardHint::NO_STEP;
   hint.text = said(PHRASE("No logical step found"));
 }
@@ -198,6 +199,11 @@ bool places(const Zifora::Step& step) {
 }
 
 }  // namespace
+
+void describe_step(const Zifora::Step& step, const Mask* candidates, BoardHint& hint) {
+  show_step(step, candidates, hint);
+  hint.text = step_text(step, candidates);
+}
 
 std::string hint_text(const HintText& text,
                       const std::function<const char*(const char*)>& translate) {
@@ -259,8 +265,8 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
       break;
   }
   hint.kind = BoardHint::STEP;
-  show_step(found.step, found.candidates, hint);
-  HintText hardest = step_text(found.step, found.candidates);
+  describe_step(found.step, found.candidates, hint);
+  HintText hardest = hint.text;
   Technique hardest_technique = found.step.technique;
   if (!notes) {
     // Removals would not show without notes: they are made here, on a copy,
@@ -275,17 +281,15 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
         no_step(hint);
         return hint;
       }
-      show_step(found.step, found.candidates, hint);
+      describe_step(found.step, found.candidates, hint);
       if (found.step.technique > hardest_technique) {
         hardest_technique = found.step.technique;
-        hardest = step_text(found.step, found.candidates);
+        hardest = hint.text;
       }
     }
   }
   hint.resting &= ~hint.changed;
-  if (hardest_technique == found.step.technique) {
-    hint.text = step_text(found.step, found.candidates);
-  } else {
+  if (hardest_technique != found.step.technique) {
     // The hardest step, then the number the chain of them places.
     const Zifora::Action& placed = found.step.actions[0];
     hint.text = said(PHRASE("%s, then %d in row %d, column %d"),

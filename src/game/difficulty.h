@@ -15,6 +15,8 @@
 #include "game.h"
 #include "notes.h"
 #include "puzzle.h"
+#include "step.h"
+#include "units.h"
 
 namespace ZiforaPlugin {
 
@@ -68,6 +70,11 @@ struct BoardHint {
   int action_count = 0;
   HintAction actions[96];
 };
+
+// Adds one step of the ladder, found on these candidates (bit n for digit
+// n, by cell), to the hint: its cells and digits, and its text in place of
+// the hint's.
+void describe_step(const Zifora::Step& step, const Zifora::Mask* candidates, BoardHint& hint);
 
 // The hint from the puzzle's current numbers and the player's notes, if
 // any (a cell without notes may hold every number its peers allow). With

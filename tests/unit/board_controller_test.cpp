@@ -167,6 +167,10 @@ const PlayCase PLAY_CASES[] = {
      "0:00 · Hidden single in box 1: 1 in row 1, column 1"},
     {"the hint's second press applies it, certain", "hh", 0, "1. .. .. .. .. .. .. .. ..", nullptr,
      "0:00 · Difficulty: easy"},
+    {"the hint's number typed again is certain", "hh u 1", 0, "1. .. .. .. .. .. .. .. ..", nullptr,
+     nullptr},
+    {"another number where the hint placed one is not", "hh 4", 0, "4a .. .. .e .. .. .. .. ..",
+     nullptr, nullptr},
     {"a change in between ends the hint", "h > 3 <", 0, nullptr, nullptr,
      "0:00 · Difficulty: easy"},
     {"the wrong-number hint moves the cursor", "4 >>> h", 0, "4# .. .. .e .. .. .. .. ..", nullptr,
@@ -397,6 +401,16 @@ TEST(BoardController, ResetClearsMarksWhenSetUpSo) {
   screen.press("1G");
   screen.controller.command(GameCommand::RESET, 0);
   EXPECT_EQ(row_text(screen.paint()), EMPTY_ROW);
+}
+
+// What hints placed is forgotten with the puzzle.
+TEST(BoardController, ANewGameForgetsTheHintsNumbers) {
+  Screen screen(FIRST_ROW_OPEN);
+  screen.press("hh");
+  EXPECT_EQ(screen.play.hint_numbers[0], 1);
+  screen.play.new_game();
+  EXPECT_EQ(screen.play.hint_numbers[0], 0);
+  EXPECT_EQ(row_text(screen.paint()), "1a .. .. .. .. .. .. .. ..");
 }
 
 TEST(BoardController, NoHintCommandWhileANewPuzzleIsMade) {
