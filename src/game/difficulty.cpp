@@ -105,13 +105,11 @@ HintText fish_text(const Zifora::Step& step) {
       {said(Zifora::technique_phrase(step.technique)), digits_text(bit(step.digit)), plain(lines)});
 }
 
-// "X-Chain 4 from row 1, column 2 to row 5, column 6"
+// "X-Chain: 4": the board shows the chain's cells; their places would not
+// fit on the status line.
 HintText chain_text(const Zifora::Step& step, Mask digits) {
-  const int from = step.cells[0], to = step.cells[step.cell_count - 1];
-  return said(
-      PHRASE("%s %s from row %d, column %d to row %d, column %d"),
-      {said(Zifora::technique_phrase(step.technique)), digits_text(digits), number(row_of(from)),
-       number(column_of(from)), number(row_of(to)), number(column_of(to))});
+  return said(PHRASE("%s: %s"),
+              {said(Zifora::technique_phrase(step.technique)), digits_text(digits)});
 }
 
 // The step's technique with its digits and the places it rests on.
@@ -284,7 +282,10 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
       describe_step(found.step, found.candidates, hint);
       if (found.step.technique > hardest_technique) {
         hardest_technique = found.step.technique;
-        hardest = hint.text;
+        // A chain by its name: with the number placed its text would not fit.
+        hardest = hardest_technique >= Technique::x_chain
+                      ? said(Zifora::technique_phrase(hardest_technique))
+                      : hint.text;
       }
     }
   }

@@ -57,6 +57,14 @@ std::array<Rect, 20> gaps(const Layout& layout) {
   return bands;
 }
 
+// One pixel a step, from the bottom left to the top right, thicker on larger screens.
+void slash(cOsd* osd, const Rect& r, tColor colour) {
+  const int length = std::min(r.width, r.height) - 2;
+  const int width = std::max(1, r.height / 14);
+  for (int i = 0; i < length; i++)
+    fill(osd, {r.x + 1 + i, r.bottom() - 1 - i - (width - 1), width, width}, colour);
+}
+
 }  // namespace
 
 Painter::Painter()
@@ -64,6 +72,9 @@ Painter::Painter()
       cell_font_height(0),
       help_font(NULL),
       help_font_wanted(0),
+      help_font_height(0),
+      fitting_font(NULL),
+      fitting_font_height(0),
       small_digit_font(NULL),
       small_digit_font_height(0),
       message_box(NULL) {}
@@ -71,6 +82,7 @@ Painter::Painter()
 Painter::~Painter() {
   delete message_box;
   delete small_digit_font;
+  delete fitting_font;
   delete help_font;
   delete cell_font;
 }
@@ -122,7 +134,28 @@ const cFont* Painter::line_font(const Layout& layout, const Style& style,
     if (widest <= room || height <= 1) break;
     height = std::max(1, height * room / widest);
   }
+  help_font_height = height;
   return help_font;
+}
+
+// The status line's text in the lines' font, or smaller where it would not
+// fit: a hint's text, or a long translation.
+const cFont* Painter::status_font(const Layout& layout, const cFont* line, const char* text) {
+  const int room = layout.status.width - 2 * layout.frame_inside;
+  if (line->Width(text) <= room) return line;
+  int height = help_font_height;
+  const cFont* font = line;
+  for (int attempt = 0; attempt < 2 && font->Width(text) > room && height > 1; attempt++) {
+    height = std::max(1, height * room / font->Width(text));
+    if (!fitting_font || height != fitting_font_height) {
+      texts.clear();
+      delete fitting_font;
+      fitting_font = cFont::CreateFont(Setup.FontOsd, height);
+      fitting_font_height = height;
+    }
+    font = fitting_font;
+  }
+  return font;
 }
 
 // A font for the small digits: 80 % of their place's height.
@@ -139,9 +172,11 @@ const cFont* Painter::small_font(const Layout& layout) {
 
 // Notes, or the possible numbers in a colour of their own; the highlighted
 // number's digit in the highlight colour. A hint's digits take the cell's
-// digit colour; those it removes are struck through in their own colour, a
-// bar an eighth of the digit's place high (2 pixels at 720 x 576) that
-// shows as removed beside the colour, which alone a dim TV may lose.
+// digit colour; one it removes is drawn in its own colour and crossed out by
+// a slash from the bottom left to the top right of its place: a line one
+// pixel wide at 720 x 576 that crosses every digit's strokes at a slant, so
+// that the digit stays legible (a bar across the middle would merge with the
+// bars of 4, 7 and 8) and the removal shows without the colour.
 void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& style,
                                 const BoardState& state, int pos, CellState cell_state,
                                 tColor front, tColor background) {
@@ -160,10 +195,7 @@ void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& st
                             : !hinted && note_highlighted(state, n) ? style.highlight_digit
                                                                     : plain;
     texts.draw(osd, r.x, r.y, text, front | colour, background, font, r.width, r.height, taCenter);
-    if (!removed) continue;
-    const int bar = std::max(2, r.height / 8);
-    fill(osd, {r.x + r.width / 8, r.y + (r.height - bar) / 2, r.width - r.width / 4, bar},
-         front | colour);
+    if (removed) slash(osd, r, front | colour);
   }
 }
 
@@ -249,8 +281,8 @@ void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style,
   clear_area(osd, 2, s, clrTransparent);
   if (state.status.empty()) return;
   const tColor background = 0xFF000000 | style.status_background;
-  texts.draw(osd, s.x, s.y, state.status.c_str(), 0xFF000000 | style.status_text, background, font,
-             s.width, s.height, taCenter);
+  texts.draw(osd, s.x, s.y, state.status.c_str(), 0xFF000000 | style.status_text, background,
+             status_font(layout, font, state.status.c_str()), s.width, s.height, taCenter);
 }
 
 }  // namespace ZiforaPlugin

@@ -35,6 +35,7 @@ class Painter {
  private:
   const cFont* digit_font(const Layout& layout, const Style& style);
   const cFont* line_font(const Layout& layout, const Style& style, const char* const* labels);
+  const cFont* status_font(const Layout& layout, const cFont* line, const char* text);
   const cFont* small_font(const Layout& layout);
   void draw_small_digits(cOsd* osd, const Layout& layout, const Style& style,
                          const BoardState& state, int pos, CellState cell_state, tColor front,
@@ -46,6 +47,9 @@ class Painter {
   cFont* help_font;
   int help_font_wanted;  // the height asked for, before the labels made it smaller
   std::string help_font_labels;
+  int help_font_height;  // the height it was made at
+  cFont* fitting_font;   // the status line's, where the lines' is too wide
+  int fitting_font_height;
   cFont* small_digit_font;
   int small_digit_font_height;
   Bitmap* message_box;

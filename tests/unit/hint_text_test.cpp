@@ -91,11 +91,6 @@ std::string digits_text(Mask mask) {
 
 std::set<int> set_of(const std::vector<int>& cells) { return {cells.begin(), cells.end()}; }
 
-std::set<int> joined(std::set<int> a, const std::vector<int>& b) {
-  a.insert(b.begin(), b.end());
-  return a;
-}
-
 Finder hidden_single(bool in_box) {
   return
       [in_box](const Candidates& b, Step& s) { return Zifora::find_hidden_single(b, in_box, s); };
@@ -335,16 +330,16 @@ Board chain_board() {
       .without(6, row_but(5, {2, 5}));
 }
 
-TEST(HintText, ChainsSayTheirDigitAndEnds) {
+TEST(HintText, ChainsSayTheirDigit) {
   const struct {
     const char* name;
     Finder find;
     const char* text;
   } cases[] = {
       {"x-chain", [](const Candidates& b, Step& s) { return Zifora::find_x_chain(b, s); },
-       "X-Chain 6 from row 1, column 1 to row 5, column 2"},
+       "X-Chain: 6"},
       {"aic", [](const Candidates& b, Step& s) { return Zifora::find_aic(b, s); },
-       "Alternating inference chain 6 from row 1, column 1 to row 5, column 2"},
+       "Alternating inference chain: 6"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
