@@ -79,7 +79,8 @@ void describe_step(const Zifora::Step& step, const Zifora::Mask* candidates, Boa
 // The hint from the puzzle's current numbers and the player's notes, if
 // any (a cell without notes may hold every number its peers allow). With
 // null notes the step is one that places a number, found after the
-// removals it needs, and it names the hardest technique of them.
+// removals it needs: it shows the cells of them all, and names the hardest
+// technique of them with the number placed.
 BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* notes);
 
 // Places the hint's numbers and takes its removals out of the notes, each a

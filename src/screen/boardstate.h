@@ -56,7 +56,7 @@ struct BoardState {
   bool notes_mode = false;                 // the cursor frame in its notes-mode colour
   std::bitset<Zifora::SDIM> hinted;        // the cells a hint shows
   std::bitset<Zifora::SDIM> hint_changes;  // those of them it changes
-  // Small digits a hint removes, drawn struck through: bit n for digit n.
+  // Small digits a hint removes, drawn crossed out: bit n for digit n.
   std::array<uint16_t, 81> removed_digits{};
   // Later features add their fields here and the painter reads them; it
   // never changes the state.
