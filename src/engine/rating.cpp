@@ -131,6 +131,7 @@ Hint find_hint(const uint8_t* givens, const uint8_t* cells, const Mask* notes) {
     return hint;
   }
   hint_step(board, count.solution, notes, hint.step);
+  for (int c = 0; c < CELLS; ++c) hint.candidates[c] = board.mask[c];
   hint.result = HintResult::step;
   return hint;
 }

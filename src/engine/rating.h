@@ -59,6 +59,7 @@ struct Hint {
   HintResult result = HintResult::no_solution;
   int8_t wrong_cell = -1;  // 0..80 for wrong_number
   Step step;
+  Mask candidates[CELLS] = {};  // the board the step was found on
 };
 
 // The hint from the player's board: givens (81 numbers, 0 for empty) and

@@ -164,6 +164,8 @@ bool BoardController::hint_shown() const {
 void BoardController::hint_key() {
   if (hint_shown() && hint.kind == BoardHint::STEP) {
     apply_board_hint(hint, play.game, setup.remove_notes != 0);
+    for (int i = 0; i < hint.action_count; ++i)
+      if (hint.actions[i].place) play.hint_numbers[hint.actions[i].cell] = hint.actions[i].digit;
     hint = BoardHint();
     return;
   }
@@ -205,6 +207,10 @@ int BoardController::puzzle_difficulty() {
 BoardState BoardController::state(uint64_t now) {
   BoardState state;
   set_cells(state, play.puzzle);
+  // A number a hint placed is certain.
+  for (unsigned p = 0; p < Zifora::SDIM; ++p)
+    if (play.hint_numbers[p] && state.cells[p].number == play.hint_numbers[p])
+      state.cells[p].ambiguous = false;
   state.cursor = play.curr;
   // A message of the moment wins over the wait for a new puzzle.
   state.message = !message.empty() ? message : waiting() ? translate(PHRASE("Generating…")) : "";
@@ -229,8 +235,16 @@ BoardState BoardController::state(uint64_t now) {
   const std::string time = play_time_text(play.time, now);
   state.status = play.notes_mode ? std::string(translate(PHRASE("Notes"))) + "   " + time : time;
   if (hint_shown()) {
-    state.hinted = hint.cells;
-    if (hint.phrase) add_status(state, formatted(translate(hint.phrase), hint.first, hint.second));
+    // The step's digits in its cells, in place of the notes there.
+    state.hinted = hint.resting | hint.changed;
+    state.hint_changes = hint.changed;
+    for (unsigned p = 0; p < Zifora::SDIM; ++p) {
+      if (!state.hinted[p] || state.cells[p].number) continue;
+      state.small_digits[p] = hint.digits[p] | hint.removed[p];
+      state.removed_digits[p] = hint.removed[p];
+      state.possible_digits[p] = false;
+    }
+    add_status(state, hint_text(hint.text, translation));
   } else if (const int difficulty = puzzle_difficulty()) {
     add_status(state, std::string(translate(PHRASE("Difficulty"))) + ": " +
                           translate(DIFFICULTY_NAMES[difficulty]));

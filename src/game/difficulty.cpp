@@ -12,42 +12,181 @@ const char* const DIFFICULTY_NAMES[DIFFICULTIES] = {PHRASE("any"),    PHRASE("ea
 
 namespace {
 
-void no_step(BoardHint& hint) {
-  hint.kind = BoardHint::NO_STEP;
-  hint.phrase = PHRASE("No logical step found");
+using Zifora::Mask;
+using Zifora::Technique;
+
+HintText plain(std::string text) {
+  HintText t;
+  t.plain = std::move(text);
+  return t;
 }
 
-}  // namespace
+HintText number(int n) { return plain(std::to_string(n)); }
 
-namespace {
+HintText said(const char* phrase, std::vector<HintText> parts = {}) {
+  HintText t;
+  t.phrase = phrase;
+  t.parts = std::move(parts);
+  return t;
+}
 
-using Zifora::Technique;
+// "4 7"
+HintText digits_text(Mask digits) {
+  std::string text;
+  for (int d = 1; d <= 9; ++d)
+    if (digits >> d & 1) text += (text.empty() ? "" : " ") + std::to_string(d);
+  return plain(text);
+}
+
+int row_of(int cell) { return cell / 9 + 1; }
+int column_of(int cell) { return cell % 9 + 1; }
+
+// The technique's name with digits in a unit: "Naked pair 4 7 in row 3".
+HintText in_unit(Technique t, Mask digits, int unit) {
+  const char* phrase = unit < 9    ? PHRASE("%s %s in row %d")
+                       : unit < 18 ? PHRASE("%s %s in column %d")
+                                   : PHRASE("%s %s in box %d");
+  return said(phrase,
+              {said(Zifora::technique_phrase(t)), digits_text(digits), number(unit % 9 + 1)});
+}
+
+// "%s: %d in row %d, column %d" after a text.
+HintText digit_in_cell(HintText before, int digit, int cell) {
+  return said(PHRASE("%s: %d in row %d, column %d"),
+              {std::move(before), number(digit), number(row_of(cell)), number(column_of(cell))});
+}
+
+Mask bit(int digit) { return Mask(1u << digit); }
+
+bool naked_subset(Technique t) {
+  return t == Technique::naked_pair || t == Technique::naked_triple || t == Technique::naked_quad;
+}
+
+bool hidden_subset(Technique t) {
+  return t == Technique::hidden_pair || t == Technique::hidden_triple ||
+         t == Technique::hidden_quad;
+}
+
+// What the step removes from each cell.
+std::array<Mask, Zifora::SDIM> removals(const Zifora::Step& step) {
+  std::array<Mask, Zifora::SDIM> removed{};
+  for (int i = 0; i < step.action_count; ++i)
+    if (!step.actions[i].place) removed[step.actions[i].cell] |= bit(step.actions[i].digit);
+  return removed;
+}
+
+// The candidates of a cell the step rests on that it is about: a subset's
+// or a wing's digits, the kept digits of a hidden subset, else its one digit.
+Mask digits_about(const Zifora::Step& step, const Mask* candidates,
+                  const std::array<Mask, Zifora::SDIM>& removed, int cell) {
+  const Technique t = step.technique;
+  if (naked_subset(t) || t == Technique::xy_wing || t == Technique::xyz_wing || t == Technique::aic)
+    return candidates[cell];
+  if (hidden_subset(t)) return Mask(candidates[cell] & ~removed[cell]);
+  return step.digit ? Mask(candidates[cell] & bit(step.digit)) : Mask(0);
+}
+
+// Fish: the lines the corners stand in, rows when no removal is in one of
+// their rows.
+HintText fish_text(const Zifora::Step& step) {
+  unsigned rows = 0, columns = 0, removal_rows = 0;
+  for (int i = 0; i < step.cell_count; ++i) {
+    rows |= 1u << (step.cells[i] / 9);
+    columns |= 1u << (step.cells[i] % 9);
+  }
+  for (int i = 0; i < step.action_count; ++i) removal_rows |= 1u << (step.actions[i].cell / 9);
+  const bool in_rows = !(rows & removal_rows);
+  std::string lines;
+  for (int i = 0; i < 9; ++i)
+    if ((in_rows ? rows : columns) >> i & 1)
+      lines += (lines.empty() ? "" : ", ") + std::to_string(i + 1);
+  return said(
+      in_rows ? PHRASE("%s %s in rows %s") : PHRASE("%s %s in columns %s"),
+      {said(Zifora::technique_phrase(step.technique)), digits_text(bit(step.digit)), plain(lines)});
+}
+
+// "X-Chain: 4": the board shows the chain's cells; their places would not
+// fit on the status line.
+HintText chain_text(const Zifora::Step& step, Mask digits) {
+  return said(PHRASE("%s: %s"),
+              {said(Zifora::technique_phrase(step.technique)), digits_text(digits)});
+}
+
+// The step's technique with its digits and the places it rests on.
+HintText step_text(const Zifora::Step& step, const Mask* candidates) {
+  const Technique t = step.technique;
+  const char* name = Zifora::technique_phrase(t);
+  const std::array<Mask, Zifora::SDIM> removed = removals(step);
+  Mask digits = 0, removed_digits = 0;
+  for (int i = 0; i < step.cell_count; ++i)
+    digits |= digits_about(step, candidates, removed, step.cells[i]);
+  for (Mask m : removed) removed_digits |= m;
+  const int cell = step.cell_count ? step.cells[0] : 0;
+  switch (t) {
+    case Technique::hidden_single_region:
+    case Technique::hidden_single_line: {
+      const int unit = step.unit;
+      const char* place = unit < 9    ? PHRASE("Hidden single in row %d")
+                          : unit < 18 ? PHRASE("Hidden single in column %d")
+                                      : name;
+      return digit_in_cell(said(place, {number(unit % 9 + 1)}), step.digit, cell);
+    }
+    case Technique::naked_single:
+      return said(PHRASE("%s: %s"), {said(name, {number(row_of(cell)), number(column_of(cell))}),
+                                     digits_text(bit(step.digit))});
+    case Technique::pointing:
+    case Technique::claiming:
+      return in_unit(t, bit(step.digit), step.unit);
+    case Technique::x_wing:
+    case Technique::swordfish:
+    case Technique::jellyfish:
+      return fish_text(step);
+    case Technique::xy_wing:
+    case Technique::xyz_wing:
+      return said(PHRASE("%s %s, pivot in row %d, column %d"),
+                  {said(name), digits_text(digits), number(row_of(cell)), number(column_of(cell))});
+    case Technique::x_chain:
+      return chain_text(step, bit(step.digit));
+    case Technique::aic:
+      return chain_text(step, removed_digits);
+    case Technique::forcing_chain:
+      return said(PHRASE("%s: %d cannot be in row %d, column %d"),
+                  {said(name), number(step.digit), number(row_of(cell)), number(column_of(cell))});
+    case Technique::guess:
+      return digit_in_cell(said(name), step.digit, cell);
+    default:  // the subsets
+      return in_unit(t, digits, step.unit);
+  }
+}
+
+// The step's cells and digits onto the board's hint.
+void show_step(const Zifora::Step& step, const Mask* candidates, BoardHint& hint) {
+  const std::array<Mask, Zifora::SDIM> removed = removals(step);
+  for (int i = 0; i < step.cell_count; ++i) {
+    const int c = step.cells[i];
+    hint.resting.set(c);
+    hint.digits[c] |= digits_about(step, candidates, removed, c);
+  }
+  for (int i = 0; i < step.action_count; ++i) {
+    const Zifora::Action& a = step.actions[i];
+    hint.changed.set(a.cell);
+    if (a.place)
+      hint.digits[a.cell] |= bit(a.digit);
+    else
+      hint.removed[a.cell] |= bit(a.digit);
+  }
+}
+
+void no_step(BoardHint& hint) {
+  hint = BoardHint();
+  hint.kind = BoardHint::NO_STEP;
+  hint.text = said(PHRASE("No logical step found"));
+}
 
 void read_board(const Zifora::Puzzle& puzzle, uint8_t* givens, uint8_t* cells) {
   for (unsigned p = 0; p < Zifora::SDIM; ++p) {
     cells[p] = uint8_t(puzzle.get(p));
     givens[p] = puzzle.given(p) ? cells[p] : 0;
-  }
-}
-
-// The technique's phrase; the singles say where they are.
-void name_step(const Zifora::Step& step, BoardHint& hint) {
-  hint.phrase = Zifora::technique_phrase(step.technique);
-  switch (step.technique) {
-    case Technique::hidden_single_region:
-      hint.first = step.unit - 18 + 1;
-      break;
-    case Technique::hidden_single_line:
-      hint.phrase =
-          step.unit < 9 ? PHRASE("Hidden single in row %d") : PHRASE("Hidden single in column %d");
-      hint.first = step.unit % 9 + 1;
-      break;
-    case Technique::naked_single:
-      hint.first = step.actions[0].cell / 9 + 1;
-      hint.second = step.actions[0].cell % 9 + 1;
-      break;
-    default:
-      break;
   }
 }
 
@@ -57,11 +196,34 @@ bool places(const Zifora::Step& step) {
   return false;
 }
 
-void take_cells(const Zifora::Step& step, BoardHint& hint) {
-  for (int i = 0; i < step.cell_count; ++i) hint.cells.set(step.cells[i]);
+}  // namespace
+
+void describe_step(const Zifora::Step& step, const Mask* candidates, BoardHint& hint) {
+  show_step(step, candidates, hint);
+  hint.text = step_text(step, candidates);
 }
 
-}  // namespace
+std::string hint_text(const HintText& text,
+                      const std::function<const char*(const char*)>& translate) {
+  if (!text.phrase) return text.plain;
+  std::string out;
+  size_t next = 0;
+  for (const char* f = translate(text.phrase); *f; ++f) {
+    if (*f != '%') {
+      out += *f;
+      continue;
+    }
+    ++f;
+    if (*f == 'd' || *f == 's') {
+      if (next < text.parts.size()) out += hint_text(text.parts[next++], translate);
+    } else if (*f == '%') {
+      out += '%';
+    } else if (!*f) {
+      break;
+    }
+  }
+  return out;
+}
 
 bool generate_of_difficulty(int difficulty, bool symmetric, uint64_t seed,
                             const std::atomic<bool>& abandon, Zifora::Numbers& givens) {
@@ -80,7 +242,7 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
   BoardHint hint;
   uint8_t givens[Zifora::SDIM], cells[Zifora::SDIM];
   read_board(puzzle, givens, cells);
-  Zifora::Mask masks[Zifora::SDIM];
+  Mask masks[Zifora::SDIM];
   if (notes)
     for (unsigned p = 0; p < Zifora::SDIM; ++p) masks[p] = notes->get(p);
   Zifora::Hint found = Zifora::find_hint(givens, cells, notes ? masks : nullptr);
@@ -92,18 +254,18 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
       return hint;
     case Zifora::HintResult::wrong_number:
       hint.kind = BoardHint::WRONG_NUMBER;
-      hint.phrase = PHRASE("Wrong number in row %d, column %d");
+      hint.text = said(PHRASE("Wrong number in row %d, column %d"),
+                       {number(row_of(found.wrong_cell)), number(column_of(found.wrong_cell))});
       hint.wrong_cell = found.wrong_cell;
-      hint.first = found.wrong_cell / 9 + 1;
-      hint.second = found.wrong_cell % 9 + 1;
-      hint.cells.set(found.wrong_cell);
+      hint.resting.set(found.wrong_cell);
       return hint;
     case Zifora::HintResult::step:
       break;
   }
   hint.kind = BoardHint::STEP;
-  take_cells(found.step, hint);
-  Technique hardest = found.step.technique;
+  describe_step(found.step, found.candidates, hint);
+  HintText hardest = hint.text;
+  Technique hardest_technique = found.step.technique;
   if (!notes) {
     // Removals would not show without notes: they are made here, on a copy,
     // up to the step that places a number.
@@ -117,14 +279,24 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
         no_step(hint);
         return hint;
       }
-      take_cells(found.step, hint);
-      if (found.step.technique > hardest) hardest = found.step.technique;
+      describe_step(found.step, found.candidates, hint);
+      if (found.step.technique > hardest_technique) {
+        hardest_technique = found.step.technique;
+        // A chain by its name: with the number placed its text would not fit.
+        hardest = hardest_technique >= Technique::x_chain
+                      ? said(Zifora::technique_phrase(hardest_technique))
+                      : hint.text;
+      }
     }
   }
-  if (hardest == found.step.technique)
-    name_step(found.step, hint);
-  else
-    hint.phrase = Zifora::technique_phrase(hardest);
+  hint.resting &= ~hint.changed;
+  if (hardest_technique != found.step.technique) {
+    // The hardest step, then the number the chain of them places.
+    const Zifora::Action& placed = found.step.actions[0];
+    hint.text = said(PHRASE("%s, then %d in row %d, column %d"),
+                     {std::move(hardest), number(placed.digit), number(row_of(placed.cell)),
+                      number(column_of(placed.cell))});
+  }
   for (int i = 0; i < found.step.action_count; ++i) {
     const Zifora::Action& a = found.step.actions[i];
     hint.actions[hint.action_count++] = {a.cell, a.digit, a.place};

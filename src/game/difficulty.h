@@ -4,14 +4,19 @@
 #ifndef ZIFORA_DIFFICULTY_H
 #define ZIFORA_DIFFICULTY_H
 
+#include <array>
 #include <atomic>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game.h"
 #include "notes.h"
 #include "puzzle.h"
+#include "step.h"
+#include "units.h"
 
 namespace ZiforaPlugin {
 
@@ -36,23 +41,46 @@ struct HintAction {
   bool place;
 };
 
+// A text of the status line: a phrase whose %d and %s take, in turn, the
+// texts of its parts, each translated on its own ("in row %d" ...); or a
+// plain text ("4 7") when there is no phrase.
+struct HintText {
+  const char* phrase = nullptr;
+  std::vector<HintText> parts;
+  std::string plain;
+};
+
+// The text with every phrase in it translated.
+std::string hint_text(const HintText& text,
+                      const std::function<const char*(const char*)>& translate);
+
 // What the hint key finds on the player's board.
 struct BoardHint {
   enum Kind { NONE, STEP, WRONG_NUMBER, NO_STEP } kind = NONE;
-  // The status line's text: a phrase with up to two numbers for its %d.
-  const char* phrase = nullptr;
-  int first = 0;
-  int second = 0;
-  std::bitset<Zifora::SDIM> cells;  // highlighted: what the step rests on, or the wrong number
+  // The status line's text: the technique with its digits and places.
+  HintText text;
+  // The cells the step rests on (or the wrong number) and those it changes.
+  std::bitset<Zifora::SDIM> resting;
+  std::bitset<Zifora::SDIM> changed;
+  // In those cells, bit n for digit n: the candidates the step is about, and
+  // those it removes.
+  std::array<uint16_t, Zifora::SDIM> digits{};
+  std::array<uint16_t, Zifora::SDIM> removed{};
   int wrong_cell = -1;
   int action_count = 0;
   HintAction actions[96];
 };
 
+// Adds one step of the ladder, found on these candidates (bit n for digit
+// n, by cell), to the hint: its cells and digits, and its text in place of
+// the hint's.
+void describe_step(const Zifora::Step& step, const Zifora::Mask* candidates, BoardHint& hint);
+
 // The hint from the puzzle's current numbers and the player's notes, if
 // any (a cell without notes may hold every number its peers allow). With
 // null notes the step is one that places a number, found after the
-// removals it needs, and it names the hardest technique of them.
+// removals it needs: it shows the cells of them all, and names the hardest
+// technique of them with the number placed.
 BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* notes);
 
 // Places the hint's numbers and takes its removals out of the notes, each a

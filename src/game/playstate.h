@@ -1,7 +1,10 @@
 // What one game is played on: the puzzle, the cursor, the notes and undo
-// history, notes mode and the playing time.
+// history, notes mode, the playing time and the numbers hints placed.
 #ifndef ZIFORA_PLAYSTATE_H
 #define ZIFORA_PLAYSTATE_H
+
+#include <array>
+#include <cstdint>
 
 #include "game.h"
 #include "playtime.h"
@@ -17,11 +20,15 @@ struct PlayState {
   // Counts while the board is shown and the puzzle is not solved.
   Zifora::PlayTime time;
   bool notes_mode = false;
+  // The numbers hints placed, by cell (0: none): the solution's, so certain
+  // while the cell holds them.
+  std::array<uint8_t, Zifora::SDIM> hint_numbers{};
 
   // After a new or loaded puzzle: no notes, a new history, no time played.
   void new_game() {
     game.start();
     time.set(0);
+    hint_numbers = {};
   }
 };
 

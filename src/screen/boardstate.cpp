@@ -50,7 +50,7 @@ void add_status(BoardState& state, const std::string& part) {
 }
 
 CellState cell_state(const BoardState& state, Zifora::Pos pos) {
-  if (state.hinted[pos]) return CELL_HINT;
+  if (state.hinted[pos]) return state.hint_changes[pos] ? CELL_HINT_CHANGE : CELL_HINT;
   const CellState part = part_state(state, pos);
   const bool highlighted =
       state.highlight && pos != state.cursor && state.cells[pos].number == state.highlight;

@@ -15,7 +15,8 @@ namespace ZiforaPlugin {
 
 // How a cell is coloured. The first states win over each other in the order
 // given, marked, error, ambiguous; a highlighted number only colours a cell
-// that would be plain or given; a hint's cells win over everything.
+// that would be plain or given; a hint's cells win over everything, those
+// it changes told apart from those it rests on.
 enum CellState {
   CELL_PLAIN,
   CELL_GIVEN,
@@ -24,6 +25,7 @@ enum CellState {
   CELL_AMBIGUOUS,
   CELL_HIGHLIGHT,
   CELL_HINT,
+  CELL_HINT_CHANGE,
   CELL_STATES
 };
 
@@ -63,8 +65,11 @@ struct BoardState {
   std::array<bool, 81> possible_digits{};
   // The cursor cell's number, highlighted in the other cells and in small digits; 0: none.
   unsigned highlight = 0;
-  bool notes_mode = false;           // the cursor frame in its notes-mode colour
-  std::bitset<Zifora::SDIM> hinted;  // the cells a hint shows
+  bool notes_mode = false;                 // the cursor frame in its notes-mode colour
+  std::bitset<Zifora::SDIM> hinted;        // the cells a hint shows
+  std::bitset<Zifora::SDIM> hint_changes;  // those of them it changes
+  // Small digits a hint removes, drawn crossed out: bit n for digit n.
+  std::array<uint16_t, 81> removed_digits{};
   // Later features add their fields here and the painter reads them; it
   // never changes the state.
   // The settings that change what is drawn.
@@ -81,9 +86,9 @@ DigitsLeft digits_left(const std::array<BoardCell, Zifora::SDIM>& cells);
 // Adds a part to the status line, after those it holds.
 void add_status(BoardState& state, const std::string& part);
 
-// Shown by a hint, else given, else marked, else a rule broken (when
-// marked), else ambiguous (when marked).
-// Highlighted: a cell other than the cursor's holding the highlighted number.
+// Shown by a hint (changed by it, or what it rests on), else given, else marked, else a rule broken
+// (when marked), else ambiguous (when marked). Highlighted: a cell other than the cursor's holding
+// the highlighted number.
 CellState cell_state(const BoardState& state, Zifora::Pos pos);
 // Whether a small digit of this number is drawn highlighted.
 bool note_highlighted(const BoardState& state, unsigned number);

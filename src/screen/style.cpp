@@ -27,6 +27,7 @@ constexpr Style classic_style() {
   s.cell[CELL_AMBIGUOUS] = 0xB000FC;
   s.cell[CELL_HIGHLIGHT] = 0xFF8C00;
   s.cell[CELL_HINT] = 0xFCFC64;
+  s.cell[CELL_HINT_CHANGE] = 0xFCB4B4;
   s.digit[CELL_PLAIN] = 0xFCFCFC;
   s.digit[CELL_GIVEN] = 0x000000;
   s.digit[CELL_MARKED] = 0xFCFCFC;
@@ -34,6 +35,7 @@ constexpr Style classic_style() {
   s.digit[CELL_AMBIGUOUS] = 0xFCFCFC;
   s.digit[CELL_HIGHLIGHT] = 0x000000;
   s.digit[CELL_HINT] = 0x000000;
+  s.digit[CELL_HINT_CHANGE] = 0x000000;
   s.odd_square = 0xFCC024;
   s.even_square = 0xFF8C00;
   s.cursor = 0x0000FC;
@@ -44,6 +46,7 @@ constexpr Style classic_style() {
   s.possible_digit = 0x00FCFC;
   s.highlight_digit = 0xFF8C00;
   s.notes_cursor = 0xFCC024;
+  s.removed_digit = 0x8C0000;
   s.message_box = message_box();
   return s;
 }
@@ -60,6 +63,7 @@ constexpr Style modern_style() {
   s.cell[CELL_AMBIGUOUS] = 0x6A2C91;
   s.cell[CELL_HIGHLIGHT] = 0x2F5FA8;
   s.cell[CELL_HINT] = 0x7D6000;
+  s.cell[CELL_HINT_CHANGE] = 0x6B1F3A;
   for (uint32_t& digit : s.digit) digit = 0xFFFFFF;
   s.odd_square = 0x8A6D1F;
   s.even_square = 0x7A4B12;
@@ -91,6 +95,7 @@ constexpr Style modern_style() {
   s.possible_digit = 0x7FD0DA;
   s.highlight_digit = 0xFFC800;
   s.notes_cursor = 0xFFFFFF;
+  s.removed_digit = 0xFF9E9E;
   s.message_box = message_box();
   return s;
 }

@@ -56,6 +56,9 @@ struct Style {
   uint32_t possible_digit = 0;
   uint32_t highlight_digit = 0;
   uint32_t notes_cursor = 0;  // the cursor frame in notes mode
+  // A small digit a hint removes, crossed out, in a cell the hint changes;
+  // the hint's other small digits take the cell's digit colour.
+  uint32_t removed_digit = 0;
   MessageBoxColours message_box;
 };
 

@@ -57,6 +57,14 @@ std::array<Rect, 20> gaps(const Layout& layout) {
   return bands;
 }
 
+// One pixel a step, from the bottom left to the top right, thicker on larger screens.
+void slash(cOsd* osd, const Rect& r, tColor colour) {
+  const int length = std::min(r.width, r.height) - 2;
+  const int width = std::max(1, r.height / 14);
+  for (int i = 0; i < length; i++)
+    fill(osd, {r.x + 1 + i, r.bottom() - 1 - i - (width - 1), width, width}, colour);
+}
+
 }  // namespace
 
 Painter::Painter()
@@ -64,6 +72,9 @@ Painter::Painter()
       cell_font_height(0),
       help_font(NULL),
       help_font_wanted(0),
+      help_font_height(0),
+      fitting_font(NULL),
+      fitting_font_height(0),
       small_digit_font(NULL),
       small_digit_font_height(0),
       digits_font(NULL),
@@ -76,6 +87,7 @@ Painter::~Painter() {
   delete count_font;
   delete digits_font;
   delete small_digit_font;
+  delete fitting_font;
   delete help_font;
   delete cell_font;
 }
@@ -113,11 +125,11 @@ const cFont* Painter::digit_font(const Layout& layout, const Style& style) {
 const cFont* Painter::line_font(const Layout& layout, const Style& style, const char* const* labels,
                                 const char* ok_label) {
   const int wanted = layout.help.height * style.line_text_percent / 100;
-  std::string texts = std::string(ok_label) + '\n';
-  for (int k = 0; k < KEY_COLOURS; k++) texts += std::string(labels[k]) + '\n';
-  if (help_font && wanted == help_font_wanted && texts == help_font_labels) return help_font;
+  std::string joined = std::string(ok_label) + '\n';
+  for (int k = 0; k < KEY_COLOURS; k++) joined += std::string(labels[k]) + '\n';
+  if (help_font && wanted == help_font_wanted && joined == help_font_labels) return help_font;
   help_font_wanted = wanted;
-  help_font_labels = texts;
+  help_font_labels = joined;
   int height = wanted;
   for (int attempt = 0; attempt < 2; attempt++) {
     texts.clear();
@@ -131,7 +143,28 @@ const cFont* Painter::line_font(const Layout& layout, const Style& style, const 
     if (widest <= room || height <= 1) break;
     height = std::max(1, height * room / widest);
   }
+  help_font_height = height;
   return help_font;
+}
+
+// The status line's text in the lines' font, or smaller where it would not
+// fit: a hint's text, or a long translation.
+const cFont* Painter::status_font(const Layout& layout, const cFont* line, const char* text) {
+  const int room = layout.status.width - 2 * layout.frame_inside;
+  if (line->Width(text) <= room) return line;
+  int height = help_font_height;
+  const cFont* font = line;
+  for (int attempt = 0; attempt < 2 && font->Width(text) > room && height > 1; attempt++) {
+    height = std::max(1, height * room / font->Width(text));
+    if (!fitting_font || height != fitting_font_height) {
+      texts.clear();
+      delete fitting_font;
+      fitting_font = cFont::CreateFont(Setup.FontOsd, height);
+      fitting_font_height = height;
+    }
+    font = fitting_font;
+  }
+  return font;
 }
 
 // A font for the small digits: 80 % of their place's height.
@@ -147,18 +180,31 @@ const cFont* Painter::small_font(const Layout& layout) {
 }
 
 // Notes, or the possible numbers in a colour of their own; the highlighted
-// number's digit in the highlight colour.
+// number's digit in the highlight colour. A hint's digits take the cell's
+// digit colour; one it removes is drawn in its own colour and crossed out by
+// a slash from the bottom left to the top right of its place: a line one
+// pixel wide at 720 x 576 that crosses every digit's strokes at a slant, so
+// that the digit stays legible (a bar across the middle would merge with the
+// bars of 4, 7 and 8) and the removal shows without the colour.
 void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& style,
-                                const BoardState& state, int pos, tColor front, tColor background) {
+                                const BoardState& state, int pos, CellState cell_state,
+                                tColor front, tColor background) {
   const cFont* font = small_font(layout);
   const unsigned mask = state.small_digits[pos];
-  const uint32_t plain = state.possible_digits[pos] ? style.possible_digit : style.note_digit;
+  const bool hinted = state.hinted[pos];
+  const uint32_t plain = hinted                       ? style.digit[cell_state]
+                         : state.possible_digits[pos] ? style.possible_digit
+                                                      : style.note_digit;
   for (int n = 1; n <= 9; n++) {
     if (!(mask & (1u << n))) continue;
     const Rect r = layout.small_digit(pos, n);
     const char text[2] = {char('0' + n), 0};
-    const uint32_t colour = note_highlighted(state, n) ? style.highlight_digit : plain;
+    const bool removed = state.removed_digits[pos] & (1u << n);
+    const uint32_t colour = removed                                 ? style.removed_digit
+                            : !hinted && note_highlighted(state, n) ? style.highlight_digit
+                                                                    : plain;
     texts.draw(osd, r.x, r.y, text, front | colour, background, font, r.width, r.height, taCenter);
+    if (removed) slash(osd, r, front | colour);
   }
 }
 
@@ -199,7 +245,7 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
     }
     // Small digits (notes, or the possible numbers as digits) win over the pattern.
     if (state.small_digits[p]) {
-      draw_small_digits(osd, layout, style, state, p, front, cell);
+      draw_small_digits(osd, layout, style, state, p, cell_state_now, front, cell);
       continue;
     }
     if (state.show_possibles_pattern) {
@@ -252,8 +298,8 @@ void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style,
   const Rect& s = layout.status;
   clear_area(osd, 2, s, clrTransparent);
   if (!state.status.empty())
-    texts.draw(osd, s.x, s.y, state.status.c_str(), text, background, font, s.width, s.height,
-               taCenter);
+    texts.draw(osd, s.x, s.y, state.status.c_str(), text, background,
+               status_font(layout, font, state.status.c_str()), s.width, s.height, taCenter);
   draw_digits_left(osd, layout, style, state.digits_left);
 }
 

@@ -36,9 +36,11 @@ class Painter {
   const cFont* digit_font(const Layout& layout, const Style& style);
   const cFont* line_font(const Layout& layout, const Style& style, const char* const* labels,
                          const char* ok_label);
+  const cFont* status_font(const Layout& layout, const cFont* line, const char* text);
   const cFont* small_font(const Layout& layout);
   void draw_small_digits(cOsd* osd, const Layout& layout, const Style& style,
-                         const BoardState& state, int pos, tColor front, tColor background);
+                         const BoardState& state, int pos, CellState cell_state, tColor front,
+                         tColor background);
   void draw_lines(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state);
   void digits_fonts(const Layout& layout, const Style& style);
   void draw_digits_left(cOsd* osd, const Layout& layout, const Style& style,
@@ -49,6 +51,9 @@ class Painter {
   cFont* help_font;
   int help_font_wanted;  // the height asked for, before the labels made it smaller
   std::string help_font_labels;
+  int help_font_height;  // the height it was made at
+  cFont* fitting_font;   // the status line's, where the lines' is too wide
+  int fitting_font_height;
   cFont* small_digit_font;
   int small_digit_font_height;
   cFont* digits_font;  // the numbers still to place

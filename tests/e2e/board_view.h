@@ -30,7 +30,8 @@ constexpr uint32_t DIGIT = 0xFCFCFC;
 constexpr uint32_t ODD = 0xFCC024;
 constexpr uint32_t EVEN = 0xFF8C00;
 constexpr uint32_t CURSOR = 0x0000FC;
-constexpr uint32_t HINT = 0xFCFC64;
+constexpr uint32_t HINT = 0xFCFC64;         // what a hint rests on
+constexpr uint32_t HINT_CHANGE = 0xFCB4B4;  // what it changes
 }  // namespace Rgb
 
 // The message box over the board's top: opaque, framed in red.

@@ -162,7 +162,21 @@ size_t digit_pixels(const Screenshot& s, int pos, uint32_t digit_rgb) {
   return std::count(cell.begin(), cell.end(), HALF | digit_rgb);
 }
 
-bool hinted(const Screenshot& s, int pos) { return cell_colour(s, pos) == (HALF | Rgb::HINT); }
+bool hinted(const Screenshot& s, int pos) {
+  return cell_colour(s, pos) == (HALF | Rgb::HINT) ||
+         cell_colour(s, pos) == (HALF | Rgb::HINT_CHANGE);
+}
+
+// Ink of the colour in the cell outside the top-left ninth, where the small 1 goes.
+size_t pixels_beside_small_one(const Screenshot& s, int pos, uint32_t rgb) {
+  const std::vector<uint32_t> cell = s.cell(pos);
+  size_t count = 0;
+  for (int y = 0; y < CELL_SIZE; y++)
+    for (int x = 0; x < CELL_SIZE; x++)
+      count +=
+          (x >= CELL_SIZE / 3 || y >= CELL_SIZE / 3) && cell[y * CELL_SIZE + x] == (HALF | rgb);
+  return count;
+}
 
 // The cells showing the hint colour.
 std::vector<int> hinted_cells(const Screenshot& s) {
@@ -186,7 +200,8 @@ TEST(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
       vdr, [](const Screenshot& s) { return hinted(s, 0); }, "cell 0 shown");
   vdr.snapshot("hint-shown");
   EXPECT_EQ(hinted_cells(shown), std::vector<int>{0});
-  EXPECT_EQ(digit_pixels(shown, 0, Rgb::BLACK), 0u) << "nothing placed yet";
+  EXPECT_GT(digit_pixels(shown, 0, Rgb::BLACK), 0u) << "the small 1";
+  EXPECT_EQ(pixels_beside_small_one(shown, 0, Rgb::BLACK), 0u) << "nothing placed yet";
   EXPECT_EQ(cursor_pos(shown), 40);
   vdr.keys({"Next"});
   Screenshot placed = wait_screen(
@@ -295,7 +310,8 @@ int modern_givens(const Screenshot& s) {
 }
 
 bool modern_hinted(const Screenshot& s, int pos) {
-  return modern_cell(s, pos) == (HALF | MODERN_STYLE.cell[CELL_HINT]);
+  return modern_cell(s, pos) == (HALF | MODERN_STYLE.cell[CELL_HINT]) ||
+         modern_cell(s, pos) == (HALF | MODERN_STYLE.cell[CELL_HINT_CHANGE]);
 }
 
 // Blue > "Load a puzzle" > the list's line at index, in the modern look.
@@ -362,6 +378,158 @@ TEST(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
       "a hard puzzle made in the background");
   EXPECT_FALSE(status_line(hard).same_after_time(easy, time_width));
 }
+
+// ---- what a shown hint draws, in both looks ----
+
+// With every note filled in, the first step is a naked pair 4 5 in column 1
+// (rows 5 and 6), which takes 4 out of rows 1, 2 and 9 of the column.
+const char* const PAIR_GIVENS =
+    "000300500050010030007004001200000400060090000001006002800700200090080050005009007";
+const char* const PAIR_NUMBERS =
+    "000300500050010730307004001209000400060090000001006002800700200790080050005009007";
+
+Grid grid_of(const char* digits) {
+  Grid grid{};
+  for (int pos = 0; pos < 81; pos++) grid[pos] = digits[pos] - '0';
+  return grid;
+}
+
+int count_of_numbers(const Grid& grid) {
+  return int(std::count_if(grid.begin(), grid.end(), [](int n) { return n != 0; }));
+}
+
+struct HintLook {
+  const char* name;
+  int look;
+};
+
+void PrintTo(const HintLook& c, std::ostream* os) { *os << c.name; }
+
+class HintLooks : public ::testing::TestWithParam<HintLook> {};
+
+std::vector<int> cells_in(const Screenshot& s, const Style& style, CellState state) {
+  std::vector<int> cells;
+  for (int pos = 0; pos < 81; pos++)
+    if (cell_colour(s, pos) == (HALF | style.cell[state])) cells.push_back(pos);
+  return cells;
+}
+
+size_t ink(const Screenshot& s, const Rect& r, uint32_t argb) {
+  size_t count = 0;
+  for (int y = r.y; y <= r.bottom(); y++)
+    for (int x = r.x; x <= r.right(); x++) count += s.at(x, y) == argb;
+  return count;
+}
+
+// A slash across the place of a small digit, from its bottom left to its
+// top right: the colour on three quarters of that diagonal at least.
+bool struck(const Screenshot& s, const Rect& r, uint32_t argb) {
+  const int length = std::min(r.width, r.height) - 2;
+  int on = 0;
+  for (int i = 0; i < length; i++) on += s.at(r.x + 1 + i, r.bottom() - 1 - i) == argb;
+  return on * 4 >= length * 3;
+}
+
+// The hint's cells in their two colours; in them only the step's small
+// digits, those it removes struck through, the cell's other notes left
+// out; the number a hint placed drawn as certain.
+TEST_P(HintLooks, RestingAndChangedCellsTheStepsDigitsAndWhatItRemoves) {
+  if (skip()) GTEST_SKIP();
+  const Style& style = style_of(GetParam().look);
+  const Layout layout = make_layout(
+      {720, 576, {720 * 8 / 100, 576 * 8 / 100, 720 * 87 / 100, 576 * 84 / 100}}, style.extras);
+  const uint32_t front = style.opaque_digits ? 0xFF000000 : HALF;
+  const uint32_t resting_digit = front | style.digit[CELL_HINT];
+  const uint32_t changed_digit = front | style.digit[CELL_HINT_CHANGE];
+  const uint32_t removed_digit = front | style.removed_digit;
+  const Grid pair_givens = grid_of(PAIR_GIVENS);
+  const Grid pair_numbers = grid_of(PAIR_NUMBERS);
+  std::vector<int> first_row_and_below;
+  for (int pos = 0; pos <= 9; pos++) first_row_and_below.push_back(pos);
+  VdrOptions options = with_list({puzzle_text(pair_givens, pair_numbers, Grid{}),
+                                  numbers_text(open_cells(first_row_and_below))});
+  options.setup = {"zifora.Look = " + std::to_string(GetParam().look)};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  vdr.command("PLUG zifora MAIN");
+  wait_screen(
+      vdr, [&](const Screenshot& s) { return !cells_in(s, style, CELL_GIVEN).empty(); },
+      "a puzzle made in the background");
+  load_line(vdr, 0, [&](const Screenshot& s) {
+    return int(cells_in(s, style, CELL_GIVEN).size()) == count_of_numbers(pair_givens);
+  });
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Fill in all notes"); }, "commands");
+  vdr.choose("Fill in all notes");
+  wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        return ink(s, layout.small_digit(36, 4), front | style.note_digit) > 0;
+      },
+      "the notes");
+  vdr.keys({"Next"});
+  const std::vector<int> resting = {36, 45}, changed = {0, 9, 72};
+  const Screenshot pair = wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        return cells_in(s, style, CELL_HINT) == resting &&
+               cells_in(s, style, CELL_HINT_CHANGE) == changed;
+      },
+      "the naked pair");
+  vdr.snapshot("naked-pair");
+  for (int pos : resting)
+    for (int n = 1; n <= 9; n++) {
+      SCOPED_TRACE("cell " + std::to_string(pos) + " digit " + std::to_string(n));
+      EXPECT_EQ(ink(pair, layout.small_digit(pos, n), resting_digit) > 0, n == 4 || n == 5);
+    }
+  for (int pos : changed)
+    for (int n = 1; n <= 9; n++) {
+      SCOPED_TRACE("cell " + std::to_string(pos) + " digit " + std::to_string(n));
+      const Rect place = layout.small_digit(pos, n);
+      EXPECT_EQ(struck(pair, place, removed_digit), n == 4);
+      EXPECT_EQ(ink(pair, place, changed_digit), 0u) << "only what the step removes";
+    }
+  vdr.keys({"Next"});
+  wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        return cells_in(s, style, CELL_HINT).empty() &&
+               cells_in(s, style, CELL_HINT_CHANGE).empty();
+      },
+      "the pair applied");
+
+  load_line(vdr, 1,
+            [&](const Screenshot& s) { return cells_in(s, style, CELL_GIVEN).size() == 71; });
+  vdr.keys({"Next"});
+  const Screenshot single = wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        return cells_in(s, style, CELL_HINT_CHANGE) == std::vector<int>{0};
+      },
+      "the hidden single");
+  vdr.snapshot("hidden-single");
+  EXPECT_TRUE(cells_in(single, style, CELL_HINT).empty());
+  EXPECT_GT(ink(single, layout.small_digit(0, 1), changed_digit), 0u) << "the small 1";
+  // Its peers allow 1 or 4 there: the hint's 1 is certain, a 4 typed there is not.
+  vdr.keys({"Next"});
+  const Screenshot placed = wait_screen(
+      vdr, [&](const Screenshot& s) { return cells_in(s, style, CELL_HINT_CHANGE).empty(); },
+      "the single placed");
+  EXPECT_EQ(cell_colour(placed, 0), HALF | style.cell[CELL_PLAIN]);
+  EXPECT_GT(ink(placed, layout.cells[0], front | style.digit[CELL_PLAIN]), 20u) << "the number 1";
+  vdr.keys({"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left", "4"});
+  wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        return cells_in(s, style, CELL_AMBIGUOUS) == std::vector<int>{0};
+      },
+      "a typed 4 marked ambiguous");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hint, HintLooks,
+                         ::testing::Values(HintLook{"Classic", LOOK_CLASSIC},
+                                           HintLook{"Modern", LOOK_MODERN}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ZiforaPlugin::E2E

@@ -88,9 +88,10 @@ struct Screen {
 };
 
 // A cell as two characters: its number or '.', then its colour: '.' plain,
-// g given, m marked, e error, a ambiguous, h highlighted, # shown by a hint.
+// g given, m marked, e error, a ambiguous, h highlighted, # what a hint rests
+// on, * what it changes.
 std::string cell_text(const BoardState& state, unsigned pos) {
-  static const char COLOURS[CELL_STATES + 1] = ".gmeah#";
+  static const char COLOURS[CELL_STATES + 1] = ".gmeah#*";
   const unsigned number = state.cells[pos].number;
   return std::string(1, number ? char('0' + number) : '.') + COLOURS[cell_state(state, pos)];
 }
@@ -162,10 +163,14 @@ const PlayCase PLAY_CASES[] = {
     {"redo does it again", "1>2 uu r", 1, "1a .. .. .. .. .. .. .. ..", nullptr, nullptr},
     {"a change after undo drops the redo", "1>2 uu < 4 r", 0, "4a .. .. .e .. .. .. .. ..", nullptr,
      nullptr},
-    {"the hint's first press shows the step", "h", 0, ".# .. .. .. .. .. .. .. ..", nullptr,
-     "0:00 · Hidden single in box 1"},
-    {"the hint's second press applies it", "hh", 0, "1a .. .. .. .. .. .. .. ..", nullptr,
+    {"the hint's first press shows the step", "h", 0, ".* .. .. .. .. .. .. .. ..", "1",
+     "0:00 · Hidden single in box 1: 1 in row 1, column 1"},
+    {"the hint's second press applies it, certain", "hh", 0, "1. .. .. .. .. .. .. .. ..", nullptr,
      "0:00 · Difficulty: easy"},
+    {"the hint's number typed again is certain", "hh u 1", 0, "1. .. .. .. .. .. .. .. ..", nullptr,
+     nullptr},
+    {"another number where the hint placed one is not", "hh 4", 0, "4a .. .. .e .. .. .. .. ..",
+     nullptr, nullptr},
     {"a change in between ends the hint", "h > 3 <", 0, nullptr, nullptr,
      "0:00 · Difficulty: easy"},
     {"the wrong-number hint moves the cursor", "4 >>> h", 0, "4# .. .. .e .. .. .. .. ..", nullptr,
@@ -440,7 +445,7 @@ const CommandCase COMMAND_CASES[] = {
     {"fill in all notes", "", GameCommand::FILL_NOTES, EMPTY_ROW, "14"},
     {"clear all notes", "i 12", GameCommand::CLEAR_NOTES, EMPTY_ROW, ""},
     {"reset keeps marks", "1G > 2", GameCommand::RESET, ".m .. .. .. .. .. .. .. ..", nullptr},
-    {"hint: the first press", "", GameCommand::HINT, ".# .. .. .. .. .. .. .. ..", nullptr},
+    {"hint: the first press", "", GameCommand::HINT, ".* .. .. .. .. .. .. .. ..", nullptr},
     {"notes mode", "", GameCommand::NOTES_MODE, EMPTY_ROW, nullptr},
 };
 
@@ -478,6 +483,16 @@ TEST(BoardController, ResetClearsMarksWhenSetUpSo) {
   screen.press("1G");
   screen.controller.command(GameCommand::RESET, 0);
   EXPECT_EQ(row_text(screen.paint()), EMPTY_ROW);
+}
+
+// What hints placed is forgotten with the puzzle.
+TEST(BoardController, ANewGameForgetsTheHintsNumbers) {
+  Screen screen(FIRST_ROW_OPEN);
+  screen.press("hh");
+  EXPECT_EQ(screen.play.hint_numbers[0], 1);
+  screen.play.new_game();
+  EXPECT_EQ(screen.play.hint_numbers[0], 0);
+  EXPECT_EQ(row_text(screen.paint()), "1a .. .. .. .. .. .. .. ..");
 }
 
 TEST(BoardController, NoHintCommandWhileANewPuzzleIsMade) {

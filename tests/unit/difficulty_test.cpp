@@ -28,12 +28,14 @@ Zifora::Puzzle board(const std::set<int>& open,
   return puzzle;
 }
 
-std::set<int> cells_of(const BoardHint& hint) {
+std::set<int> cells_of(const std::bitset<81>& set) {
   std::set<int> cells;
   for (int p = 0; p < 81; p++)
-    if (hint.cells[p]) cells.insert(p);
+    if (set[p]) cells.insert(p);
   return cells;
 }
+
+const char* untranslated(const char* phrase) { return phrase; }
 
 std::set<int> row_and_column_0() {
   std::set<int> open;
@@ -45,9 +47,8 @@ struct HintCase {
   const char* name;
   Zifora::Puzzle puzzle;
   BoardHint::Kind kind;
-  const char* phrase;
-  int first, second;
-  std::set<int> cells;
+  const char* text;
+  std::set<int> resting, changed;
 };
 
 TEST(BoardHint, WhatTheFirstPressFinds) {
@@ -59,44 +60,44 @@ TEST(BoardHint, WhatTheFirstPressFinds) {
       {"RegionsSinglesComeFirst",
        board({0, 40}),
        BoardHint::STEP,
-       "Hidden single in box %d",
-       1,
-       0,
+       "Hidden single in box 1: 1 in row 1, column 1",
+       {},
        {0}},
-      {"TheLastCellOfTheBox", board({40}), BoardHint::STEP, "Hidden single in box %d", 5, 0, {40}},
+      {"TheLastCellOfTheBox",
+       board({40}),
+       BoardHint::STEP,
+       "Hidden single in box 5: 9 in row 5, column 5",
+       {},
+       {40}},
       {"AWrongNumberBreakingNoRule",
        board(row_and_column_0(), {{0, wrong}}),
        BoardHint::WRONG_NUMBER,
-       "Wrong number in row %d, column %d",
-       1,
-       1,
-       {0}},
+       "Wrong number in row 1, column 1",
+       {0},
+       {}},
       {"AWrongNumberBeforeAnyStep",
        board({0, 40}, {{40, solution(40) % 9 + 1}}),
        BoardHint::WRONG_NUMBER,
-       "Wrong number in row %d, column %d",
-       5,
-       5,
-       {40}},
+       "Wrong number in row 5, column 5",
+       {40},
+       {}},
       {"NoSingleSolution",
        Zifora::Puzzle(nullptr),
        BoardHint::NO_STEP,
        "No logical step found",
-       0,
-       0,
+       {},
        {}},
-      {"Solved", board({}), BoardHint::NONE, nullptr, 0, 0, {}},
+      {"Solved", board({}), BoardHint::NONE, "", {}, {}},
   };
   for (const HintCase& c : cases) {
     SCOPED_TRACE(c.name);
     const BoardHint hint = find_board_hint(c.puzzle, nullptr);
     EXPECT_EQ(hint.kind, c.kind);
-    EXPECT_STREQ(hint.phrase, c.phrase);
-    EXPECT_EQ(hint.first, c.first);
-    EXPECT_EQ(hint.second, c.second);
-    EXPECT_EQ(cells_of(hint), c.cells);
+    EXPECT_EQ(hint_text(hint.text, untranslated), c.text);
+    EXPECT_EQ(cells_of(hint.resting), c.resting);
+    EXPECT_EQ(cells_of(hint.changed), c.changed);
     if (c.kind == BoardHint::WRONG_NUMBER) {
-      EXPECT_EQ(hint.wrong_cell, *c.cells.begin());
+      EXPECT_EQ(hint.wrong_cell, *c.resting.begin());
     }
   }
 }
@@ -133,7 +134,7 @@ TEST(BoardHint, RemovalsComeOffTheNotesTheyAreIn) {
 // first places a number of the solution; beyond singles they name the
 // hardest technique they used.
 TEST(BoardHint, HintsSolvePuzzlesOfEveryDifficulty) {
-  std::set<std::string> phrases;
+  std::set<std::string> beyond_singles;
   for (int difficulty = 1; difficulty < DIFFICULTIES; difficulty++) {
     SCOPED_TRACE(DIFFICULTY_NAMES[difficulty]);
     Zifora::Numbers givens;
@@ -150,14 +151,16 @@ TEST(BoardHint, HintsSolvePuzzlesOfEveryDifficulty) {
     while (!puzzle.solved() && presses < 81) {
       const BoardHint hint = find_board_hint(puzzle, nullptr);
       ASSERT_EQ(hint.kind, BoardHint::STEP);
-      ASSERT_NE(hint.phrase, nullptr);
-      phrases.insert(hint.phrase);
+      const std::string text = hint_text(hint.text, untranslated);
+      if (text.rfind("Hidden single", 0) != 0 && text.rfind("Naked single", 0) != 0)
+        beyond_singles.insert(text);
       int placed = 0;
       for (int i = 0; i < hint.action_count; i++) {
         const HintAction& a = hint.actions[i];
         if (!a.place) continue;
         ++placed;
-        EXPECT_TRUE(hint.cells[a.cell]) << "the placed cell is shown";
+        EXPECT_TRUE(hint.changed[a.cell]) << "the placed cell is shown";
+        EXPECT_TRUE(hint.digits[a.cell] >> a.digit & 1) << "with its digit";
         EXPECT_EQ(a.digit, count.solution[a.cell]) << "cell " << int(a.cell);
       }
       ASSERT_GT(placed, 0);
@@ -167,11 +170,7 @@ TEST(BoardHint, HintsSolvePuzzlesOfEveryDifficulty) {
     EXPECT_TRUE(puzzle.solved());
     EXPECT_EQ(rated_difficulty(Zifora::Puzzle(givens.get_dump())), difficulty);
   }
-  EXPECT_TRUE(phrases.count("Hidden single in box %d"));
-  for (const char* single : {"Hidden single in box %d", "Hidden single in row %d",
-                             "Hidden single in column %d", "Naked single in row %d, column %d"})
-    phrases.erase(single);
-  EXPECT_FALSE(phrases.empty()) << "no technique beyond singles named";
+  EXPECT_FALSE(beyond_singles.empty()) << "no technique beyond singles named";
 }
 
 // With every note filled in, each hint is one step of the ladder: it places

@@ -19,7 +19,7 @@ TEST(Contrast, WcagFigures) {
 }
 
 const char* const STATE_NAMES[CELL_STATES] = {"plain",     "given",     "marked", "error",
-                                              "ambiguous", "highlight", "hint"};
+                                              "ambiguous", "highlight", "hint",   "hint change"};
 
 TEST(ModernStyle, EveryDigitAtLeast4_5To1OnItsCell) {
   for (int s = 0; s < CELL_STATES; s++)
@@ -89,6 +89,25 @@ TEST(ModernStyle, CellStatesTellApart) {
     for (int b = a + 1; b < CELL_STATES; b++)
       EXPECT_NE(MODERN_STYLE.cell[a], MODERN_STYLE.cell[b])
           << STATE_NAMES[a] << " " << STATE_NAMES[b];
+}
+
+// A hint's two looks: the cells it rests on and those it changes, each
+// unlike every other state; its digits, and the struck ones it removes
+// (only in cells it changes), legible on them in both looks.
+TEST(Style, HintCellsTellApartWithLegibleDigits) {
+  for (const Style* style : {&CLASSIC_STYLE, &MODERN_STYLE}) {
+    SCOPED_TRACE(style == &CLASSIC_STYLE ? "classic" : "modern");
+    for (int hint : {CELL_HINT, CELL_HINT_CHANGE}) {
+      EXPECT_GE(contrast_ratio(style->digit[hint], style->cell[hint]), 4.5) << STATE_NAMES[hint];
+      for (int other = 0; other < CELL_STATES; other++)
+        if (other != hint) {
+          EXPECT_NE(style->cell[hint], style->cell[other])
+              << STATE_NAMES[hint] << " " << STATE_NAMES[other];
+        }
+    }
+    EXPECT_GE(contrast_ratio(style->removed_digit, style->cell[CELL_HINT_CHANGE]), 4.5);
+    EXPECT_NE(style->removed_digit, style->digit[CELL_HINT_CHANGE]);
+  }
 }
 
 TEST(Style, LookValues) {
