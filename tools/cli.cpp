@@ -15,6 +15,7 @@
 
 #include "banded.h"
 #include "counter.h"
+#include "daily_command.h"
 #include "generator.h"
 #include "import.h"
 #include "lines.h"
@@ -36,6 +37,7 @@ const char USAGE[] =
     "       zifora rate [--stats] [FILE]\n"
     "       zifora steps [--stats] [FILE]\n"
     "       zifora import --list FILE INPUT...   (zifora import --help)\n"
+    "       zifora daily [--format line|text|grid] [YYYY-MM-DD]\n"
     "Puzzles are read one a line from FILE or standard input: 81 cells (digits,\n"
     "'.', '0' or '_' for empty) or the puzzle text form. Blank lines and lines\n"
     "starting with '#' are skipped; text after a blank, tab or comma that follows\n"
@@ -403,6 +405,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     return 0;
   }
   if (!args.empty() && args[0] == "import") return run_import(args, in, out, err);
+  if (!args.empty() && args[0] == "daily") return run_daily(args, out, err);
   Options options;
   std::string error;
   if (!parse_options(args, options, error)) {
