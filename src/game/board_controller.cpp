@@ -24,14 +24,6 @@ std::string formatted(const char* format, ...) {
   return text;
 }
 
-// The givens as 81 digits, 0 where none.
-std::string givens_of(const Zifora::Puzzle& puzzle) {
-  std::string givens(Zifora::SDIM, '0');
-  for (unsigned p = 0; p < Zifora::SDIM; ++p)
-    if (puzzle.given(p)) givens[p] = char('0' + puzzle.get(p));
-  return givens;
-}
-
 std::string play_time_text(const Zifora::PlayTime& time, uint64_t now) {
   char text[Zifora::PLAY_TIME_TEXT];
   Zifora::format_play_time(time.seconds(now), text);
@@ -40,10 +32,22 @@ std::string play_time_text(const Zifora::PlayTime& time, uint64_t now) {
 
 }  // namespace
 
+std::string stats_givens(const Zifora::Puzzle& puzzle) {
+  std::string givens(Zifora::SDIM, '0');
+  for (unsigned p = 0; p < Zifora::SDIM; ++p)
+    if (puzzle.given(p)) givens[p] = char('0' + puzzle.get(p));
+  return givens;
+}
+
 void count_new_game(Zifora::Statistics& stats, const Zifora::Puzzle& puzzle, bool daily) {
+  // An empty board waiting for its puzzle is no game.
+  if (stats_givens(puzzle) == std::string(Zifora::SDIM, '0')) {
+    stats.new_game("", Zifora::StatsLine::NONE);
+    return;
+  }
   const Zifora::StatsLine line =
       daily ? Zifora::StatsLine::DAILY : Zifora::stats_line_of(rated_difficulty(puzzle));
-  stats.new_game(givens_of(puzzle), line);
+  stats.new_game(stats_givens(puzzle), line);
 }
 
 BoardController::BoardController(PlayState& play, const SetupData& setup, Translate translate,
@@ -228,7 +232,7 @@ void BoardController::track_time(bool board_shown, uint64_t now) {
 }
 
 int BoardController::puzzle_difficulty() {
-  const std::string givens = givens_of(play.puzzle);
+  const std::string givens = stats_givens(play.puzzle);
   if (givens != rated_givens) {
     rated_givens = givens;
     rated = rated_difficulty(play.puzzle);
@@ -280,7 +284,7 @@ BoardState BoardController::state(uint64_t now) {
 
 bool BoardController::daily_puzzle() {
   return stats.stats && stats.stats->game_line() == Zifora::StatsLine::DAILY &&
-         stats.stats->playing(givens_of(play.puzzle));
+         stats.stats->playing(stats_givens(play.puzzle));
 }
 
 void BoardController::painted() {

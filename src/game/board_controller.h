@@ -66,6 +66,9 @@ struct StatsLink {
   std::function<int32_t()> today;
 };
 
+// The puzzle's givens as the statistics name a game: 81 digits, 0 where none.
+std::string stats_givens(const Zifora::Puzzle& puzzle);
+
 // The statistics count the puzzle as a new game: on the line of its band as
 // the status line names it, or on today's puzzle's line.
 void count_new_game(Zifora::Statistics& stats, const Zifora::Puzzle& puzzle, bool daily);

@@ -43,6 +43,8 @@ CommandMenu::CommandMenu(bool notes_mode) : cOsdMenu(trVDR("Commands")), command
   for (const Entry& entry : ENTRIES) Add(new CommandItem(hk(tr(entry.phrase)), entry.command));
   const char* mode = notes_mode ? tr("Notes mode off") : tr("Notes mode on");
   Add(new CommandItem(hk(mode), Command::NOTES_MODE));
+  Add(new CommandItem(hk(tr("Today's puzzle")), Command::DAILY));
+  Add(new CommandItem(hk(tr("Statistics")), Command::STATISTICS));
 }
 
 CommandMenu::~CommandMenu() {}

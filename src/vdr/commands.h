@@ -1,6 +1,6 @@
 // The command menu of the game screen: the six first entries, then
-// undo, redo, the notes commands, the hint and notes mode; each names a
-// command.
+// undo, redo, the notes commands, the hint and notes mode, then today's
+// puzzle and the statistics; each names a command.
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H
 
@@ -23,6 +23,8 @@ enum class Command {
   CLEAR_NOTES,
   HINT,
   NOTES_MODE,  // switches notes mode on or off
+  DAILY,       // today's puzzle
+  STATISTICS,
 };
 
 class CommandItem : public cOsdItem {

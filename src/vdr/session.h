@@ -5,12 +5,16 @@
 
 #include "host.h"
 #include "playstate.h"
+#include "statistics.h"
 
 namespace ZiforaPlugin {
 
 struct Session : PlayState {
   // Where the game is kept across restarts; empty: nowhere.
   cString game_file;
+  // The player's statistics and where they are kept; empty: nowhere.
+  Zifora::Statistics stats;
+  cString stats_file;
   // SVDRP commands run in their own thread: they and the game screen's key
   // handling hold this while they touch the session.
   cMutex mutex;
