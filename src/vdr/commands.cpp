@@ -35,6 +35,8 @@ const Entry ENTRIES[] = {
     {trNOOP("Fill in all notes"), Command::FILL_NOTES},
     {trNOOP("Clear all notes"), Command::CLEAR_NOTES},
     {trNOOP("Hint"), Command::HINT},
+    {trNOOP("Today's puzzle"), Command::DAILY},
+    {trNOOP("Statistics"), Command::STATISTICS},
 };
 }  // namespace
 
@@ -43,8 +45,6 @@ CommandMenu::CommandMenu(bool notes_mode) : cOsdMenu(trVDR("Commands")), command
   for (const Entry& entry : ENTRIES) Add(new CommandItem(hk(tr(entry.phrase)), entry.command));
   const char* mode = notes_mode ? tr("Notes mode off") : tr("Notes mode on");
   Add(new CommandItem(hk(mode), Command::NOTES_MODE));
-  Add(new CommandItem(hk(tr("Today's puzzle")), Command::DAILY));
-  Add(new CommandItem(hk(tr("Statistics")), Command::STATISTICS));
 }
 
 CommandMenu::~CommandMenu() {}

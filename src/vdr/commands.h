@@ -1,6 +1,6 @@
 // The command menu of the game screen: the six first entries, then
-// undo, redo, the notes commands, the hint and notes mode, then today's
-// puzzle and the statistics; each names a command.
+// undo, redo, the notes commands, the hint, today's puzzle, the statistics
+// and notes mode; each names a command.
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H
 
@@ -22,9 +22,9 @@ enum class Command {
   FILL_NOTES,
   CLEAR_NOTES,
   HINT,
-  NOTES_MODE,  // switches notes mode on or off
-  DAILY,       // today's puzzle
+  DAILY,  // today's puzzle
   STATISTICS,
+  NOTES_MODE,  // switches notes mode on or off
 };
 
 class CommandItem : public cOsdItem {
