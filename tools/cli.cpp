@@ -16,6 +16,7 @@
 #include "banded.h"
 #include "board.h"
 #include "counter.h"
+#include "daily_command.h"
 #include "generator.h"
 #include "import.h"
 #include "lines.h"
@@ -344,6 +345,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     return 0;
   }
   if (!args.empty() && args[0] == "import") return run_import(args, in, out, err);
+  if (!args.empty() && args[0] == "daily") return run_daily(args, out, err);
   Options options;
   std::string error;
   if (!parse_options(args, options, error)) {

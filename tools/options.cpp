@@ -115,6 +115,7 @@ std::string whole_usage() {
     text += (text.empty() ? "usage: " : "       ") + std::string(command.synopsis);
   return text +
          "       zifora import --list FILE INPUT...   (zifora import --help)\n"
+         "       zifora daily [--format line|text|grid] [YYYY-MM-DD]\n"
          "       zifora --version | --help | COMMAND --help\n" INPUT_TEXT
          "the puzzle is ignored (board prints it). count stops at 1000 solutions\n"
          "unless --limit says. rate prints BAND SCORE TECHNIQUE for each puzzle,\n"

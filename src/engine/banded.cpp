@@ -145,14 +145,16 @@ unsigned band_givens(Band band, bool) {
 }
 
 bool generate_in_band(Band band, unsigned givens, bool symmetric, uint64_t seed,
-                      const std::atomic<bool>* abandon, Numbers& out, double seconds) {
+                      const std::atomic<bool>* abandon, Numbers& out, double seconds,
+                      unsigned long attempts) {
   if (!givens) givens = band_givens(band, symmetric);
   if (givens > CELLS) return false;
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   Search search(band, givens, symmetric, seed);
   uint8_t cells[CELLS];
-  for (;;) {
+  for (unsigned long attempt = 0;; ++attempt) {
+    if (attempts && attempt == attempts) return false;
     if (abandon && abandon->load(std::memory_order_relaxed)) return false;
     if (seconds > 0 && std::chrono::duration<double>(Clock::now() - start).count() > seconds)
       return false;

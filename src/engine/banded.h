@@ -18,10 +18,12 @@ unsigned band_givens(Band band, bool symmetric);
 // A puzzle of the band with exactly givens givens (0: band_givens) into out,
 // the givens as numbers and 0 elsewhere; with symmetric, the givens are
 // symmetric about the centre. The same arguments give the same puzzle.
-// False when abandon (if not null) becomes true or after seconds (0: no
-// limit); out is then unchanged.
+// False when abandon (if not null) becomes true, after seconds or after
+// attempts attempts (0: no limit); out is then unchanged. A budget of
+// attempts ends at the same point on every machine.
 bool generate_in_band(Band band, unsigned givens, bool symmetric, uint64_t seed,
-                      const std::atomic<bool>* abandon, Numbers& out, double seconds = 0);
+                      const std::atomic<bool>* abandon, Numbers& out, double seconds = 0,
+                      unsigned long attempts = 0);
 
 }  // namespace Zifora
 

@@ -32,6 +32,24 @@ std::string play_time_text(const Zifora::PlayTime& time, uint64_t now) {
 
 }  // namespace
 
+std::string stats_givens(const Zifora::Puzzle& puzzle) {
+  std::string givens(Zifora::SDIM, '0');
+  for (unsigned p = 0; p < Zifora::SDIM; ++p)
+    if (puzzle.given(p)) givens[p] = char('0' + puzzle.get(p));
+  return givens;
+}
+
+void count_new_game(Zifora::Statistics& stats, const Zifora::Puzzle& puzzle, bool daily) {
+  // An empty board waiting for its puzzle is no game.
+  if (stats_givens(puzzle) == std::string(Zifora::SDIM, '0')) {
+    stats.new_game("", Zifora::StatsLine::NONE);
+    return;
+  }
+  const Zifora::StatsLine line =
+      daily ? Zifora::StatsLine::DAILY : Zifora::stats_line_of(rated_difficulty(puzzle));
+  stats.new_game(stats_givens(puzzle), line);
+}
+
 BoardController::BoardController(PlayState& play, const SetupData& setup, Translate translate,
                                  Waiting waiting)
     : play(play),
@@ -40,7 +58,22 @@ BoardController::BoardController(PlayState& play, const SetupData& setup, Transl
       waiting(std::move(waiting)),
       solved_lock(false),
       shown_seconds(0),
-      rated(0) {}
+      rated(0),
+      new_best(false) {}
+
+void BoardController::count_in(StatsLink link) { stats = std::move(link); }
+
+template <typename Count>
+void BoardController::count(Count count) {
+  if (!stats.stats) return;
+  const std::string before = stats.stats->text();
+  count(*stats.stats);
+  if (stats.changed && stats.stats->text() != before) stats.changed();
+}
+
+void BoardController::game_changed(bool changed) {
+  if (changed) count([](Zifora::Statistics& s) { s.changed(); });
+}
 
 BoardAction BoardController::key(BoardKey key, uint64_t now) {
   // No board to play on until the new puzzle has been made.
@@ -59,10 +92,10 @@ BoardAction BoardController::key(BoardKey key, uint64_t now) {
       case BoardKey::OTHER:
         return BoardAction::NONE;
       case BoardKey::RED:
-        play.game.enter_next(play.curr, setup.remove_notes != 0);
+        game_changed(play.game.enter_next(play.curr, setup.remove_notes != 0));
         break;
       case BoardKey::GREEN:
-        play.game.toggle_mark(play.curr);
+        game_changed(play.game.toggle_mark(play.curr));
         break;
       case BoardKey::YELLOW: {
         const Zifora::Pos next = play.puzzle.next_free(play.curr);
@@ -82,7 +115,7 @@ BoardAction BoardController::key(BoardKey key, uint64_t now) {
         hint_key();
         break;
       default:
-        number_key(unsigned(int(key) - int(BoardKey::DIGIT_0)));
+        game_changed(number_key(unsigned(int(key) - int(BoardKey::DIGIT_0))));
         break;
     }
   }
@@ -111,14 +144,11 @@ void BoardController::move(BoardKey key) {
   }
 }
 
-void BoardController::number_key(unsigned number) {
+bool BoardController::number_key(unsigned number) {
   const Zifora::Pos curr = play.curr;
-  if (!play.notes_mode)
-    play.game.enter(curr, number, setup.remove_notes != 0);
-  else if (number == 0)
-    play.game.clear_notes(curr);
-  else
-    play.game.toggle_note(curr, number);
+  if (!play.notes_mode) return play.game.enter(curr, number, setup.remove_notes != 0);
+  if (number == 0) return play.game.clear_notes(curr);
+  return play.game.toggle_note(curr, number);
 }
 
 void BoardController::command(GameCommand command, uint64_t now) {
@@ -130,13 +160,13 @@ void BoardController::command(GameCommand command, uint64_t now) {
       play.game.redo();
       break;
     case GameCommand::FILL_NOTES:
-      play.game.fill_notes();
+      game_changed(play.game.fill_notes());
       break;
     case GameCommand::CLEAR_NOTES:
-      play.game.clear_all_notes();
+      game_changed(play.game.clear_all_notes());
       break;
     case GameCommand::RESET:
-      play.game.reset(setup.clear_marks != 0);
+      game_changed(play.game.reset(setup.clear_marks != 0));
       break;
     case GameCommand::HINT:
       if (waiting()) return;
@@ -167,21 +197,33 @@ void BoardController::hint_key() {
     for (int i = 0; i < hint.action_count; ++i)
       if (hint.actions[i].place) play.hint_numbers[hint.actions[i].cell] = hint.actions[i].digit;
     hint = BoardHint();
+    game_changed(true);
     return;
   }
   const Zifora::Notes& notes = play.game.notes();
   hint = find_board_hint(play.puzzle, notes.empty() ? nullptr : &notes);
   hint_board = board_text();
+  if (hint.kind == BoardHint::STEP || hint.kind == BoardHint::WRONG_NUMBER)
+    count([](Zifora::Statistics& s) { s.hint_used(); });
   if (hint.kind == BoardHint::WRONG_NUMBER) play.curr = hint.wrong_cell;
 }
 
 void BoardController::check_solved(uint64_t now) {
-  if (!play.puzzle.solved()) return;
+  if (!play.puzzle.solved()) {
+    new_best = false;
+    return;
+  }
+  count([&](Zifora::Statistics& s) {
+    const Zifora::Statistics::Solved solved =
+        s.solved(play.time.seconds(now), stats.today ? stats.today() : 0);
+    if (solved.counted) new_best = solved.new_best;
+  });
   solved_lock = true;
   message = translate(PHRASE("Congratulations!\nPress OK to start a new puzzle"));
   if (style_of(setup.look).extras)
     message +=
         "\n" + formatted(translate(PHRASE("Solved in %s")), play_time_text(play.time, now).c_str());
+  if (new_best) message += std::string("\n") + translate(PHRASE("A new best time!"));
 }
 
 void BoardController::track_time(bool board_shown, uint64_t now) {
@@ -192,9 +234,7 @@ void BoardController::track_time(bool board_shown, uint64_t now) {
 }
 
 int BoardController::puzzle_difficulty() {
-  std::string givens(Zifora::SDIM, '0');
-  for (unsigned p = 0; p < Zifora::SDIM; ++p)
-    if (play.puzzle.given(p)) givens[p] = char('0' + play.puzzle.get(p));
+  const std::string givens = stats_givens(play.puzzle);
   if (givens != rated_givens) {
     rated_givens = givens;
     rated = rated_difficulty(play.puzzle);
@@ -246,8 +286,11 @@ BoardState BoardController::state(uint64_t now) {
     }
     add_status(state, hint_text(hint.text, translation));
   } else if (const int difficulty = puzzle_difficulty()) {
-    add_status(state, std::string(translate(PHRASE("Difficulty"))) + ": " +
-                          translate(DIFFICULTY_NAMES[difficulty]));
+    const char* band = translate(DIFFICULTY_NAMES[difficulty]);
+    if (daily_puzzle())
+      add_status(state, formatted(translate(PHRASE("Today's puzzle · %s")), band));
+    else
+      add_status(state, std::string(translate(PHRASE("Difficulty"))) + ": " + band);
   }
   return state;
 }
@@ -263,6 +306,11 @@ void BoardController::set_key_help(BoardState& state) const {
   for (int k = 0; k < KEY_COLOURS; k++)
     state.key_labels[k] = playing || k == KEY_BLUE ? translate(KEY_PHRASES[k]) : "";
   if (locked) state.ok_label = std::string("OK: ") + translate(PHRASE("New puzzle"));
+}
+
+bool BoardController::daily_puzzle() {
+  return stats.stats && stats.stats->game_line() == Zifora::StatsLine::DAILY &&
+         stats.stats->playing(stats_givens(play.puzzle));
 }
 
 void BoardController::painted() {

@@ -14,6 +14,7 @@
 #include "difficulty.h"
 #include "playstate.h"
 #include "setupdata.h"
+#include "statistics.h"
 
 namespace ZiforaPlugin {
 
@@ -57,6 +58,21 @@ enum class BoardAction {
   NEW_PUZZLE,  // start a new puzzle, call check_solved, then paint
 };
 
+// Where the games are counted: the statistics, told after each change to
+// them, and today's day number for the daily streak.
+struct StatsLink {
+  Zifora::Statistics* stats = nullptr;
+  std::function<void()> changed;
+  std::function<int32_t()> today;
+};
+
+// The puzzle's givens as the statistics name a game: 81 digits, 0 where none.
+std::string stats_givens(const Zifora::Puzzle& puzzle);
+
+// The statistics count the puzzle as a new game: on the line of its band as
+// the status line names it, or on today's puzzle's line.
+void count_new_game(Zifora::Statistics& stats, const Zifora::Puzzle& puzzle, bool daily);
+
 class BoardController {
  public:
   using Translate = std::function<const char*(const char*)>;
@@ -65,6 +81,9 @@ class BoardController {
 
   // Works on play and reads setup, which both outlive the controller.
   BoardController(PlayState& play, const SetupData& setup, Translate translate, Waiting waiting);
+
+  // From now on the games played are counted there; the statistics outlive the controller.
+  void count_in(StatsLink link);
 
   BoardAction key(BoardKey key, uint64_t now);
   void command(GameCommand command, uint64_t now);
@@ -91,8 +110,16 @@ class BoardController {
   // Whether the hint found last still fits the board.
   bool hint_shown() const;
   void hint_key();
-  // A number, or in notes mode a note (0 clears the cell's notes).
-  void number_key(unsigned number);
+  // A number, or in notes mode a note (0 clears the cell's notes); whether
+  // the game changed.
+  bool number_key(unsigned number);
+  // Counts a change of the game; nothing when changed is false.
+  void game_changed(bool changed);
+  // Runs count on the statistics, if any, and tells when they changed.
+  template <typename Count>
+  void count(Count count);
+  // Whether the puzzle is today's: the statistics count it on that line.
+  bool daily_puzzle();
   void move(BoardKey key);
   // The key help: what each key does once this state is painted.
   void set_key_help(BoardState& state) const;
@@ -108,6 +135,8 @@ class BoardController {
   std::string hint_board;  // board_text() when the hint was found
   std::string rated_givens;
   int rated;
+  StatsLink stats;
+  bool new_best;  // the solve just counted is the line's best time
 };
 
 }  // namespace ZiforaPlugin

@@ -53,6 +53,8 @@ class Statistics {
   void new_game(const std::string& givens, StatsLine line);
   // Whether the game in play is this puzzle's (after a restart).
   bool playing(const std::string& givens) const { return game.givens == givens; }
+  // The line the game in play counts on.
+  StatsLine game_line() const { return game.line; }
   // The first change of a game counts it as started; false when it had counted.
   bool changed();
   // A hint shown in this game.

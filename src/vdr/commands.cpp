@@ -35,6 +35,8 @@ const Entry ENTRIES[] = {
     {trNOOP("Fill in all notes"), Command::FILL_NOTES},
     {trNOOP("Clear all notes"), Command::CLEAR_NOTES},
     {trNOOP("Hint"), Command::HINT},
+    {trNOOP("Today's puzzle"), Command::DAILY},
+    {trNOOP("Statistics"), Command::STATISTICS},
     {trNOOP("Keys"), Command::KEYS},
 };
 }  // namespace

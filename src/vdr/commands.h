@@ -1,6 +1,6 @@
 // The command menu of the game screen: the six first entries, then
-// undo, redo, the notes commands, the hint, the keys page and notes mode;
-// each names a command.
+// undo, redo, the notes commands, the hint, today's puzzle, the statistics,
+// the keys page and notes mode; each names a command.
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H
 
@@ -22,6 +22,8 @@ enum class Command {
   FILL_NOTES,
   CLEAR_NOTES,
   HINT,
+  DAILY,  // today's puzzle
+  STATISTICS,
   KEYS,        // the page naming every key
   NOTES_MODE,  // switches notes mode on or off
 };

@@ -1,9 +1,12 @@
 #include "menu.h"
 
+#include "daily.h"
 #include "gamestore.h"
 #include "i18n.h"
 #include "keyspage.h"
 #include "list.h"
+#include "statsmenu.h"
+#include "statsstore.h"
 
 namespace ZiforaPlugin {
 
@@ -85,6 +88,11 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
       child(NULL),
       list_file(list_file_path(plugin)) {
   cOsdProvider::OsdSizeChanged(osd_size_state);
+  StatsLink link;
+  link.stats = &session.stats;
+  link.changed = [&session] { save_stats(session); };
+  link.today = Zifora::local_today;
+  controller.count_in(std::move(link));
 }
 
 Menu::~Menu() {
@@ -112,7 +120,7 @@ void Menu::Show() {
   // Before the board opens: VDR's message line needs the screen to itself.
   if (*notice) tell_player(notice, false);
   cMutexLock lock(&session.mutex);
-  if (source.update(session.puzzle)) session.new_game();
+  if (source.update(session.puzzle)) start_game(session);
   open_board();
   controller.track_time(osd && !child, cTimeMs::Now());
 }
@@ -211,7 +219,7 @@ eOSState Menu::child_key(eKeys key) {
       const char* zifora = static_cast<ListMenu*>(child)->get_selected_zifora();
       if (zifora) {
         session.puzzle = Zifora::Puzzle(zifora);
-        session.new_game();
+        start_game(session);
         source.forget();
       }
       break;
@@ -220,6 +228,7 @@ eOSState Menu::child_key(eKeys key) {
       if (key == kOk) Setup.Save();
       break;
     case Child::KEYS:
+    case Child::STATISTICS:
     case Child::NONE:
       break;
   }
@@ -232,8 +241,17 @@ eOSState Menu::run(Command command) {
   switch (command) {
     case Command::GENERATE:
       source.generate(session.puzzle);
-      session.new_game();
+      start_game(session);
       return osContinue;
+    case Command::DAILY:
+      session.puzzle = Zifora::Puzzle(Zifora::daily_puzzle(Zifora::local_today()).get_dump());
+      start_game(session, true);
+      source.forget();
+      return osContinue;
+    case Command::STATISTICS:
+      close_osd();
+      open_child(Child::STATISTICS, new StatsMenu(session.stats, Zifora::local_today()));
+      return osUnknown;
     case Command::LOAD:
       close_osd();
       open_child(Child::LIST, new ListMenu(list_file, NULL));
@@ -286,7 +304,7 @@ eOSState Menu::run(Command command) {
 // paint. A puzzle made in the background arrives here.
 eOSState Menu::idle() {
   if (source.update(session.puzzle)) {
-    session.new_game();
+    start_game(session);
     ++session.version;
   }
   // VDR tells once it has the new screen size and OSD area both.

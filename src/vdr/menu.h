@@ -27,7 +27,7 @@ class Menu : public cOsdObject {
 
  private:
   // What is open instead of the board.
-  enum class Child { NONE, COMMANDS, LIST, SETUP, KEYS };
+  enum class Child { NONE, COMMANDS, LIST, SETUP, KEYS, STATISTICS };
 
   const Style& style() const;
   void open_board();

@@ -6,6 +6,7 @@
 #include "host.h"
 #include "playstate.h"
 #include "saveschedule.h"
+#include "statistics.h"
 
 namespace ZiforaPlugin {
 
@@ -17,6 +18,9 @@ struct Session : PlayState {
   Zifora::SaveSchedule saving;
   bool save_failed = false;
   cString file_notice;
+  // The player's statistics and where they are kept; empty: nowhere.
+  Zifora::Statistics stats;
+  cString stats_file;
   // SVDRP commands run in their own thread: they and the game screen's key
   // handling hold this while they touch the session.
   cMutex mutex;

@@ -11,11 +11,14 @@
 #include <cstring>
 #include <string>
 
+#include "board_controller.h"
+#include "daily.h"
 #include "gamestore.h"
 #include "i18n.h"
 #include "menu.h"
 #include "puzzletext.h"
 #include "setup.h"
+#include "statsstore.h"
 
 namespace ZiforaPlugin {
 
@@ -56,10 +59,19 @@ bool Plugin::ProcessArgs(int argc, char* argv[]) {
 bool Plugin::Start() {
   cMutexLock lock(&session.mutex);
   session.game_file = game_file_path();
-  if (load_game(session)) return true;
+  session.stats_file = stats_file_path();
+  load_stats(session);
+  if (load_game(session)) {
+    // A game the statistics do not know counts from here.
+    if (!session.stats.playing(stats_givens(session.puzzle))) {
+      count_new_game(session.stats, session.puzzle, false);
+      save_stats(session);
+    }
+    return true;
+  }
   // Hand-edited settings may lie outside the page's bounds: they are used clamped.
   source.generate(session.puzzle);
-  session.new_game();
+  start_game(session);
   session.curr = START_POS;
   // A puzzle nobody has played yet is no change the open board writes.
   session.saving.written(session.game.changes());
@@ -71,8 +83,10 @@ void Plugin::Stop() {
   source.stop();
   // An empty board waiting for its puzzle is no game to keep.
   if (!source.waiting()) save_game(session);
+  save_stats(session);
   // Nothing is written after this: a board closed later has nothing to add.
   session.game_file = cString();
+  session.stats_file = cString();
 }
 
 const char* Plugin::MainMenuEntry() { return tr(MAINMENUENTRY); }
@@ -95,6 +109,13 @@ const char** Plugin::SVDRPHelpPages() {
       "NOTES\n"
       "    The player's notes of the current puzzle: 81 comma-separated fields,\n"
       "    row by row, each the ascending digits of a cell's notes or 0.",
+      "STATS\n"
+      "    The player's statistics: one line a band (easy, medium, hard,\n"
+      "    expert, extreme), then daily for today's puzzle, each as\n"
+      "    'easy started=12 solved=10 unaided=7 best=184 mean=402': games\n"
+      "    started, solved, solved without a hint, the best and the mean\n"
+      "    solving time in seconds ('-' before the first solve); daily adds\n"
+      "    streak=N, the days in a row solved.",
       NULL};
   return pages;
 }
@@ -120,7 +141,7 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     }
     cMutexLock lock(&session.mutex);
     session.puzzle = Zifora::Puzzle(option.c_str());
-    session.new_game();
+    start_game(session);
     source.forget();
     session.version++;
     ReplyCode = 900;
@@ -136,6 +157,15 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     Zifora::write_notes(session.game.notes(), text);
     ReplyCode = 900;
     return text;
+  }
+  if (strcasecmp(Command, "STATS") == 0) {
+    if (!option.empty()) {
+      ReplyCode = 501;
+      return "STATS takes no parameter";
+    }
+    cMutexLock lock(&session.mutex);
+    ReplyCode = 900;
+    return cString(session.stats.reply(Zifora::local_today()).c_str());
   }
   return NULL;
 }

@@ -51,7 +51,7 @@ Screenshot wait_board(VdrInstance& vdr, int cursor = 40) {
 
 MenuView open_commands(VdrInstance& vdr) {
   vdr.keys({"Blue"});
-  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 13; }, "command menu");
+  return vdr.wait_menu([](const MenuView& m) { return m.items.size() == 15; }, "command menu");
 }
 
 // ---- the menu ----
@@ -101,15 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"Generate a new puzzle", "Load a puzzle", "Save the puzzle",
                                     "Reset the puzzle", "Open setup menu", "Exit"},
                                    {"Undo", "Redo", "Fill in all notes", "Clear all notes", "Hint",
-                                    "Keys", "Notes mode on"}},
-                      LanguageCase{
-                          "German",
-                          {"OSDLanguage = de_DE"},
-                          "Befehle",
-                          {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern",
-                           "Puzzle zurücksetzen", "Einstellungsmenü öffnen", "Beenden"},
-                          {"Rückgängig", "Wiederherstellen", "Alle Notizen ausfüllen",
-                           "Alle Notizen löschen", "Tipp", "Tasten", "Notizmodus einschalten"}}),
+                                    "Today's puzzle", "Statistics", "Keys", "Notes mode on"}},
+                      LanguageCase{"German",
+                                   {"OSDLanguage = de_DE"},
+                                   "Befehle",
+                                   {"Neues Puzzle erzeugen", "Puzzle laden", "Puzzle speichern",
+                                    "Puzzle zurücksetzen", "Einstellungsmenü öffnen", "Beenden"},
+                                   {"Rückgängig", "Wiederherstellen", "Alle Notizen ausfüllen",
+                                    "Alle Notizen löschen", "Tipp", "Puzzle des Tages", "Statistik",
+                                    "Tasten", "Notizmodus einschalten"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, BackReturnsToTheUnchangedBoard) {

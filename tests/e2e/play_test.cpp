@@ -112,7 +112,7 @@ Screenshot board_now(VdrInstance& vdr) { return grab(vdr); }
 
 void choose_command(VdrInstance& vdr, const std::string& entry) {
   vdr.keys({"Blue"});
-  vdr.wait_menu([](const MenuView& m) { return m.items.size() == 13; }, "the command menu");
+  vdr.wait_menu([](const MenuView& m) { return m.items.size() == 15; }, "the command menu");
   vdr.choose(entry);
   wait_screen(
       vdr,
@@ -163,7 +163,7 @@ TEST(Notes, CommandMenuSwitchesNotesMode) {
   EXPECT_EQ(note_field(notes_reply(vdr), 0), "4");
   vdr.keys({"Blue"});
   MenuView menu =
-      vdr.wait_menu([](const MenuView& m) { return m.items.size() == 13; }, "the command menu");
+      vdr.wait_menu([](const MenuView& m) { return m.items.size() == 15; }, "the command menu");
   EXPECT_NE(menu.items.back().find("Notes mode off"), std::string::npos) << menu.items.back();
   vdr.choose("Notes mode off");
   wait_screen(

@@ -380,9 +380,11 @@ TEST(Banded, AbandonedOrOutOfTimeLeavesTheGridAlone) {
   std::atomic<bool> abandon{true};
   Numbers out;
   out.set(0, 5);
-  // Extreme with 70 givens cannot be found: only the flag or the clock ends it.
+  // Extreme with 70 givens cannot be found: only the flag, the clock or the
+  // count of attempts ends it.
   EXPECT_FALSE(generate_in_band(Band::extreme, 70, false, 1, &abandon, out));
   EXPECT_FALSE(generate_in_band(Band::extreme, 70, false, 1, nullptr, out, 0.05));
+  EXPECT_FALSE(generate_in_band(Band::extreme, 70, false, 1, nullptr, out, 0, 5));
   EXPECT_FALSE(generate_in_band(Band::easy, 82, false, 1, nullptr, out));
   EXPECT_EQ(out.get(0), 5u);
   for (unsigned c = 1; c < 81; ++c) EXPECT_EQ(out.get(c), 0u);

@@ -1,0 +1,36 @@
+// Today's puzzle: the puzzle of a date, made from the date alone, so every
+// box makes the same one that day. The seed is the 64-bit FNV-1a hash of
+// the date's text YYYY-MM-DD; the band follows the weekday, rising from
+// easy on Monday to extreme on Sunday:
+//
+//   Monday easy, Tuesday and Wednesday medium, Thursday and Friday hard,
+//   Saturday expert, Sunday extreme.
+//
+// The puzzle is made by the band generator (symmetric givens, the band's
+// count of givens) within DAILY_ATTEMPTS attempts; should the band not be
+// found within them, the band below is tried with the same seed, down to
+// easy, which has no limit. Attempts, not time, bound it: a slow box makes
+// the same puzzle.
+#ifndef ZIFORA_DAILY_H
+#define ZIFORA_DAILY_H
+
+#include <cstdint>
+
+#include "puzzle.h"
+#include "step.h"
+
+namespace Zifora {
+
+constexpr unsigned long DAILY_ATTEMPTS = 2000;
+
+// The band of a day (a day number as statistics.h counts them).
+Band daily_band(int32_t day);
+uint64_t daily_seed(int32_t day);
+// The givens of the day's puzzle, 0 elsewhere.
+Numbers daily_puzzle(int32_t day);
+// The box's local date.
+int32_t local_today();
+
+}  // namespace Zifora
+
+#endif

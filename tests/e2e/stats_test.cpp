@@ -1,0 +1,179 @@
+// The statistics and today's puzzle in a real VDR: STATS after a solved
+// game, the counts across a restart, a damaged file kept aside, the
+// statistics screen and today's puzzle from the command menu.
+#include <gtest/gtest.h>
+
+#include "board_view.h"
+#include "daily.h"
+#include "puzzle.h"
+
+namespace ZiforaPlugin::E2E {
+namespace {
+
+bool skip() { return !VdrInstance::zifora_available(); }
+
+const std::string NOTHING_YET =
+    "easy started=0 solved=0 unaided=0 best=- mean=-\n"
+    "medium started=0 solved=0 unaided=0 best=- mean=-\n"
+    "hard started=0 solved=0 unaided=0 best=- mean=-\n"
+    "expert started=0 solved=0 unaided=0 best=- mean=-\n"
+    "extreme started=0 solved=0 unaided=0 best=- mean=-\n"
+    "daily started=0 solved=0 unaided=0 best=- mean=- streak=0";
+
+std::string stats(VdrInstance& vdr) {
+  Reply reply = vdr.command("PLUG zifora STATS");
+  EXPECT_EQ(reply.code, 900) << reply.text();
+  return reply.text();
+}
+
+// The first line of the reply: easy's.
+std::string easy_line(const std::string& reply) { return reply.substr(0, reply.find('\n')); }
+
+// The solution with the centre open: an easy puzzle that one key solves
+// from the cursor's first place.
+std::string centre_open() {
+  Grid givens = solution_grid();
+  givens[40] = 0;
+  return numbers_text(givens);
+}
+
+// Sets the puzzle with the centre open on the open board and solves it:
+// the board plays on the puzzle set as soon as SET has answered.
+void solve_one(VdrInstance& vdr) {
+  ASSERT_EQ(vdr.command("PLUG zifora SET " + centre_open()).code, 900);
+  vdr.keys({std::to_string(solution(40))});
+  wait_screen(vdr, box_shown, "the congratulations");
+}
+
+TEST(Stats, HelpNamesStats) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr;
+  ASSERT_TRUE(vdr.running());
+  Reply help = vdr.command("PLUG zifora HELP STATS");
+  EXPECT_EQ(help.code, 214);
+  EXPECT_NE(help.text().find("streak=N"), std::string::npos) << help.text();
+  EXPECT_EQ(stats(vdr), NOTHING_YET);
+  EXPECT_EQ(vdr.command("PLUG zifora STATS now").code, 501);
+}
+
+TEST(Stats, ASolvedGameCountsAndSurvivesARestart) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr;
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  solve_one(vdr);
+  std::string after;
+  EXPECT_TRUE(vdr.poll([&] {
+    return easy_line(after = stats(vdr)).find("solved=1") != std::string::npos;
+  })) << after;
+  // One key solved it within a few seconds of play.
+  const std::string easy = easy_line(after);
+  EXPECT_EQ(easy.substr(0, easy.find(" best=")), "easy started=1 solved=1 unaided=1") << easy;
+  EXPECT_EQ(after.substr(after.find('\n')), NOTHING_YET.substr(NOTHING_YET.find('\n')));
+  vdr.restart();
+  ASSERT_TRUE(vdr.running());
+  EXPECT_EQ(stats(vdr), after);
+  EXPECT_NE(vdr.plugin_file("zifora-stats").find("Zifora statistics 1\n"), std::string::npos);
+}
+
+TEST(Stats, ADamagedFileIsKeptAsideAndTheCountsStartAfresh) {
+  if (skip()) GTEST_SKIP();
+  VdrOptions options;
+  options.plugin_files = {{"zifora-stats", "Zifora statistics 1\neasy 1 2 3\n"}};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  EXPECT_EQ(stats(vdr), NOTHING_YET);
+  EXPECT_EQ(vdr.plugin_file("zifora-stats.damaged"), "Zifora statistics 1\neasy 1 2 3\n");
+  EXPECT_NE(vdr.log().find("statistics file damaged"), std::string::npos);
+  EXPECT_NE(vdr.log().find("zifora-stats.damaged, the counts start afresh"), std::string::npos);
+  // The fresh counts are kept: a restart reads them.
+  vdr.restart();
+  ASSERT_TRUE(vdr.running());
+  EXPECT_EQ(stats(vdr), NOTHING_YET);
+  EXPECT_EQ(vdr.log().find("zifora-stats.damaged-2"), std::string::npos);
+}
+
+struct ScreenCase {
+  const char* name;
+  std::vector<std::string> setup;
+  std::string command;  // the command menu's entry
+  std::string title;
+  std::string header;
+  std::string daily;  // the daily line before a game of it
+  std::string streak;
+};
+
+class StatsScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(StatsScreen, ShowsEveryLineAndBackReturnsToTheBoard) {
+  if (skip()) GTEST_SKIP();
+  const ScreenCase& c = GetParam();
+  VdrOptions options;
+  options.setup = c.setup;
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  solve_one(vdr);
+  vdr.keys({"Ok"});  // a new puzzle, the board free again
+  vdr.keys({"Blue"});
+  vdr.wait_menu([&](const MenuView& m) { return m.has_item(c.command); }, "the command menu");
+  vdr.choose(c.command);
+  MenuView screen = vdr.wait_title(c.title);
+  vdr.snapshot("stats");
+  ASSERT_EQ(screen.items.size(), 9u);
+  EXPECT_EQ(screen.items[0], c.header);
+  // easy: started, solved and unaided 1, its time the few seconds it took.
+  EXPECT_EQ(
+      screen.items[1].substr(0, screen.items[1].find("\t0:")).substr(screen.items[1].find('\t')),
+      "\t1\t1\t1")
+      << screen.items[1];
+  EXPECT_EQ(screen.items[5].substr(screen.items[5].find('\t')), "\t0\t0\t0\t-\t-");
+  EXPECT_EQ(screen.items[6], c.daily);
+  EXPECT_EQ(screen.items[8], c.streak);
+  vdr.keys({"Back"});
+  wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stats, StatsScreen,
+                         ::testing::Values(ScreenCase{"English",
+                                                      {},
+                                                      "Statistics",
+                                                      "Statistics",
+                                                      "Started\tSolved\tNo hint\tBest\tMean",
+                                                      "Daily\t0\t0\t0\t-\t-",
+                                                      "Days in a row: 0"},
+                                           ScreenCase{"German",
+                                                      {"OSDLanguage = de_DE"},
+                                                      "Statistik",
+                                                      "Statistik",
+                                                      "Spiele\tGelöst\tOhne Tipp\tBeste\tØ",
+                                                      "Täglich\t0\t0\t0\t-\t-",
+                                                      "Tage in Folge: 0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Stats, TodaysPuzzleFromTheCommandMenu) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr;
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Today's puzzle"); }, "the command menu");
+  vdr.choose("Today's puzzle");
+  wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board");
+  // Today's as this box's clock names it (the day may have turned meanwhile).
+  const int32_t today = Zifora::local_today();
+  const std::string got = vdr.command("PLUG zifora GET").text();
+  const auto puzzle_of = [](int32_t day) {
+    return std::string(Zifora::Puzzle(Zifora::daily_puzzle(day).get_dump()).get_dump());
+  };
+  EXPECT_TRUE(got == puzzle_of(today) || got == puzzle_of(today - 1)) << got;
+  // Its game counts on the daily line once it is changed.
+  vdr.keys({"Red"});
+  EXPECT_TRUE(vdr.poll([&] { return stats(vdr).find("daily started=1 ") != std::string::npos; }))
+      << stats(vdr);
+}
+
+}  // namespace
+}  // namespace ZiforaPlugin::E2E
