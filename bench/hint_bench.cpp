@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "difficulty.h"
+#include "hints.h"
 
 namespace {
 

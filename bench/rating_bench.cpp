@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../tests/support/collections.h"
-#include "banded.h"
+#include "band_generator.h"
 #include "rating.h"
 
 namespace {

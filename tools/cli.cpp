@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "banded.h"
+#include "band_generator.h"
 #include "board.h"
 #include "counter.h"
 #include "daily_command.h"

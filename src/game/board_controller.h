@@ -11,7 +11,7 @@
 #include <string>
 
 #include "boardstate.h"
-#include "difficulty.h"
+#include "hints.h"
 #include "playstate.h"
 #include "setupdata.h"
 #include "statistics.h"

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "banded.h"
+#include "band_generator.h"
 #include "statistics.h"
 
 namespace Zifora {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "difficulty.h"
+#include "hints.h"
 
 namespace ZiforaPlugin {
 

@@ -1,6 +1,6 @@
 #include "setup.h"
 
-#include "difficulty.h"
+#include "hints.h"
 #include "i18n.h"
 #include "style.h"
 

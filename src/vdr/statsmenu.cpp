@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "difficulty.h"
+#include "hints.h"
 #include "i18n.h"
 #include "playtime.h"
 

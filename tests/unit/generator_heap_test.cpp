@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "banded.h"
+#include "band_generator.h"
 #include "game.h"
 #include "puzzle.h"
 #include "random.h"

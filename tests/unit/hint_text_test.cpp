@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "difficulty.h"
+#include "hints.h"
 #include "techniques.h"
 
 namespace {

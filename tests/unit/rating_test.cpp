@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../support/collections.h"
-#include "banded.h"
+#include "band_generator.h"
 #include "counter.h"
 #include "rating.h"
 #include "techniques.h"

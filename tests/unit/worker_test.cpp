@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "difficulty.h"
+#include "hints.h"
 
 using ZiforaPlugin::GenerationRequest;
 using ZiforaPlugin::GenerationWorker;

@@ -1,6 +1,6 @@
-#include "difficulty.h"
+#include "hints.h"
 
-#include "banded.h"
+#include "band_generator.h"
 #include "phrases.h"
 #include "rating.h"
 

@@ -1,8 +1,8 @@
 // Puzzles of a chosen band: random full grids emptied while the solution
 // stays unique, then changed a few givens at a time until the rating falls
 // in the band. Its own random state: safe to run on several threads.
-#ifndef ZIFORA_BANDED_H
-#define ZIFORA_BANDED_H
+#ifndef ZIFORA_BAND_GENERATOR_H
+#define ZIFORA_BAND_GENERATOR_H
 
 #include <atomic>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The plugin's door to the rating engine: puzzles of a difficulty, the
 // difficulty of any puzzle, and hints on the player's board, with the
 // phrases that name them. Plain C++: no VDR header, so the unit tests reach it.
-#ifndef ZIFORA_DIFFICULTY_H
-#define ZIFORA_DIFFICULTY_H
+#ifndef ZIFORA_HINTS_H
+#define ZIFORA_HINTS_H
 
 #include <array>
 #include <atomic>

@@ -1,6 +1,6 @@
 // The plugin's view of the rating engine: puzzles of a difficulty, their
 // rating, and hints on a player's board.
-#include "difficulty.h"
+#include "hints.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "banded.h"
+#include "band_generator.h"
 
 #include <chrono>
 
