@@ -59,7 +59,7 @@ void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs)
       const Clock::time_point start = Clock::now();
       const Zifora::SolutionCount count = Zifora::count_solutions(puzzle.cells);
       runs_us[r] = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-      not_unique += r == 0 && count.verdict != Zifora::Verdict::one;
+      not_unique += r == 0 && count.verdict != Zifora::Verdict::ONE;
     }
     std::nth_element(runs_us.begin(), runs_us.begin() + runs / 2, runs_us.end());
     times.push_back(runs_us[runs / 2]);

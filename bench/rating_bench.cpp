@@ -44,7 +44,7 @@ Result run(const std::vector<Rated>& entries) {
     Checker checker;
     checker.solution = rating.solution;
     Zifora::rate(cells, &checker);
-    if (!checker.valid || rating.verdict != Zifora::Verdict::one) ++r.invalid;
+    if (!checker.valid || rating.verdict != Zifora::Verdict::ONE) ++r.invalid;
     r.ratings.push_back(rating);
   }
   return r;
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < rated.size(); ++i) {
       ours.push_back(r.ratings[i].score);
       theirs.push_back(rated[i].rating);
-      bool easy = r.ratings[i].band == Zifora::Band::easy;
+      bool easy = r.ratings[i].band == Zifora::Band::EASY;
       if (rated[i].rating == 0 && !easy) ++zero_not_easy;
       if (rated[i].rating != 0 && easy) ++easy_not_zero;
       // The five levels: 500 puzzles each in rating order.

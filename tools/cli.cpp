@@ -127,7 +127,7 @@ Answer find_answer(const std::string& cells, unsigned long limit) {
 }
 
 const char* verdict_text(Verdict verdict) {
-  return verdict == Verdict::none ? "no solution" : "more than one solution";
+  return verdict == Verdict::NONE ? "no solution" : "more than one solution";
 }
 
 // Rates a puzzle or writes its path (cells '0'..'9'); false when it has no
@@ -141,9 +141,9 @@ bool rate_cells(const Options& options, const std::string& text, std::ostream& o
   } else {
     Rating rating = rate(cells);
     verdict = rating.verdict;
-    if (verdict == Verdict::one) out << format_rating(rating) << "\n";
+    if (verdict == Verdict::ONE) out << format_rating(rating) << "\n";
   }
-  if (verdict == Verdict::one) return true;
+  if (verdict == Verdict::ONE) return true;
   out << verdict_text(verdict) << "\n";
   return false;
 }

@@ -244,8 +244,8 @@ void Import::add_line(const std::string& line, unsigned long number, const std::
   uint8_t grid[SDIM];
   for (unsigned p = 0; p < SDIM; ++p) grid[p] = uint8_t(cells[p] - '0');
   const SolutionCount solutions = count_solutions(grid);
-  if (solutions.verdict != Verdict::one) {
-    const bool none = solutions.verdict == Verdict::none;
+  if (solutions.verdict != Verdict::ONE) {
+    const bool none = solutions.verdict == Verdict::NONE;
     ++(none ? counts.unsolvable : counts.ambiguous);
     return skip(shown, number, none ? "no solution" : "more than one solution");
   }

@@ -20,7 +20,7 @@ struct Options {
   unsigned givens = 36;
   bool givens_chosen = false;
   bool banded = false;
-  Band band = Band::easy;
+  Band band = Band::EASY;
   bool symmetric = true;
   unsigned long count = 1;
   bool seeded = false;

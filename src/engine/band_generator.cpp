@@ -110,7 +110,7 @@ class Search {
   bool in_band() {
     // Beyond the band's hardest technique the puzzle is out; for the top
     // band the first technique of it is enough.
-    const Technique ceiling = band_ceiling(band == Band::extreme ? Band::expert : band);
+    const Technique ceiling = band_ceiling(band == Band::EXTREME ? Band::EXPERT : band);
     Rating rating;
     rate_up_to(cells, grid, ceiling, rating);
     return rating.band == band;
@@ -131,13 +131,13 @@ class Search {
 // with symmetry leave it less choice).
 unsigned band_givens(Band band, bool) {
   switch (band) {
-    case Band::easy:
+    case Band::EASY:
       return 34;
-    case Band::medium:
+    case Band::MEDIUM:
       return 30;
-    case Band::hard:
+    case Band::HARD:
       return 28;
-    case Band::expert:
+    case Band::EXPERT:
       return 28;
     default:
       return 26;

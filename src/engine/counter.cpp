@@ -404,9 +404,9 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
 }
 
 SolutionCount count_solutions(const uint8_t* cells) {
-  SolutionCount result{Verdict::none, {}};
+  SolutionCount result{Verdict::NONE, {}};
   const unsigned long found = count_solutions(cells, 2, result.solution);
-  result.verdict = found == 0 ? Verdict::none : found == 1 ? Verdict::one : Verdict::many;
+  result.verdict = found == 0 ? Verdict::NONE : found == 1 ? Verdict::ONE : Verdict::MANY;
   return result;
 }
 

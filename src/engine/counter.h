@@ -9,7 +9,7 @@
 
 namespace Zifora {
 
-enum class Verdict { none, one, many };
+enum class Verdict { NONE, ONE, MANY };
 
 struct SolutionCount {
   Verdict verdict;

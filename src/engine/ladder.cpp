@@ -21,56 +21,56 @@ struct Rung {
 };
 
 constexpr Rung LADDER[] = {
-    {Technique::hidden_single_region, Band::easy, 1.2, "hidden-single",
+    {Technique::HIDDEN_SINGLE_REGION, Band::EASY, 1.2, "hidden-single",
      PHRASE("Hidden single in box %d"),
      [](const Candidates& b, Step& s, const Changes&) { return find_hidden_single(b, true, s); },
      false},
-    {Technique::hidden_single_line, Band::easy, 1.5, "hidden-single",
+    {Technique::HIDDEN_SINGLE_LINE, Band::EASY, 1.5, "hidden-single",
      PHRASE("Hidden single in row %d"),
      [](const Candidates& b, Step& s, const Changes&) { return find_hidden_single(b, false, s); },
      false},
-    {Technique::naked_single, Band::easy, 2.3, "naked-single",
+    {Technique::NAKED_SINGLE, Band::EASY, 2.3, "naked-single",
      PHRASE("Naked single in row %d, column %d"),
      [](const Candidates& b, Step& s, const Changes&) { return find_naked_single(b, s); }, false},
-    {Technique::pointing, Band::medium, 2.6, "pointing", PHRASE("Pointing"),
+    {Technique::POINTING, Band::MEDIUM, 2.6, "pointing", PHRASE("Pointing"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_pointing(b, s, f); }, true},
-    {Technique::claiming, Band::medium, 2.8, "claiming", PHRASE("Claiming"),
+    {Technique::CLAIMING, Band::MEDIUM, 2.8, "claiming", PHRASE("Claiming"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_claiming(b, s, f); }, true},
-    {Technique::naked_pair, Band::hard, 3.0, "naked-pair", PHRASE("Naked pair"),
+    {Technique::NAKED_PAIR, Band::HARD, 3.0, "naked-pair", PHRASE("Naked pair"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_naked_subset(b, 2, s, f); },
      true},
-    {Technique::x_wing, Band::hard, 3.2, "x-wing", PHRASE("X-Wing"),
+    {Technique::X_WING, Band::HARD, 3.2, "x-wing", PHRASE("X-Wing"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_fish(b, 2, s, f); }, true},
-    {Technique::hidden_pair, Band::hard, 3.4, "hidden-pair", PHRASE("Hidden pair"),
+    {Technique::HIDDEN_PAIR, Band::HARD, 3.4, "hidden-pair", PHRASE("Hidden pair"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_hidden_subset(b, 2, s, f); },
      true},
-    {Technique::naked_triple, Band::hard, 3.6, "naked-triple", PHRASE("Naked triple"),
+    {Technique::NAKED_TRIPLE, Band::HARD, 3.6, "naked-triple", PHRASE("Naked triple"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_naked_subset(b, 3, s, f); },
      true},
-    {Technique::swordfish, Band::hard, 3.8, "swordfish", PHRASE("Swordfish"),
+    {Technique::SWORDFISH, Band::HARD, 3.8, "swordfish", PHRASE("Swordfish"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_fish(b, 3, s, f); }, true},
-    {Technique::hidden_triple, Band::hard, 4.0, "hidden-triple", PHRASE("Hidden triple"),
+    {Technique::HIDDEN_TRIPLE, Band::HARD, 4.0, "hidden-triple", PHRASE("Hidden triple"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_hidden_subset(b, 3, s, f); },
      true},
-    {Technique::xy_wing, Band::expert, 4.2, "xy-wing", PHRASE("XY-Wing"),
+    {Technique::XY_WING, Band::EXPERT, 4.2, "xy-wing", PHRASE("XY-Wing"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_xy_wing(b, s, f); }, true},
-    {Technique::xyz_wing, Band::expert, 4.4, "xyz-wing", PHRASE("XYZ-Wing"),
+    {Technique::XYZ_WING, Band::EXPERT, 4.4, "xyz-wing", PHRASE("XYZ-Wing"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_xyz_wing(b, s, f); }, true},
-    {Technique::naked_quad, Band::expert, 5.0, "naked-quad", PHRASE("Naked quad"),
+    {Technique::NAKED_QUAD, Band::EXPERT, 5.0, "naked-quad", PHRASE("Naked quad"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_naked_subset(b, 4, s, f); },
      true},
-    {Technique::jellyfish, Band::expert, 5.2, "jellyfish", PHRASE("Jellyfish"),
+    {Technique::JELLYFISH, Band::EXPERT, 5.2, "jellyfish", PHRASE("Jellyfish"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_fish(b, 4, s, f); }, true},
-    {Technique::hidden_quad, Band::expert, 5.4, "hidden-quad", PHRASE("Hidden quad"),
+    {Technique::HIDDEN_QUAD, Band::EXPERT, 5.4, "hidden-quad", PHRASE("Hidden quad"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_hidden_subset(b, 4, s, f); },
      true},
-    {Technique::x_chain, Band::expert, 6.5, "x-chain", PHRASE("X-Chain"),
+    {Technique::X_CHAIN, Band::EXPERT, 6.5, "x-chain", PHRASE("X-Chain"),
      [](const Candidates& b, Step& s, const Changes& f) { return find_x_chain(b, s, f); }, true},
-    {Technique::aic, Band::extreme, 7.0, "aic", PHRASE("Alternating inference chain"),
+    {Technique::AIC, Band::EXTREME, 7.0, "aic", PHRASE("Alternating inference chain"),
      [](const Candidates& b, Step& s, const Changes&) { return find_aic(b, s); }, false},
-    {Technique::forcing_chain, Band::extreme, 8.5, "forcing-chain", PHRASE("Forcing chain"),
+    {Technique::FORCING_CHAIN, Band::EXTREME, 8.5, "forcing-chain", PHRASE("Forcing chain"),
      [](const Candidates& b, Step& s, const Changes&) { return find_forcing_chain(b, s); }, false},
-    {Technique::guess, Band::extreme, 10.0, "guess", PHRASE("No logical step found"), nullptr,
+    {Technique::GUESS, Band::EXTREME, 10.0, "guess", PHRASE("No logical step found"), nullptr,
      false},
 };
 
@@ -81,12 +81,12 @@ constexpr bool well_formed() {
   for (int t = 0; t < TECHNIQUES; ++t) {
     const Rung& rung = LADDER[t];
     if (rung.technique != Technique(t) ||
-        (rung.find == nullptr) != (rung.technique == Technique::guess))
+        (rung.find == nullptr) != (rung.technique == Technique::GUESS))
       return false;
     if (t > 0 && (rung.band < LADDER[t - 1].band || rung.score <= LADDER[t - 1].score))
       return false;
   }
-  return LADDER[0].band == Band::easy && LADDER[TECHNIQUES - 1].band == Band(BANDS - 1);
+  return LADDER[0].band == Band::EASY && LADDER[TECHNIQUES - 1].band == Band(BANDS - 1);
 }
 
 static_assert(well_formed(), "the rungs in the order of the enum, bands and scores climbing");
@@ -102,7 +102,7 @@ Band technique_band(Technique t) { return LADDER[int(t)].band; }
 const char* technique_phrase(Technique t) { return LADDER[int(t)].phrase; }
 
 Technique band_ceiling(Band b) {
-  Technique ceiling = Technique::hidden_single_region;
+  Technique ceiling = Technique::HIDDEN_SINGLE_REGION;
   for (const Rung& rung : LADDER)
     if (rung.band <= b) ceiling = rung.technique;
   return ceiling;

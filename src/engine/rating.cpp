@@ -17,7 +17,7 @@ int guess_cell(const Candidates& board) {
 
 void make_guess(const Candidates& board, const uint8_t* solution, Step& step) {
   int c = guess_cell(board);
-  step.clear(Technique::guess);
+  step.clear(Technique::GUESS);
   step.digit = solution[c];
   step.add_cell(c);
   step.add_action(c, solution[c], true);
@@ -46,7 +46,7 @@ bool follow(Candidates& board, const uint8_t* solution, Technique ceiling, StepS
     if (!ladder.find(board, step)) make_guess(board, solution, step);
     if (step.technique > rating.hardest) rating.hardest = step.technique;
     if (step.technique > ceiling) return false;
-    bool hard = step.technique > Technique::naked_single;
+    bool hard = step.technique > Technique::NAKED_SINGLE;
     if (hard && !rating.hard_steps++) rating.stall_candidates = candidate_count(board);
     rating.hard_rounds += hard && singles;
     singles = !hard;
@@ -79,18 +79,18 @@ Rating rate(const uint8_t* cells, StepSink* sink) {
   Rating rating;
   SolutionCount count = count_solutions(cells);
   rating.verdict = count.verdict;
-  if (count.verdict != Verdict::one) return rating;
+  if (count.verdict != Verdict::ONE) return rating;
   for (int c = 0; c < CELLS; ++c) rating.solution[c] = count.solution[c];
   Candidates board;
   board.load(cells);
-  follow(board, rating.solution, Technique::guess, sink, rating);
+  follow(board, rating.solution, Technique::GUESS, sink, rating);
   finish(rating);
   return rating;
 }
 
 bool rate_up_to(const uint8_t* cells, const uint8_t* solution, Technique ceiling, Rating& rating) {
   rating = Rating();
-  rating.verdict = Verdict::one;
+  rating.verdict = Verdict::ONE;
   for (int c = 0; c < CELLS; ++c) rating.solution[c] = solution[c];
   Candidates board;
   board.load(cells);
@@ -117,22 +117,22 @@ void hint_step(Candidates& board, const uint8_t* solution, const Mask* notes, St
 Hint find_hint(const uint8_t* givens, const uint8_t* cells, const Mask* notes) {
   Hint hint;
   SolutionCount count = count_solutions(givens);
-  if (count.verdict != Verdict::one) return hint;
+  if (count.verdict != Verdict::ONE) return hint;
   for (int c = 0; c < CELLS; ++c)
     if (cells[c] && cells[c] != count.solution[c]) {
-      hint.result = HintResult::wrong_number;
+      hint.result = HintResult::WRONG_NUMBER;
       hint.wrong_cell = int8_t(c);
       return hint;
     }
   Candidates board;
   board.load(cells);
   if (board.solved()) {
-    hint.result = HintResult::solved;
+    hint.result = HintResult::SOLVED;
     return hint;
   }
   hint_step(board, count.solution, notes, hint.step);
   for (int c = 0; c < CELLS; ++c) hint.candidates[c] = board.mask[c];
-  hint.result = HintResult::step;
+  hint.result = HintResult::STEP;
   return hint;
 }
 

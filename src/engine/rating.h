@@ -13,9 +13,9 @@
 namespace Zifora {
 
 struct Rating {
-  Verdict verdict = Verdict::none;  // the rest is set only for one solution
-  Band band = Band::easy;
-  Technique hardest = Technique::hidden_single_region;
+  Verdict verdict = Verdict::NONE;  // the rest is set only for one solution
+  Band band = Band::EASY;
+  Technique hardest = Technique::HIDDEN_SINGLE_REGION;
   // The hardest technique's score plus less than 0.09 for the work beyond
   // singles: the candidates left when singles first stall, and four for
   // each time they stall (a round of harder steps); stays below the next
@@ -49,14 +49,14 @@ bool rate_up_to(const uint8_t* cells, const uint8_t* solution, Technique ceiling
 
 // What a hint finds on the player's board.
 enum class HintResult : uint8_t {
-  step,          // step holds the next step
-  wrong_number,  // wrong_cell holds a number that is not the solution's
-  solved,        // nothing left to do
-  no_solution,   // the givens have no or several solutions
+  STEP,          // step holds the next step
+  WRONG_NUMBER,  // wrong_cell holds a number that is not the solution's
+  SOLVED,        // nothing left to do
+  NO_SOLUTION,   // the givens have no or several solutions
 };
 
 struct Hint {
-  HintResult result = HintResult::no_solution;
+  HintResult result = HintResult::NO_SOLUTION;
   int8_t wrong_cell = -1;  // 0..80 for wrong_number
   Step step;
   Mask candidates[CELLS] = {};  // the board the step was found on

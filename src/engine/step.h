@@ -10,30 +10,30 @@ namespace Zifora {
 
 // The ladder, easiest first.
 enum class Technique : uint8_t {
-  hidden_single_region,
-  hidden_single_line,
-  naked_single,
-  pointing,
-  claiming,
-  naked_pair,
-  x_wing,
-  hidden_pair,
-  naked_triple,
-  swordfish,
-  hidden_triple,
-  xy_wing,
-  xyz_wing,
-  naked_quad,
-  jellyfish,
-  hidden_quad,
-  x_chain,
-  aic,
-  forcing_chain,
-  guess,
+  HIDDEN_SINGLE_REGION,
+  HIDDEN_SINGLE_LINE,
+  NAKED_SINGLE,
+  POINTING,
+  CLAIMING,
+  NAKED_PAIR,
+  X_WING,
+  HIDDEN_PAIR,
+  NAKED_TRIPLE,
+  SWORDFISH,
+  HIDDEN_TRIPLE,
+  XY_WING,
+  XYZ_WING,
+  NAKED_QUAD,
+  JELLYFISH,
+  HIDDEN_QUAD,
+  X_CHAIN,
+  AIC,
+  FORCING_CHAIN,
+  GUESS,
 };
-constexpr int TECHNIQUES = int(Technique::guess) + 1;
+constexpr int TECHNIQUES = int(Technique::GUESS) + 1;
 
-enum class Band : uint8_t { easy, medium, hard, expert, extreme };
+enum class Band : uint8_t { EASY, MEDIUM, HARD, EXPERT, EXTREME };
 constexpr int BANDS = 5;
 
 const char* band_name(Band b);
@@ -50,7 +50,7 @@ struct Step {
   static constexpr int MAX_CELLS = 32;
   static constexpr int MAX_ACTIONS = 96;
 
-  Technique technique = Technique::guess;
+  Technique technique = Technique::GUESS;
   // The unit of a hidden single, an intersection (pointing: the box;
   // claiming: the row or column) or a subset: rows 0-8, columns 9-17,
   // boxes 18-26; -1 for none.

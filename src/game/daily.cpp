@@ -10,8 +10,8 @@ namespace Zifora {
 
 namespace {
 // Monday first.
-const Band WEEKDAY_BANDS[7] = {Band::easy, Band::medium, Band::medium, Band::hard,
-                               Band::hard, Band::expert, Band::extreme};
+const Band WEEKDAY_BANDS[7] = {Band::EASY, Band::MEDIUM, Band::MEDIUM, Band::HARD,
+                               Band::HARD, Band::EXPERT, Band::EXTREME};
 }  // namespace
 
 Band daily_band(int32_t day) {
@@ -32,10 +32,10 @@ uint64_t daily_seed(int32_t day) {
 Numbers daily_puzzle(int32_t day) {
   const uint64_t seed = daily_seed(day);
   Numbers givens;
-  for (int band = int(daily_band(day)); band > int(Band::easy); --band)
+  for (int band = int(daily_band(day)); band > int(Band::EASY); --band)
     if (generate_in_band(Band(band), 0, true, seed, nullptr, givens, 0, DAILY_ATTEMPTS))
       return givens;
-  generate_in_band(Band::easy, 0, true, seed, nullptr, givens);
+  generate_in_band(Band::EASY, 0, true, seed, nullptr, givens);
   return givens;
 }
 

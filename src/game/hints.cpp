@@ -59,12 +59,12 @@ HintText digit_in_cell(HintText before, int digit, int cell) {
 Mask bit(int digit) { return Mask(1u << digit); }
 
 bool naked_subset(Technique t) {
-  return t == Technique::naked_pair || t == Technique::naked_triple || t == Technique::naked_quad;
+  return t == Technique::NAKED_PAIR || t == Technique::NAKED_TRIPLE || t == Technique::NAKED_QUAD;
 }
 
 bool hidden_subset(Technique t) {
-  return t == Technique::hidden_pair || t == Technique::hidden_triple ||
-         t == Technique::hidden_quad;
+  return t == Technique::HIDDEN_PAIR || t == Technique::HIDDEN_TRIPLE ||
+         t == Technique::HIDDEN_QUAD;
 }
 
 // What the step removes from each cell.
@@ -80,7 +80,7 @@ std::array<Mask, Zifora::SDIM> removals(const Zifora::Step& step) {
 Mask digits_about(const Zifora::Step& step, const Mask* candidates,
                   const std::array<Mask, Zifora::SDIM>& removed, int cell) {
   const Technique t = step.technique;
-  if (naked_subset(t) || t == Technique::xy_wing || t == Technique::xyz_wing || t == Technique::aic)
+  if (naked_subset(t) || t == Technique::XY_WING || t == Technique::XYZ_WING || t == Technique::AIC)
     return candidates[cell];
   if (hidden_subset(t)) return Mask(candidates[cell] & ~removed[cell]);
   return step.digit ? Mask(candidates[cell] & bit(step.digit)) : Mask(0);
@@ -123,36 +123,36 @@ HintText step_text(const Zifora::Step& step, const Mask* candidates) {
   for (Mask m : removed) removed_digits |= m;
   const int cell = step.cell_count ? step.cells[0] : 0;
   switch (t) {
-    case Technique::hidden_single_region:
-    case Technique::hidden_single_line: {
+    case Technique::HIDDEN_SINGLE_REGION:
+    case Technique::HIDDEN_SINGLE_LINE: {
       const int unit = step.unit;
       const char* place = unit < 9    ? PHRASE("Hidden single in row %d")
                           : unit < 18 ? PHRASE("Hidden single in column %d")
                                       : name;
       return digit_in_cell(said(place, {number(unit % 9 + 1)}), step.digit, cell);
     }
-    case Technique::naked_single:
+    case Technique::NAKED_SINGLE:
       return said(PHRASE("%s: %s"), {said(name, {number(row_of(cell)), number(column_of(cell))}),
                                      digits_text(bit(step.digit))});
-    case Technique::pointing:
-    case Technique::claiming:
+    case Technique::POINTING:
+    case Technique::CLAIMING:
       return in_unit(t, bit(step.digit), step.unit);
-    case Technique::x_wing:
-    case Technique::swordfish:
-    case Technique::jellyfish:
+    case Technique::X_WING:
+    case Technique::SWORDFISH:
+    case Technique::JELLYFISH:
       return fish_text(step);
-    case Technique::xy_wing:
-    case Technique::xyz_wing:
+    case Technique::XY_WING:
+    case Technique::XYZ_WING:
       return said(PHRASE("%s %s, pivot in row %d, column %d"),
                   {said(name), digits_text(digits), number(row_of(cell)), number(column_of(cell))});
-    case Technique::x_chain:
+    case Technique::X_CHAIN:
       return chain_text(step, bit(step.digit));
-    case Technique::aic:
+    case Technique::AIC:
       return chain_text(step, removed_digits);
-    case Technique::forcing_chain:
+    case Technique::FORCING_CHAIN:
       return said(PHRASE("%s: %d cannot be in row %d, column %d"),
                   {said(name), number(step.digit), number(row_of(cell)), number(column_of(cell))});
-    case Technique::guess:
+    case Technique::GUESS:
       return digit_in_cell(said(name), step.digit, cell);
     default:  // the subsets
       return in_unit(t, digits, step.unit);
@@ -235,7 +235,7 @@ int rated_difficulty(const Zifora::Puzzle& puzzle) {
   uint8_t givens[Zifora::SDIM], cells[Zifora::SDIM];
   read_board(puzzle, givens, cells);
   const Zifora::Rating rating = Zifora::rate(givens);
-  return rating.verdict == Zifora::Verdict::one ? int(rating.band) + 1 : 0;
+  return rating.verdict == Zifora::Verdict::ONE ? int(rating.band) + 1 : 0;
 }
 
 BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* notes) {
@@ -247,19 +247,19 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
     for (unsigned p = 0; p < Zifora::SDIM; ++p) masks[p] = notes->get(p);
   Zifora::Hint found = Zifora::find_hint(givens, cells, notes ? masks : nullptr);
   switch (found.result) {
-    case Zifora::HintResult::solved:
+    case Zifora::HintResult::SOLVED:
       return hint;
-    case Zifora::HintResult::no_solution:
+    case Zifora::HintResult::NO_SOLUTION:
       no_step(hint);
       return hint;
-    case Zifora::HintResult::wrong_number:
+    case Zifora::HintResult::WRONG_NUMBER:
       hint.kind = BoardHint::WRONG_NUMBER;
       hint.text = said(PHRASE("Wrong number in row %d, column %d"),
                        {number(row_of(found.wrong_cell)), number(column_of(found.wrong_cell))});
       hint.wrong_cell = found.wrong_cell;
       hint.resting.set(found.wrong_cell);
       return hint;
-    case Zifora::HintResult::step:
+    case Zifora::HintResult::STEP:
       break;
   }
   hint.kind = BoardHint::STEP;
@@ -275,7 +275,7 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
     for (int round = 0; !places(found.step); ++round) {
       Zifora::apply_step(board, found.step);
       found = Zifora::find_hint(givens, cells, board.mask);
-      if (found.result != Zifora::HintResult::step || round == int(Zifora::SDIM * Zifora::DIM)) {
+      if (found.result != Zifora::HintResult::STEP || round == int(Zifora::SDIM * Zifora::DIM)) {
         no_step(hint);
         return hint;
       }
@@ -283,7 +283,7 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
       if (found.step.technique > hardest_technique) {
         hardest_technique = found.step.technique;
         // A chain by its name: with the number placed its text would not fit.
-        hardest = hardest_technique >= Technique::x_chain
+        hardest = hardest_technique >= Technique::X_CHAIN
                       ? said(Zifora::technique_phrase(hardest_technique))
                       : hint.text;
       }

@@ -53,7 +53,7 @@ bool solves(const std::string& puzzle, const uint8_t* cells) {
 
 void expect_unique(const std::string& puzzle, const std::string& solution) {
   Zifora::SolutionCount count = count_solutions(grid(puzzle).cells);
-  ASSERT_EQ(count.verdict, Verdict::one) << puzzle;
+  ASSERT_EQ(count.verdict, Verdict::ONE) << puzzle;
   EXPECT_EQ(digits(count.solution), solution) << puzzle;
 }
 
@@ -110,8 +110,8 @@ TEST_P(CounterVerdicts, AgreeWithThePlainSolver) {
   EXPECT_EQ(count.verdict, c.verdict);
   std::string first;
   unsigned long found = solver_count(c.puzzle, 2, &first);
-  EXPECT_EQ(found, c.verdict == Verdict::none ? 0u : c.verdict == Verdict::one ? 1u : 2u);
-  if (c.verdict == Verdict::one) {
+  EXPECT_EQ(found, c.verdict == Verdict::NONE ? 0u : c.verdict == Verdict::ONE ? 1u : 2u);
+  if (c.verdict == Verdict::ONE) {
     EXPECT_EQ(digits(count.solution), first);
   }
 }
@@ -119,35 +119,35 @@ TEST_P(CounterVerdicts, AgreeWithThePlainSolver) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CounterVerdicts,
     testing::Values(
-        Case{"same_number_in_a_row", with(EMPTY, {{0, '1'}, {8, '1'}}), Verdict::none},
-        Case{"same_number_in_a_column", with(EMPTY, {{4, '5'}, {76, '5'}}), Verdict::none},
-        Case{"same_number_in_a_region", with(EMPTY, {{30, '9'}, {50, '9'}}), Verdict::none},
-        Case{"conflict_in_a_full_grid", with(SOLUTION, {{0, '2'}}), Verdict::none},
+        Case{"same_number_in_a_row", with(EMPTY, {{0, '1'}, {8, '1'}}), Verdict::NONE},
+        Case{"same_number_in_a_column", with(EMPTY, {{4, '5'}, {76, '5'}}), Verdict::NONE},
+        Case{"same_number_in_a_region", with(EMPTY, {{30, '9'}, {50, '9'}}), Verdict::NONE},
+        Case{"conflict_in_a_full_grid", with(SOLUTION, {{0, '2'}}), Verdict::NONE},
         // Row 0 holds 1..8, column 0 a 9: its first cell has no number left.
         Case{"cell_without_a_number",
              with("." + SOLUTION.substr(1, 8) + std::string(72, '.'), {{27, SOLUTION[0]}}),
-             Verdict::none},
+             Verdict::NONE},
         // Row 0 holds 2..7, and the 1 of its first region sits in row 1.
         Case{"number_without_a_place",
              with(EMPTY, {{3, '2'}, {4, '3'}, {5, '4'}, {6, '5'}, {7, '6'}, {8, '7'}, {9, '1'}}),
-             Verdict::none},
+             Verdict::NONE},
         // One given changed to a number that breaks no rule: the dead end
         // shows only in the search.
-        Case{"dead_end_found_by_search", with(HARD, {{11, '2'}}), Verdict::none},
-        Case{"full_grid", SOLUTION, Verdict::one}, Case{"hard_puzzle", HARD, Verdict::one},
-        Case{"one_cell_open", with(SOLUTION, {{40, '.'}}), Verdict::one},
-        Case{"empty_grid", EMPTY, Verdict::many},
-        Case{"one_given", with(EMPTY, {{40, '5'}}), Verdict::many},
-        Case{"hard_puzzle_less_one_given", with(HARD, {{8, '.'}}), Verdict::many},
+        Case{"dead_end_found_by_search", with(HARD, {{11, '2'}}), Verdict::NONE},
+        Case{"full_grid", SOLUTION, Verdict::ONE}, Case{"hard_puzzle", HARD, Verdict::ONE},
+        Case{"one_cell_open", with(SOLUTION, {{40, '.'}}), Verdict::ONE},
+        Case{"empty_grid", EMPTY, Verdict::MANY},
+        Case{"one_given", with(EMPTY, {{40, '5'}}), Verdict::MANY},
+        Case{"hard_puzzle_less_one_given", with(HARD, {{8, '.'}}), Verdict::MANY},
         // 4 and 6 swap in rows 0 and 3 at columns 3 and 5 (a rectangle).
         Case{"open_rectangle", with(SOLUTION, {{3, '.'}, {5, '.'}, {30, '.'}, {32, '.'}}),
-             Verdict::many}),
+             Verdict::MANY}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(Counter, NumbersAboveNineBreakTheRules) {
   Grid g = grid(SOLUTION);
   g.cells[80] = 10;
-  EXPECT_EQ(count_solutions(g.cells).verdict, Verdict::none);
+  EXPECT_EQ(count_solutions(g.cells).verdict, Verdict::NONE);
 }
 
 // Generated puzzles, and from each one with givens taken away (often several
@@ -178,9 +178,9 @@ TEST(CounterAgainstSolver, GeneratedAndAlteredPuzzles) {
     std::string first;
     const unsigned long found = solver_count(puzzle, 2, &first);
     Zifora::SolutionCount count = count_solutions(grid(puzzle).cells);
-    const Verdict expected = found == 0 ? Verdict::none : found == 1 ? Verdict::one : Verdict::many;
+    const Verdict expected = found == 0 ? Verdict::NONE : found == 1 ? Verdict::ONE : Verdict::MANY;
     EXPECT_EQ(count.verdict, expected) << puzzle;
-    if (expected == Verdict::one) {
+    if (expected == Verdict::ONE) {
       EXPECT_EQ(digits(count.solution), first) << puzzle;
     }
     ++verdicts[int(expected)];

@@ -54,20 +54,20 @@ TEST_P(DailyWeek, OneSolutionInTheWeekdaysBand) {
   uint8_t cells[CELLS];
   for (unsigned p = 0; p < CELLS; ++p) cells[p] = uint8_t(givens.get(p));
   const Rating rating = rate(cells);
-  ASSERT_EQ(rating.verdict, Verdict::one);
+  ASSERT_EQ(rating.verdict, Verdict::ONE);
   EXPECT_EQ(rating.band, GetParam().band);
 }
 
 INSTANTIATE_TEST_SUITE_P(Daily, DailyWeek,
-                         ::testing::Values(WeekdayCase{"2026-12-21", Band::easy},
-                                           WeekdayCase{"2026-12-22", Band::medium},
-                                           WeekdayCase{"2026-12-23", Band::medium},
-                                           WeekdayCase{"2026-12-24", Band::hard},
-                                           WeekdayCase{"2026-12-25", Band::hard},
-                                           WeekdayCase{"2026-12-26", Band::expert},
-                                           WeekdayCase{"2026-12-27", Band::extreme},
-                                           WeekdayCase{"1970-01-04", Band::extreme},
-                                           WeekdayCase{"1969-12-29", Band::easy}));
+                         ::testing::Values(WeekdayCase{"2026-12-21", Band::EASY},
+                                           WeekdayCase{"2026-12-22", Band::MEDIUM},
+                                           WeekdayCase{"2026-12-23", Band::MEDIUM},
+                                           WeekdayCase{"2026-12-24", Band::HARD},
+                                           WeekdayCase{"2026-12-25", Band::HARD},
+                                           WeekdayCase{"2026-12-26", Band::EXPERT},
+                                           WeekdayCase{"2026-12-27", Band::EXTREME},
+                                           WeekdayCase{"1970-01-04", Band::EXTREME},
+                                           WeekdayCase{"1969-12-29", Band::EASY}));
 
 TEST(Daily, ToolPrintsTheDaysPuzzle) {
   const ZiforaTest::Result line = ZiforaTest::tool({"daily", "2026-12-25"});

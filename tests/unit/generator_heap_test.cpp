@@ -67,8 +67,8 @@ TEST(GeneratorHeap, RatingAndBandsAllocateNothing) {
   for (int b = 0; b < Zifora::BANDS; ++b)
     EXPECT_TRUE(Zifora::generate_in_band(Zifora::Band(b), 0, true, 7, nullptr, out));
   EXPECT_EQ(heap_allocations - before, 0u);
-  EXPECT_EQ(rating.hardest, Zifora::Technique::forcing_chain);
-  EXPECT_EQ(hint.result, Zifora::HintResult::step);
+  EXPECT_EQ(rating.hardest, Zifora::Technique::FORCING_CHAIN);
+  EXPECT_EQ(hint.result, Zifora::HintResult::STEP);
 }
 
 // The undo history is allocated with the game; changes, undo and redo

@@ -356,7 +356,7 @@ TEST(HintText, ChainsSayTheirDigit) {
 
 TEST(HintText, AGuessSaysTheSolutionsNumber) {
   Step step;
-  step.clear(Zifora::Technique::guess);
+  step.clear(Zifora::Technique::GUESS);
   step.digit = 5;
   step.add_cell(40);
   step.add_action(40, 5, true);

@@ -144,7 +144,7 @@ TEST(BoardHint, HintsSolvePuzzlesOfEveryDifficulty) {
     uint8_t cells[81];
     for (int p = 0; p < 81; p++) cells[p] = uint8_t(puzzle.get(p));
     const Zifora::SolutionCount count = Zifora::count_solutions(cells);
-    ASSERT_EQ(count.verdict, Zifora::Verdict::one);
+    ASSERT_EQ(count.verdict, Zifora::Verdict::ONE);
     Zifora::Game game(puzzle);
     game.start();
     int presses = 0;

@@ -53,7 +53,7 @@ struct PathCheck : StepSink {
 void expect_valid_path(const std::string& puzzle, const uint8_t* solution = nullptr) {
   Grid g = grid(puzzle);
   Rating rating = rate(g.cells);
-  ASSERT_EQ(rating.verdict, Verdict::one) << puzzle;
+  ASSERT_EQ(rating.verdict, Verdict::ONE) << puzzle;
   if (solution) {
     ASSERT_TRUE(std::equal(solution, solution + 81, rating.solution)) << puzzle;
   }
@@ -74,26 +74,26 @@ TEST(Ladder, NamesScoresAndBands) {
     Band band;
   };
   const Rung ladder[] = {
-      {Technique::hidden_single_region, "hidden-single", 1.2, Band::easy},
-      {Technique::hidden_single_line, "hidden-single", 1.5, Band::easy},
-      {Technique::naked_single, "naked-single", 2.3, Band::easy},
-      {Technique::pointing, "pointing", 2.6, Band::medium},
-      {Technique::claiming, "claiming", 2.8, Band::medium},
-      {Technique::naked_pair, "naked-pair", 3.0, Band::hard},
-      {Technique::x_wing, "x-wing", 3.2, Band::hard},
-      {Technique::hidden_pair, "hidden-pair", 3.4, Band::hard},
-      {Technique::naked_triple, "naked-triple", 3.6, Band::hard},
-      {Technique::swordfish, "swordfish", 3.8, Band::hard},
-      {Technique::hidden_triple, "hidden-triple", 4.0, Band::hard},
-      {Technique::xy_wing, "xy-wing", 4.2, Band::expert},
-      {Technique::xyz_wing, "xyz-wing", 4.4, Band::expert},
-      {Technique::naked_quad, "naked-quad", 5.0, Band::expert},
-      {Technique::jellyfish, "jellyfish", 5.2, Band::expert},
-      {Technique::hidden_quad, "hidden-quad", 5.4, Band::expert},
-      {Technique::x_chain, "x-chain", 6.5, Band::expert},
-      {Technique::aic, "aic", 7.0, Band::extreme},
-      {Technique::forcing_chain, "forcing-chain", 8.5, Band::extreme},
-      {Technique::guess, "guess", 10.0, Band::extreme},
+      {Technique::HIDDEN_SINGLE_REGION, "hidden-single", 1.2, Band::EASY},
+      {Technique::HIDDEN_SINGLE_LINE, "hidden-single", 1.5, Band::EASY},
+      {Technique::NAKED_SINGLE, "naked-single", 2.3, Band::EASY},
+      {Technique::POINTING, "pointing", 2.6, Band::MEDIUM},
+      {Technique::CLAIMING, "claiming", 2.8, Band::MEDIUM},
+      {Technique::NAKED_PAIR, "naked-pair", 3.0, Band::HARD},
+      {Technique::X_WING, "x-wing", 3.2, Band::HARD},
+      {Technique::HIDDEN_PAIR, "hidden-pair", 3.4, Band::HARD},
+      {Technique::NAKED_TRIPLE, "naked-triple", 3.6, Band::HARD},
+      {Technique::SWORDFISH, "swordfish", 3.8, Band::HARD},
+      {Technique::HIDDEN_TRIPLE, "hidden-triple", 4.0, Band::HARD},
+      {Technique::XY_WING, "xy-wing", 4.2, Band::EXPERT},
+      {Technique::XYZ_WING, "xyz-wing", 4.4, Band::EXPERT},
+      {Technique::NAKED_QUAD, "naked-quad", 5.0, Band::EXPERT},
+      {Technique::JELLYFISH, "jellyfish", 5.2, Band::EXPERT},
+      {Technique::HIDDEN_QUAD, "hidden-quad", 5.4, Band::EXPERT},
+      {Technique::X_CHAIN, "x-chain", 6.5, Band::EXPERT},
+      {Technique::AIC, "aic", 7.0, Band::EXTREME},
+      {Technique::FORCING_CHAIN, "forcing-chain", 8.5, Band::EXTREME},
+      {Technique::GUESS, "guess", 10.0, Band::EXTREME},
   };
   ASSERT_EQ(std::size(ladder), size_t(TECHNIQUES));
   for (const Rung& r : ladder) {
@@ -102,18 +102,18 @@ TEST(Ladder, NamesScoresAndBands) {
     EXPECT_EQ(technique_band(r.technique), r.band) << r.name;
   }
   const char* bands[] = {"easy", "medium", "hard", "expert", "extreme"};
-  const Technique ceilings[] = {Technique::naked_single, Technique::claiming,
-                                Technique::hidden_triple, Technique::x_chain, Technique::guess};
+  const Technique ceilings[] = {Technique::NAKED_SINGLE, Technique::CLAIMING,
+                                Technique::HIDDEN_TRIPLE, Technique::X_CHAIN, Technique::GUESS};
   for (int b = 0; b < BANDS; ++b) {
     EXPECT_EQ(band_ceiling(Band(b)), ceilings[b]) << bands[b];
     EXPECT_STREQ(band_name(Band(b)), bands[b]);
-    Band back = Band::extreme;
+    Band back = Band::EXTREME;
     EXPECT_TRUE(band_from_name(bands[b], back));
     EXPECT_EQ(back, Band(b));
   }
-  Band unchanged = Band::hard;
+  Band unchanged = Band::HARD;
   EXPECT_FALSE(band_from_name("Hard", unchanged));
-  EXPECT_EQ(unchanged, Band::hard);
+  EXPECT_EQ(unchanged, Band::HARD);
 }
 
 // One puzzle a technique: the hardest its path needs.
@@ -124,43 +124,43 @@ struct Fixture {
 
 // Puzzles of the project's own generator.
 const Fixture FIXTURES[] = {
-    {Technique::hidden_single_region,
+    {Technique::HIDDEN_SINGLE_REGION,
      ".2......63..6.918.64.....3.9.41....557..8.2.42864.79.3.13...6.....7213.9........."},
-    {Technique::hidden_single_line,
+    {Technique::HIDDEN_SINGLE_LINE,
      ".92......57..346....3..9.5..38.9.5..9.....8..1.6..5493....762.......3.85....4.9.1"},
-    {Technique::naked_single,
+    {Technique::NAKED_SINGLE,
      "83.....5...4....18.514.7..6.1....8.35...........8.1..414692....3.....945........."},
-    {Technique::pointing,
+    {Technique::POINTING,
      ".1..8..9..62....8..........1..3..4..7..5.8.....9.2..68...7.562..4...6.......3...7"},
-    {Technique::claiming,
+    {Technique::CLAIMING,
      "..2......1..7.4....3....826.....92.4.4.1....32186....9.9.2..4.8....8.....6.9.5..."},
-    {Technique::naked_pair,
+    {Technique::NAKED_PAIR,
      "....5.37.....48..9.6......4...4..6.73.67.59.81.7..2...5......4.6..83.....13.9...."},
-    {Technique::x_wing,
+    {Technique::X_WING,
      "9.8...2.........9..759.281.4....1....3.6.4.2....5....3.867.513..1.........3...6.5"},
-    {Technique::hidden_pair,
+    {Technique::HIDDEN_PAIR,
      "1..4...36......5...583....49..54......27.69......31..74....761...3......86...3..5"},
-    {Technique::naked_triple,
+    {Technique::NAKED_TRIPLE,
      "4......6..236...1..8....4.2.4.27...1...8.9...3...61.8.7.5....3..3...892..9......4"},
-    {Technique::swordfish,
+    {Technique::SWORDFISH,
      "7.......31....8...24.7...5...24.3...4...15.3...16..9..8...7..62..63.1.7..3......5"},
-    {Technique::hidden_triple,
+    {Technique::HIDDEN_TRIPLE,
      "..8..4...9...57...2....9.3.1..9..3.23.6...9.14.9..1..6.9.2....7...41...3...7..5.."},
-    {Technique::xy_wing,
+    {Technique::XY_WING,
      "4..89.27.....2.9...97..6..1.........3.4..9....1.57..34...2...9..5.6.....8.39...26"},
-    {Technique::xyz_wing,
+    {Technique::XYZ_WING,
      "....76........8.3984...1.7.19.3....8..4...2..5....7.93.6.1...2428.7........65...."},
-    {Technique::naked_quad,
+    {Technique::NAKED_QUAD,
      ".2.......53.7..6..8.....435...41...7...5.6...4...27...385.....1..6..8.94.......7."},
-    {Technique::jellyfish,
+    {Technique::JELLYFISH,
      "8..3.6..5..2....1..3..1.....49...8.....8.3.....7...25.....4..3..5....4..1..9.2..8"},
-    {Technique::hidden_quad,
+    {Technique::HIDDEN_QUAD,
      "9...1...7.576..4.....7.9....461....32.......91...5.84....98.23....2.5...........8"},
-    {Technique::x_chain,
+    {Technique::X_CHAIN,
      "8......5.3..17.8...21..9......8..745...9.7...275..3......5..36...4.12..7.5......4"},
-    {Technique::aic,
+    {Technique::AIC,
      "..9524.7.3........8.....2..6.1..58......86..4..5....62...1....9....52..6...8.75.3"},
-    {Technique::forcing_chain,
+    {Technique::FORCING_CHAIN,
      "...136...............8.941.....5.....8...3..152....8.4..2...6....3......1.6397..2"},
 };
 
@@ -170,7 +170,7 @@ TEST_P(TechniqueFixtures, PathNeedsTheTechniqueAndIsValid) {
   const Fixture& f = GetParam();
   Grid g = grid(f.puzzle);
   Rating rating = rate(g.cells);
-  ASSERT_EQ(rating.verdict, Verdict::one);
+  ASSERT_EQ(rating.verdict, Verdict::ONE);
   EXPECT_EQ(rating.hardest, f.technique) << technique_name(rating.hardest);
   EXPECT_EQ(rating.band, technique_band(f.technique));
   EXPECT_GE(rating.score, technique_score(f.technique));
@@ -196,7 +196,7 @@ TEST(Ladder, HiddenQuadOnAnOpenBoard) {
     for (int d = 1; d <= 4; ++d) board.remove(c, d);
   Step step;
   ASSERT_TRUE(find_step(board, step));
-  EXPECT_EQ(step.technique, Technique::hidden_quad);
+  EXPECT_EQ(step.technique, Technique::HIDDEN_QUAD);
   EXPECT_EQ(step.unit, 0);
   ASSERT_EQ(step.cell_count, 4);
   ASSERT_EQ(step.action_count, 4 * 5);
@@ -213,7 +213,7 @@ TEST(Ladder, RememberingTakesTheSameSteps) {
   for (const Fixture& f : FIXTURES) {
     Grid g = grid(f.puzzle);
     SolutionCount count = count_solutions(g.cells);
-    ASSERT_EQ(count.verdict, Verdict::one);
+    ASSERT_EQ(count.verdict, Verdict::ONE);
     Candidates a, b;
     a.load(g.cells);
     b.load(g.cells);
@@ -237,12 +237,12 @@ TEST(Ladder, RememberingTakesTheSameSteps) {
 
 TEST(Rating, NoOrSeveralSolutions) {
   Grid open;
-  EXPECT_EQ(rate(open.cells).verdict, Verdict::many);
+  EXPECT_EQ(rate(open.cells).verdict, Verdict::MANY);
   Grid clash = grid("11");
-  EXPECT_EQ(rate(clash.cells).verdict, Verdict::none);
+  EXPECT_EQ(rate(clash.cells).verdict, Verdict::NONE);
   // The last cell of row 1 can only be 9, which its column already holds.
   Grid stuck = grid("12345678." + std::string(9, '.') + "........9");
-  EXPECT_EQ(rate(stuck.cells).verdict, Verdict::none);
+  EXPECT_EQ(rate(stuck.cells).verdict, Verdict::NONE);
 }
 
 // --- Hints from the player's board.
@@ -253,13 +253,13 @@ const char* const HINT_PUZZLE =
 TEST(Hint, StepFromThePlayersNumbersAndNotes) {
   Grid givens = grid(HINT_PUZZLE);
   Rating rating = rate(givens.cells);
-  ASSERT_EQ(rating.verdict, Verdict::one);
+  ASSERT_EQ(rating.verdict, Verdict::ONE);
   // The player has filled the first ten empty cells rightly.
   Grid board = givens;
   for (int c = 0, filled = 0; c < 81 && filled < 10; ++c)
     if (!board.cells[c]) board.cells[c] = rating.solution[c], ++filled;
   Hint hint = find_hint(givens.cells, board.cells, nullptr);
-  ASSERT_EQ(hint.result, HintResult::step);
+  ASSERT_EQ(hint.result, HintResult::STEP);
   Candidates check;
   ASSERT_TRUE(check.load(board.cells));
   Step plain;
@@ -286,8 +286,8 @@ TEST(Hint, StepFromThePlayersNumbersAndNotes) {
       }
     }
   Hint noted_hint = find_hint(givens.cells, board.cells, notes);
-  ASSERT_EQ(noted_hint.result, HintResult::step);
-  if (noted_hint.step.technique == Technique::naked_single) {
+  ASSERT_EQ(noted_hint.result, HintResult::STEP);
+  if (noted_hint.step.technique == Technique::NAKED_SINGLE) {
     EXPECT_EQ(noted_hint.step.actions[0].cell, noted);
   }
   for (int i = 0; i < noted_hint.step.action_count; ++i) {
@@ -299,7 +299,7 @@ TEST(Hint, StepFromThePlayersNumbersAndNotes) {
 TEST(Hint, WrongNumberSolvedAndUnsolvable) {
   Grid givens = grid(HINT_PUZZLE);
   Rating rating = rate(givens.cells);
-  ASSERT_EQ(rating.verdict, Verdict::one);
+  ASSERT_EQ(rating.verdict, Verdict::ONE);
   // Five right numbers, then one that breaks no rule but is not the solution's.
   Grid board = givens;
   int right = 0, wrong = -1;
@@ -320,12 +320,12 @@ TEST(Hint, WrongNumberSolvedAndUnsolvable) {
   }
   ASSERT_GE(wrong, 0);
   Hint hint = find_hint(givens.cells, board.cells, nullptr);
-  EXPECT_EQ(hint.result, HintResult::wrong_number);
+  EXPECT_EQ(hint.result, HintResult::WRONG_NUMBER);
   EXPECT_EQ(hint.wrong_cell, wrong);
 
-  EXPECT_EQ(find_hint(givens.cells, rating.solution, nullptr).result, HintResult::solved);
+  EXPECT_EQ(find_hint(givens.cells, rating.solution, nullptr).result, HintResult::SOLVED);
   Grid open;
-  EXPECT_EQ(find_hint(open.cells, open.cells, nullptr).result, HintResult::no_solution);
+  EXPECT_EQ(find_hint(open.cells, open.cells, nullptr).result, HintResult::NO_SOLUTION);
 }
 
 // --- Generation by band.
@@ -342,7 +342,7 @@ TEST(Banded, EachBandRatesInItAtTheCountAsked) {
         for (unsigned c = 0; c < 81; ++c) count += (g.cells[c] = uint8_t(out.get(c))) != 0;
         EXPECT_EQ(count, givens ? givens : band_givens(band, symmetric));
         Rating rating = rate(g.cells);
-        ASSERT_EQ(rating.verdict, Verdict::one);
+        ASSERT_EQ(rating.verdict, Verdict::ONE);
         EXPECT_EQ(rating.band, band) << band_name(band);
         if (symmetric) {
           for (int c = 0; c < 81; ++c) EXPECT_EQ(g.cells[c] != 0, g.cells[80 - c] != 0);
@@ -361,14 +361,14 @@ TEST(Banded, SameSeedSamePuzzleOnEveryThread) {
   std::string alone[4], together[4];
   for (int i = 0; i < 4; ++i) {
     Numbers out;
-    ASSERT_TRUE(generate_in_band(Band::expert, 0, true, seeds[i], nullptr, out));
+    ASSERT_TRUE(generate_in_band(Band::EXPERT, 0, true, seeds[i], nullptr, out));
     alone[i] = text_of(out);
   }
   std::vector<std::thread> threads;
   for (int i = 0; i < 4; ++i)
     threads.emplace_back([&, i] {
       Numbers out;
-      if (generate_in_band(Band::expert, 0, true, seeds[i], nullptr, out))
+      if (generate_in_band(Band::EXPERT, 0, true, seeds[i], nullptr, out))
         together[i] = text_of(out);
     });
   for (auto& t : threads) t.join();
@@ -382,10 +382,10 @@ TEST(Banded, AbandonedOrOutOfTimeLeavesTheGridAlone) {
   out.set(0, 5);
   // Extreme with 70 givens cannot be found: only the flag, the clock or the
   // count of attempts ends it.
-  EXPECT_FALSE(generate_in_band(Band::extreme, 70, false, 1, &abandon, out));
-  EXPECT_FALSE(generate_in_band(Band::extreme, 70, false, 1, nullptr, out, 0.05));
-  EXPECT_FALSE(generate_in_band(Band::extreme, 70, false, 1, nullptr, out, 0, 5));
-  EXPECT_FALSE(generate_in_band(Band::easy, 82, false, 1, nullptr, out));
+  EXPECT_FALSE(generate_in_band(Band::EXTREME, 70, false, 1, &abandon, out));
+  EXPECT_FALSE(generate_in_band(Band::EXTREME, 70, false, 1, nullptr, out, 0.05));
+  EXPECT_FALSE(generate_in_band(Band::EXTREME, 70, false, 1, nullptr, out, 0, 5));
+  EXPECT_FALSE(generate_in_band(Band::EASY, 82, false, 1, nullptr, out));
   EXPECT_EQ(out.get(0), 5u);
   for (unsigned c = 1; c < 81; ++c) EXPECT_EQ(out.get(c), 0u);
 }
@@ -401,8 +401,8 @@ Rating rated_path(const Rated& r, bool& valid) {
   Grid g = grid(r.puzzle), s = grid(r.solution);
   PathCheck check(g.cells, s.cells);
   Rating rating = rate(g.cells, &check);
-  bool no_guess = rating.hardest != Technique::guess;
-  valid = rating.verdict == Verdict::one && check.fault.empty() &&
+  bool no_guess = rating.hardest != Technique::GUESS;
+  valid = rating.verdict == Verdict::ONE && check.fault.empty() &&
           std::equal(s.cells, s.cells + 81, rating.solution) && (!no_guess || check.board.solved());
   EXPECT_EQ(check.fault, "") << r.puzzle;
   return rating;
@@ -418,7 +418,7 @@ TEST(RatedCollection, AgreesWithItsRatings) {
     Rating rating = rated_path(r, valid);
     invalid += !valid;
     past_technique += rating.score >= technique_score(rating.hardest) + 0.1;
-    bool easy = rating.band == Band::easy;
+    bool easy = rating.band == Band::EASY;
     zero_not_easy += r.rating == 0 && !easy;
     easy_not_zero += r.rating != 0 && easy;
     ours.push_back(rating.score);
@@ -452,7 +452,7 @@ TEST(RatedCollection, HardestKnownAreExtremeAndPathsValid) {
   if (hardest.empty() || top.empty()) GTEST_SKIP() << "no shared data";
   for (const Rated& r : hardest) {
     bool valid = false;
-    EXPECT_EQ(rated_path(r, valid).band, Band::extreme) << r.puzzle;
+    EXPECT_EQ(rated_path(r, valid).band, Band::EXTREME) << r.puzzle;
     EXPECT_TRUE(valid) << r.puzzle;
   }
   for (const Rated& r : top) {

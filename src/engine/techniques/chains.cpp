@@ -66,7 +66,7 @@ bool find_x_chain(const Candidates& board, Step& step, const Changes& fresh) {
             chain[length++] = at;
           }
           chain[length++] = s;
-          step.clear(Technique::x_chain);
+          step.clear(Technique::X_CHAIN);
           step.digit = uint8_t(d);
           for (int i = length - 1; i >= 0; --i) step.add_cell(chain[i]);
           while (!targets.empty()) step.add_action(targets.pop_first(), d, false);
@@ -183,7 +183,7 @@ bool find_aic(const Candidates& board, Step& step) {
           x = on ? parent_on[x] : parent_off[x];
         }
         if (length > Step::MAX_CELLS) break;  // longer from here on
-        step.clear(Technique::aic);
+        step.clear(Technique::AIC);
         for (int i = length - 1; i >= 0; --i) step.add_cell(cell_of(chain[i]));
         add_common_victims(board, s, v, step);
         return true;
@@ -275,7 +275,7 @@ bool find_forcing_chain(const Candidates& board, Step& step) {
         Trial trial = start;
         trial.place(c, lowest(m));
         if (trial.settle()) continue;
-        step.clear(Technique::forcing_chain);
+        step.clear(Technique::FORCING_CHAIN);
         step.digit = uint8_t(lowest(m));
         step.add_cell(c);
         step.add_action(c, lowest(m), false);

@@ -5,8 +5,8 @@ namespace Zifora {
 
 namespace {
 
-constexpr Technique FISH[5] = {Technique::guess, Technique::guess, Technique::x_wing,
-                               Technique::swordfish, Technique::jellyfish};
+constexpr Technique FISH[5] = {Technique::GUESS, Technique::GUESS, Technique::X_WING,
+                               Technique::SWORDFISH, Technique::JELLYFISH};
 
 // A fish of n of the digit's m open rows goes with one of m - n columns that
 // removes the same (and the other way round). On the ladder the smaller ones

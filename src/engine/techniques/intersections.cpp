@@ -37,7 +37,7 @@ bool find_pointing(const Candidates& board, Step& step, const Changes& fresh) {
       if (!in.several()) continue;
       for (int kind = 0; kind < 2; ++kind) {
         int line = common_unit(in, kind);
-        if (line >= 0 && confine(board, g, line, d, Technique::pointing, step)) return true;
+        if (line >= 0 && confine(board, g, line, d, Technique::POINTING, step)) return true;
       }
     }
   }
@@ -52,7 +52,7 @@ bool find_claiming(const Candidates& board, Step& step, const Changes& fresh) {
       CellSet in = with & CELL_SETS.unit[line];
       if (!in.several()) continue;
       int g = common_unit(in, 2);
-      if (g >= 0 && confine(board, line, g, d, Technique::claiming, step)) return true;
+      if (g >= 0 && confine(board, line, g, d, Technique::CLAIMING, step)) return true;
     }
   }
   return false;

@@ -29,7 +29,7 @@ bool find_hidden_single(const Candidates& board, bool in_region, Step& step) {
     if (!digits) continue;
     int d = lowest(digits);
     int c = cell_holding(board, u, d);
-    step.clear(in_region ? Technique::hidden_single_region : Technique::hidden_single_line);
+    step.clear(in_region ? Technique::HIDDEN_SINGLE_REGION : Technique::HIDDEN_SINGLE_LINE);
     step.unit = int8_t(u);
     step.digit = uint8_t(d);
     step.add_cell(c);
@@ -43,7 +43,7 @@ bool find_naked_single(const Candidates& board, Step& step) {
   for (int c = 0; c < CELLS; ++c) {
     Mask m = board.mask[c];
     if (m && !(m & (m - 1))) {
-      step.clear(Technique::naked_single);
+      step.clear(Technique::NAKED_SINGLE);
       step.digit = uint8_t(lowest(m));
       step.add_cell(c);
       step.add_action(c, lowest(m), true);

@@ -5,10 +5,10 @@ namespace Zifora {
 
 namespace {
 
-constexpr Technique NAKED[5] = {Technique::guess, Technique::guess, Technique::naked_pair,
-                                Technique::naked_triple, Technique::naked_quad};
-constexpr Technique HIDDEN[5] = {Technique::guess, Technique::guess, Technique::hidden_pair,
-                                 Technique::hidden_triple, Technique::hidden_quad};
+constexpr Technique NAKED[5] = {Technique::GUESS, Technique::GUESS, Technique::NAKED_PAIR,
+                                Technique::NAKED_TRIPLE, Technique::NAKED_QUAD};
+constexpr Technique HIDDEN[5] = {Technique::GUESS, Technique::GUESS, Technique::HIDDEN_PAIR,
+                                 Technique::HIDDEN_TRIPLE, Technique::HIDDEN_QUAD};
 
 // A subset of n of a unit's k empty cells goes with one of the other k - n
 // cells (naked with hidden, hidden with naked) that removes the same. On

@@ -38,7 +38,7 @@ bool find_xy_wing(const Candidates& board, Step& step, const Changes& fresh) {
       const bool known = !pivot_changed && !fresh.cell(a);
       for (int b : UNIT_TABLES.peers[p]) {
         if (b <= a || board.mask[b] != want || (known && !fresh.cell(b))) continue;
-        if (wing(board, Technique::xy_wing, p, a, b, lowest(z),
+        if (wing(board, Technique::XY_WING, p, a, b, lowest(z),
                  CELL_SETS.peers[a] & CELL_SETS.peers[b], step))
           return true;
       }
@@ -62,7 +62,7 @@ bool find_xyz_wing(const Candidates& board, Step& step, const Changes& fresh) {
         Mask bm = board.mask[b];
         if (b <= a || bits(bm) != 2 || (bm & ~pm) || (am | bm) != pm || (known && !fresh.cell(b)))
           continue;
-        if (wing(board, Technique::xyz_wing, p, a, b, lowest(am & bm),
+        if (wing(board, Technique::XYZ_WING, p, a, b, lowest(am & bm),
                  CELL_SETS.peers[p] & CELL_SETS.peers[a] & CELL_SETS.peers[b], step))
           return true;
       }
