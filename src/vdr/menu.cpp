@@ -80,12 +80,12 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
       setup(setup),
       session(session),
       source(source),
-      osd(NULL),
+      osd(nullptr),
       osd_size_state(0),
       session_version(session.version),
       controller(session, setup, translate, [&source] { return source.waiting(); }),
       child_kind(Child::NONE),
-      child(NULL),
+      child(nullptr),
       list_file(list_file_path(plugin)) {
   cOsdProvider::OsdSizeChanged(osd_size_state);
   StatsLink link;
@@ -147,7 +147,7 @@ void Menu::open_board() {
   // Without its areas the OSD cannot be painted; the screen then runs blind.
   if (osd->SetAreas(areas, count) != oeOk) {
     delete osd;
-    osd = NULL;
+    osd = nullptr;
     return;
   }
   session_version = session.version;
@@ -162,7 +162,7 @@ void Menu::close_osd() {
   if (!osd) return;
   osd->Flush();
   delete osd;
-  osd = NULL;
+  osd = nullptr;
 }
 
 void Menu::open_child(Child kind, cOsdMenu* menu) {
@@ -173,7 +173,7 @@ void Menu::open_child(Child kind, cOsdMenu* menu) {
 
 void Menu::close_child() {
   delete child;
-  child = NULL;
+  child = nullptr;
   child_kind = Child::NONE;
 }
 
@@ -254,7 +254,7 @@ eOSState Menu::run(Command command) {
       return osUnknown;
     case Command::LOAD:
       close_osd();
-      open_child(Child::LIST, new ListMenu(list_file, NULL));
+      open_child(Child::LIST, new ListMenu(list_file, nullptr));
       return osUnknown;
     case Command::SAVE:
       close_osd();

@@ -68,19 +68,19 @@ void slash(cOsd* osd, const Rect& r, tColor colour) {
 }  // namespace
 
 Painter::Painter()
-    : cell_font(NULL),
+    : cell_font(nullptr),
       cell_font_height(0),
-      help_font(NULL),
+      help_font(nullptr),
       help_font_wanted(0),
       help_font_height(0),
-      fitting_font(NULL),
+      fitting_font(nullptr),
       fitting_font_height(0),
-      small_digit_font(NULL),
+      small_digit_font(nullptr),
       small_digit_font_height(0),
-      digits_font(NULL),
+      digits_font(nullptr),
       digits_font_height(0),
-      count_font(NULL),
-      message_box(NULL) {}
+      count_font(nullptr),
+      message_box(nullptr) {}
 
 Painter::~Painter() {
   delete message_box;
@@ -263,7 +263,7 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
     const Rect& m = layout.message;
     if (message_box && (message_box->Width() != m.width || message_box->Height() != m.height)) {
       delete message_box;
-      message_box = NULL;
+      message_box = nullptr;
     }
     if (!message_box) message_box = new Bitmap(m.width, m.height);
     message_box->text(state.message.c_str(), true, style.message_box);

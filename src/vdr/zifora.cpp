@@ -116,7 +116,7 @@ const char** Plugin::SVDRPHelpPages() {
       "    started, solved, solved without a hint, the best and the mean\n"
       "    solving time in seconds ('-' before the first solve); daily adds\n"
       "    streak=N, the days in a row solved.",
-      NULL};
+      nullptr};
   return pages;
 }
 
@@ -167,7 +167,7 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     ReplyCode = 900;
     return cString(session.stats.reply(Zifora::local_today()).c_str());
   }
-  return NULL;
+  return nullptr;
 }
 
 }  // namespace ZiforaPlugin
