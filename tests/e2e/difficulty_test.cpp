@@ -407,10 +407,17 @@ void PrintTo(const HintLook& c, std::ostream* os) { *os << c.name; }
 
 class HintLooks : public ::testing::TestWithParam<HintLook> {};
 
-std::vector<int> cells_in(const Screenshot& s, const Style& style, CellState state) {
+// A cell's colour where its number leaves it uncovered, at the layout's place.
+uint32_t cell_colour(const Screenshot& s, const Layout& layout, int pos) {
+  const Rect& cell = layout.cells[pos];
+  return s.at(cell.x + 3, cell.bottom() - 3);
+}
+
+std::vector<int> cells_in(const Screenshot& s, const Layout& layout, const Style& style,
+                          CellState state) {
   std::vector<int> cells;
   for (int pos = 0; pos < 81; pos++)
-    if (cell_colour(s, pos) == (HALF | style.cell[state])) cells.push_back(pos);
+    if (cell_colour(s, layout, pos) == (HALF | style.cell[state])) cells.push_back(pos);
   return cells;
 }
 
@@ -453,10 +460,10 @@ TEST_P(HintLooks, RestingAndChangedCellsTheStepsDigitsAndWhatItRemoves) {
   ASSERT_TRUE(vdr.running());
   vdr.command("PLUG zifora MAIN");
   wait_screen(
-      vdr, [&](const Screenshot& s) { return !cells_in(s, style, CELL_GIVEN).empty(); },
+      vdr, [&](const Screenshot& s) { return !cells_in(s, layout, style, CELL_GIVEN).empty(); },
       "a puzzle made in the background");
   load_line(vdr, 0, [&](const Screenshot& s) {
-    return int(cells_in(s, style, CELL_GIVEN).size()) == count_of_numbers(pair_givens);
+    return int(cells_in(s, layout, style, CELL_GIVEN).size()) == count_of_numbers(pair_givens);
   });
   vdr.keys({"Blue"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Fill in all notes"); }, "commands");
@@ -472,8 +479,8 @@ TEST_P(HintLooks, RestingAndChangedCellsTheStepsDigitsAndWhatItRemoves) {
   const Screenshot pair = wait_screen(
       vdr,
       [&](const Screenshot& s) {
-        return cells_in(s, style, CELL_HINT) == resting &&
-               cells_in(s, style, CELL_HINT_CHANGE) == changed;
+        return cells_in(s, layout, style, CELL_HINT) == resting &&
+               cells_in(s, layout, style, CELL_HINT_CHANGE) == changed;
       },
       "the naked pair");
   vdr.snapshot("naked-pair");
@@ -493,35 +500,37 @@ TEST_P(HintLooks, RestingAndChangedCellsTheStepsDigitsAndWhatItRemoves) {
   wait_screen(
       vdr,
       [&](const Screenshot& s) {
-        return cells_in(s, style, CELL_HINT).empty() &&
-               cells_in(s, style, CELL_HINT_CHANGE).empty();
+        return cells_in(s, layout, style, CELL_HINT).empty() &&
+               cells_in(s, layout, style, CELL_HINT_CHANGE).empty();
       },
       "the pair applied");
 
-  load_line(vdr, 1,
-            [&](const Screenshot& s) { return cells_in(s, style, CELL_GIVEN).size() == 71; });
+  load_line(vdr, 1, [&](const Screenshot& s) {
+    return cells_in(s, layout, style, CELL_GIVEN).size() == 71;
+  });
   vdr.keys({"Next"});
   const Screenshot single = wait_screen(
       vdr,
       [&](const Screenshot& s) {
-        return cells_in(s, style, CELL_HINT_CHANGE) == std::vector<int>{0};
+        return cells_in(s, layout, style, CELL_HINT_CHANGE) == std::vector<int>{0};
       },
       "the hidden single");
   vdr.snapshot("hidden-single");
-  EXPECT_TRUE(cells_in(single, style, CELL_HINT).empty());
+  EXPECT_TRUE(cells_in(single, layout, style, CELL_HINT).empty());
   EXPECT_GT(ink(single, layout.small_digit(0, 1), changed_digit), 0u) << "the small 1";
   // Its peers allow 1 or 4 there: the hint's 1 is certain, a 4 typed there is not.
   vdr.keys({"Next"});
   const Screenshot placed = wait_screen(
-      vdr, [&](const Screenshot& s) { return cells_in(s, style, CELL_HINT_CHANGE).empty(); },
+      vdr,
+      [&](const Screenshot& s) { return cells_in(s, layout, style, CELL_HINT_CHANGE).empty(); },
       "the single placed");
-  EXPECT_EQ(cell_colour(placed, 0), HALF | style.cell[CELL_PLAIN]);
+  EXPECT_EQ(cell_colour(placed, layout, 0), HALF | style.cell[CELL_PLAIN]);
   EXPECT_GT(ink(placed, layout.cells[0], front | style.digit[CELL_PLAIN]), 20u) << "the number 1";
   vdr.keys({"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left", "4"});
   wait_screen(
       vdr,
       [&](const Screenshot& s) {
-        return cells_in(s, style, CELL_AMBIGUOUS) == std::vector<int>{0};
+        return cells_in(s, layout, style, CELL_AMBIGUOUS) == std::vector<int>{0};
       },
       "a typed 4 marked ambiguous");
 }

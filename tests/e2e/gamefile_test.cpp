@@ -152,8 +152,11 @@ TEST_P(NotRead, LeftAloneToldAndNeverReplaced) {
   vdr.wait_no_osd();
   vdr.stop();
   EXPECT_TRUE(c.unchanged(game_path(vdr)));
-  for (const auto& entry : fs::directory_iterator(config_dir(vdr)))
-    EXPECT_EQ(entry.path().filename(), GAME) << "beside the game file";
+  // Nothing beside it but the statistics, which are kept apart.
+  for (const auto& entry : fs::directory_iterator(config_dir(vdr))) {
+    const std::string name = entry.path().filename();
+    EXPECT_TRUE(name == GAME || name == "zifora-stats") << name << " beside the game file";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
