@@ -120,7 +120,7 @@ inline uint32_t by_rows(uint32_t m) {
 inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
   const uint32_t c0 = columns_of(m0), c1 = columns_of(m1), c2 = columns_of(m2);
   all = 0;
-#pragma GCC unroll 9
+#pragma GCC unroll 3
   for (int stack = 0; stack < 3; ++stack) {
     const int at = 3 * stack;
     const uint32_t part =
@@ -180,7 +180,7 @@ inline bool narrow(State& s, int digit) {
     if (m0 == n0 && m1 == n1 && m2 == n2) break;
   }
   const uint32_t narrowed[3] = {m0, m1, m2};
-#pragma GCC unroll 9
+#pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
     const uint32_t m = narrowed[band];
     const uint32_t fixed =
