@@ -202,7 +202,7 @@ inline bool narrow(State& s, int digit) {
 // Cells with one candidate left keep it alone in their row and box; false
 // when a cell has none. progress tells whether one was found.
 inline bool naked_singles(State& s, bool& progress) {
-#pragma GCC unroll 9
+#pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
     uint32_t one = 0, two = 0;
 #pragma GCC unroll 9
@@ -247,7 +247,7 @@ bool propagate(State& s) {
 }
 
 void write(const State& s, uint8_t* cells) {
-#pragma GCC unroll 9
+#pragma GCC unroll 3
   for (int band = 0; band < 3; ++band)
 #pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d)
@@ -268,14 +268,14 @@ void record(const State& s, Count& count) {
 void choose_cell(const State& s, int& band, int& x) {
   // Unsolved cells of each column, column c in bits 4 * c + 0..3.
   uint64_t columns = 0;
-#pragma GCC unroll 9
+#pragma GCC unroll 3
   for (int b = 0; b < 3; ++b) {
     const uint32_t open = s.unsolved[b];
     columns +=
         TABLES.nibbles[open & ROW] + TABLES.nibbles[open >> 9 & ROW] + TABLES.nibbles[open >> 18];
   }
   int best = -1;
-#pragma GCC unroll 9
+#pragma GCC unroll 3
   for (int b = 0; b < 3; ++b) {
     uint32_t one = 0, two = 0, three = 0;
 #pragma GCC unroll 9
@@ -301,7 +301,7 @@ void choose_cell(const State& s, int& band, int& x) {
   }
   if (best >= 0) return;
   int fewest = DIGITS + 1;
-#pragma GCC unroll 9
+#pragma GCC unroll 3
   for (int b = 0; b < 3; ++b)
     for (uint32_t cells = s.unsolved[b]; cells; cells &= cells - 1) {
       const int cell = __builtin_ctz(cells);
@@ -380,7 +380,7 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
     if (v > DIGITS) return 0;
     givens[c / 27][v - 1] |= uint32_t(1) << (c % 27);
   }
-#pragma GCC unroll 9
+#pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
     uint32_t taken = 0;
 #pragma GCC unroll 9
