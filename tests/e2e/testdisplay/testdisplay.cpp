@@ -13,6 +13,7 @@
 #include "demo.h"
 #include "device.h"
 #include "key_sync.h"
+#include "menu_columns.h"
 #include "menu_sync.h"
 #include "osd.h"
 #include "png_writer.h"
@@ -113,6 +114,11 @@ const char** Plugin::SVDRPHelpPages() {
       "LSTO\n"
       "    svdrposd's LSTO, read while VDR is not halfway through building\n"
       "    a menu (5 s at most), so title, colour keys and items belong together.",
+      "COLUMNS\n"
+      "    The shown menu's first tab and the width right of it, in pixels, as\n"
+      "    the skin has them: \"tab <pixels> editable <pixels>\".",
+      "WIDTH <text>\n"
+      "    The width of the text in VDR's OSD font, in pixels.",
       "REFUSE none|area|osd\n"
       "    From now on OSDs accept every area VDR accepts (none), refuse\n"
       "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
@@ -278,6 +284,8 @@ cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply
   if (strcasecmp(command, "KEY") == 0) return key(option, reply_code);
   if (strcasecmp(command, "PRESS") == 0) return press(option, reply_code);
   if (strcasecmp(command, "LSTO") == 0) return menu(reply_code);
+  if (strcasecmp(command, "COLUMNS") == 0) return menu_columns(reply_code);
+  if (strcasecmp(command, "WIDTH") == 0) return text_width(option, reply_code);
   if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
   if (strcasecmp(command, "SIZE") == 0) return size(option, reply_code);
   if (strcasecmp(command, "TRUECOLOR") == 0) return true_colour_command(option, reply_code);
