@@ -90,6 +90,7 @@ Menu::~Menu() {
   delete child;
   delete osd;
   cMutexLock lock(&session.mutex);
+  session.status.clear();
   controller.track_time(false, cTimeMs::Now());
   // An empty board waiting for its puzzle is no game to keep.
   if (!source.waiting()) save_game(session.game_file, session);
@@ -134,7 +135,9 @@ void Menu::open_board() {
 }
 
 void Menu::paint() {
-  if (painter.paint(osd, layout, style(), controller.state(cTimeMs::Now()))) controller.painted();
+  const BoardState state = controller.state(cTimeMs::Now());
+  session.status = state.status;
+  if (painter.paint(osd, layout, style(), state)) controller.painted();
 }
 
 void Menu::close_osd() {

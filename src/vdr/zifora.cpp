@@ -91,6 +91,10 @@ const char** Plugin::SVDRPHelpPages() {
       "NOTES\n"
       "    The player's notes of the current puzzle: 81 comma-separated fields,\n"
       "    row by row, each the ascending digits of a cell's notes or 0.",
+      "STATUS\n"
+      "    Two lines: \"cursor N\", the cursor's cell (0 top left, row by row,\n"
+      "    to 80), and \"status TEXT\", the status line of the board on the\n"
+      "    screen (the time, notes mode, a hint's words), empty without one.",
       NULL};
   return pages;
 }
@@ -132,6 +136,15 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     Zifora::write_notes(session.game.notes(), text);
     ReplyCode = 900;
     return text;
+  }
+  if (strcasecmp(Command, "STATUS") == 0) {
+    if (!option.empty()) {
+      ReplyCode = 501;
+      return "STATUS takes no parameter";
+    }
+    cMutexLock lock(&session.mutex);
+    ReplyCode = 900;
+    return cString::sprintf("cursor %u\nstatus %s", unsigned(session.curr), session.status.c_str());
   }
   return NULL;
 }
