@@ -73,6 +73,8 @@ SetupPage::SetupPage(SetupData& setup) : setup(setup), data(setup) {
                                          tr("Remove notes automatically"),
                                          tr("Highlight same numbers")};
   for (int s = 0; s < SETTINGS; s++) labels[s] = phrases[s];
+  // A first layout to measure the skin with: Display() places the column.
+  layout.label_columns = 1;
   layout.places.assign(SETTINGS, ValuePlace::BESIDE_LABEL);
   build();
 }
@@ -126,7 +128,7 @@ void SetupPage::build() {
     if (items[s] && items[s] == Get(Current())) focus = Setting(s);
   Clear();
   std::fill(std::begin(items), std::end(items), nullptr);
-  if (layout.label_columns > 0) SetCols(layout.label_columns);
+  SetCols(layout.label_columns);
   for (Setting s : shown()) {
     if (layout.places[s] != ValuePlace::BESIDE_LABEL)
       Add(new cOsdItem((labels[s] + ":").c_str(), osUnknown, false));
@@ -169,11 +171,6 @@ SetupLayout SetupPage::measured() {
 }
 
 void SetupPage::Display() {
-  if (layout.label_columns <= 0) {
-    // A first layout to measure the skin with.
-    layout.label_columns = 1;
-    build();
-  }
   cMenuSetupPage::Display();
   const SetupLayout fitting = measured();
   if (fitting == layout) return;
@@ -185,11 +182,9 @@ void SetupPage::Display() {
 eOSState SetupPage::ProcessKey(eKeys key) {
   const bool by_count = data.difficulty == DIFFICULTY_MIN;
   const eOSState state = cMenuSetupPage::ProcessKey(key);
-  if (state == osUnknown || state == osContinue) {
-    if ((data.difficulty == DIFFICULTY_MIN) != by_count) {
-      build();
-      Display();
-    }
+  if ((data.difficulty == DIFFICULTY_MIN) != by_count) {
+    build();
+    Display();
   }
   return state;
 }

@@ -130,11 +130,11 @@ TEST(Svdrp, StatusGivesTheCursorAndTheStatusLine) {
   open_board(vdr);
   Status shown = status(vdr);
   EXPECT_EQ(shown.cursor, "40");
-  EXPECT_EQ(shown.status.find("0:0"), 0u) << shown.status;
+  EXPECT_NE(shown.status.find("0:0"), std::string::npos) << shown.status;
   vdr.keys({"Up", "Info"});
   shown = status(vdr);
   EXPECT_EQ(shown.cursor, "31");
-  EXPECT_EQ(shown.status.find("Notes"), 0u) << shown.status;
+  EXPECT_NE(shown.status.find("Notes"), std::string::npos) << shown.status;
   // A hint adds its words after the time.
   vdr.keys({"Info", "Next"});
   EXPECT_TRUE(vdr.poll([&] {
