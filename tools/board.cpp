@@ -84,7 +84,8 @@ bool read_board_puzzle(const std::string& text, Puzzle& puzzle) {
   return true;
 }
 
-std::string format_board(const Puzzle& puzzle, const Notes& notes, bool colour) {
+std::string format_board(const Puzzle& puzzle, const Notes& notes, bool colour, int cursor,
+                         const std::string& status) {
   const bool noted = !notes.empty();
   const std::string rule = noted ? "+----------------+----------------+----------------+\n"
                                  : "+-------------+-------------+-------------+\n";
@@ -92,17 +93,33 @@ std::string format_board(const Puzzle& puzzle, const Notes& notes, bool colour) 
   for (unsigned row = 0; row < DIM; ++row) {
     for (unsigned sub = 0; sub < (noted ? 3u : 1u); ++sub) {
       board += '|';
+      // On the cursor's line, the blanks left and right of its cell become > and <.
+      const bool cursor_line = !noted || sub == 1;
+      bool after_cursor = false;
       for (unsigned col = 0; col < DIM; ++col) {
         const Pos pos = row * DIM + col;
-        board += ' ';
-        board += noted ? noted_cell(puzzle, notes, pos, sub, colour)
-                       : painted_cell(puzzle, pos, cell_text(puzzle, pos), colour);
-        if (col % 3 == 2) board += " |";
+        const bool at_cursor = cursor_line && int(pos) == cursor;
+        board += at_cursor ? '>' : after_cursor ? '<' : ' ';
+        std::string cell = noted ? noted_cell(puzzle, notes, pos, sub, colour)
+                                 : painted_cell(puzzle, pos, cell_text(puzzle, pos), colour);
+        // A noted cell's fourth character is a blank: the cursor's right frame.
+        if (at_cursor && noted && cell.back() == ' ') {
+          cell.back() = '<';
+          after_cursor = false;
+        } else {
+          after_cursor = at_cursor;
+        }
+        board += cell;
+        if (col % 3 == 2) {
+          board += after_cursor ? "<|" : " |";
+          after_cursor = false;
+        }
       }
       board += '\n';
     }
     if (row % 3 == 2) board += rule;
   }
+  if (!status.empty()) board += status + "\n";
   return board + (puzzle.solved() ? "every cell filled, no rule broken" : BOARD_LEGEND) + "\n";
 }
 

@@ -1,7 +1,8 @@
 // The text board: a puzzle as scripts/play shows it, [5] a given, " 5 " an
 // entered number, !5! a number that breaks a rule, " . " an empty cell, "*"
 // on a cell's right its mark; with notes, three lines a row and the notes
-// of an empty cell at their places (1 top left ... 9 bottom right).
+// of an empty cell at their places (1 top left ... 9 bottom right); the
+// cursor cell framed as ">5<", the status line under the board.
 #ifndef ZIFORA_TOOLS_BOARD_H
 #define ZIFORA_TOOLS_BOARD_H
 
@@ -21,8 +22,10 @@ extern const char BOARD_LEGEND[];
 bool read_board_puzzle(const std::string& text, Puzzle& puzzle);
 
 // The board's lines, each ended by '\n'; notes shown unless they are empty;
+// the cursor on cell cursor (none for -1); the status line unless empty;
 // coloured with ANSI escapes when asked.
-std::string format_board(const Puzzle& puzzle, const Notes& notes, bool colour);
+std::string format_board(const Puzzle& puzzle, const Notes& notes, bool colour, int cursor = -1,
+                         const std::string& status = "");
 
 }  // namespace Tool
 }  // namespace Zifora

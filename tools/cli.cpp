@@ -293,7 +293,7 @@ int board(const Options& options, std::istream& in, std::ostream& out, std::ostr
       status = 1;
       continue;
     }
-    out << format_board(puzzle, notes, colour);
+    out << format_board(puzzle, notes, colour, options.cursor, options.status);
   }
   if (!read_through(options, *input, reader, err)) status = 1;
   if (!written(out, err)) status = 1;

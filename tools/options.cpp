@@ -26,6 +26,8 @@ enum OptionId : int {
   LIMIT,
   NOTES,
   COLOUR,
+  CURSOR,
+  STATUS_LINE,
 };
 
 const option GENERATE_OPTIONS[] = {
@@ -54,6 +56,8 @@ const option COUNT_OPTIONS[] = {
 const option BOARD_OPTIONS[] = {
     {"notes", required_argument, nullptr, NOTES},
     {"colour", required_argument, nullptr, COLOUR},
+    {"cursor", required_argument, nullptr, CURSOR},
+    {"status", required_argument, nullptr, STATUS_LINE},
     {"help", no_argument, nullptr, HELP},
     {nullptr, 0, nullptr, 0},
 };
@@ -93,14 +97,18 @@ const Command COMMANDS[] = {
     {"steps", SOLVE_OPTIONS, "zifora steps [--stats] [FILE]\n",
      "Prints each puzzle's solving path, one step a line, a blank line between\n"
      "puzzles.\n" INPUT_TEXT "the puzzle is ignored.\n"},
-    {"board", BOARD_OPTIONS, "zifora board [--notes NOTES] [--colour auto|always|never] [FILE]\n",
+    {"board", BOARD_OPTIONS,
+     "zifora board [--notes NOTES] [--cursor N] [--status TEXT]\n"
+     "                    [--colour auto|always|never] [FILE]\n",
      "Prints each puzzle as a text board: [5] a given, ' 5 ' an entered number,\n"
      "!5! a number that breaks a rule, ' . ' an empty cell, '*' a mark. "
      "The puzzle\nis 81 cells or a text form as PLUG zifora GET answers (89 or 269 "
      "characters).\n" INPUT_TEXT
      "the puzzle (a list file's description) is printed above its board.\n"
      "NOTES, as PLUG zifora NOTES answers, are shown in the empty cells at their\n"
-     "places. Colours on a terminal unless NO_COLOR is set, or as --colour says.\n"},
+     "places. --cursor N frames cell N (0 top left ... 80 bottom right) as >5<,\n"
+     "--status prints TEXT, the board's status line, under the board. Colours\n"
+     "on a terminal unless NO_COLOR is set, or as --colour says.\n"},
 };
 
 const Command* find_command(const std::string& name) {
@@ -197,6 +205,13 @@ bool take_option(const option* table, int id, const std::string& value, Options&
       return true;
     case NOTES:
       options.notes = value;
+      return true;
+    case CURSOR:
+      if (!numeric(SDIM - 1, number)) return false;
+      options.cursor = int(number);
+      return true;
+    case STATUS_LINE:
+      options.status = value;
       return true;
     case COLOUR:
       if (value == "auto") {

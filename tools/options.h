@@ -29,6 +29,8 @@ struct Options {
   bool stats = false;
   unsigned long limit = 1000;
   std::string notes;
+  int cursor = -1;     // the board's cursor cell, -1 for none
+  std::string status;  // the board's status line
   Colour colour = Colour::automatic;
   std::string file;
 };

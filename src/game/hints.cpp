@@ -6,9 +6,9 @@
 
 namespace ZiforaPlugin {
 
-const char* const DIFFICULTY_NAMES[DIFFICULTIES] = {PHRASE("any"),    PHRASE("easy"),
-                                                    PHRASE("medium"), PHRASE("hard"),
-                                                    PHRASE("expert"), PHRASE("extreme")};
+const char* const DIFFICULTY_NAMES[DIFFICULTIES] = {PHRASE("by givens count"), PHRASE("easy"),
+                                                    PHRASE("medium"),          PHRASE("hard"),
+                                                    PHRASE("expert"),          PHRASE("extreme")};
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 namespace ZiforaPlugin {
 
-// The values of the setting: 0 any, 1..5 easy .. extreme.
+// The values of the setting: 0 by the count of givens, 1..5 easy .. extreme.
 constexpr int DIFFICULTIES = 6;
 // Their phrases, by value.
 extern const char* const DIFFICULTY_NAMES[DIFFICULTIES];

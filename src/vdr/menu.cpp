@@ -101,6 +101,7 @@ Menu::~Menu() {
   cString trouble;
   {
     cMutexLock lock(&session.mutex);
+    session.status.clear();
     controller.track_time(false, cTimeMs::Now());
     // An empty board waiting for its puzzle is no game to keep.
     if (!source.waiting()) trouble = save_game(session);
@@ -155,7 +156,9 @@ void Menu::open_board() {
 }
 
 void Menu::paint() {
-  if (painter.paint(osd, layout, style(), controller.state(cTimeMs::Now()))) controller.painted();
+  const BoardState state = controller.state(cTimeMs::Now());
+  session.status = state.status;
+  if (painter.paint(osd, layout, style(), state)) controller.painted();
 }
 
 void Menu::close_osd() {

@@ -3,6 +3,8 @@
 #ifndef ZIFORA_SESSION_H
 #define ZIFORA_SESSION_H
 
+#include <string>
+
 #include "host.h"
 #include "playstate.h"
 #include "saveschedule.h"
@@ -27,6 +29,8 @@ struct Session : PlayState {
   // Counts changes made from outside the game screen, so an open board
   // repaints on its next poll.
   unsigned version = 0;
+  // The status line of the board on the screen, empty while none is open.
+  std::string status;
 };
 
 }  // namespace ZiforaPlugin

@@ -116,6 +116,10 @@ const char** Plugin::SVDRPHelpPages() {
       "    started, solved, solved without a hint, the best and the mean\n"
       "    solving time in seconds ('-' before the first solve); daily adds\n"
       "    streak=N, the days in a row solved.",
+      "STATUS\n"
+      "    Two lines: \"cursor N\", the cursor's cell (0 top left, row by row,\n"
+      "    to 80), and \"status TEXT\", the status line of the board on the\n"
+      "    screen (the time, notes mode, a hint's words), empty without one.",
       nullptr};
   return pages;
 }
@@ -166,6 +170,15 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     cMutexLock lock(&session.mutex);
     ReplyCode = 900;
     return cString(session.stats.reply(Zifora::local_today()).c_str());
+  }
+  if (strcasecmp(Command, "STATUS") == 0) {
+    if (!option.empty()) {
+      ReplyCode = 501;
+      return "STATUS takes no parameter";
+    }
+    cMutexLock lock(&session.mutex);
+    ReplyCode = 900;
+    return cString::sprintf("cursor %u\nstatus %s", unsigned(session.curr), session.status.c_str());
   }
   return nullptr;
 }

@@ -291,8 +291,8 @@ TEST_P(CommandsSetup, PageSavesSetupConfOnlyOnOk) {
   vdr.choose("Open setup menu");
   MenuView page = vdr.wait_menu(
       [](const MenuView& m) { return m.value("Givens count") == std::string("30"); }, "setup page");
-  EXPECT_EQ(page.items.size(), 12u);
-  vdr.keys({"Right"});
+  EXPECT_EQ(page.settings().size(), 12u);
+  vdr.keys({"Down", "Right"});
   vdr.wait_menu([](const MenuView& m) { return m.value("Givens count") == std::string("31"); },
                 "31 givens");
   vdr.keys({c.leave});

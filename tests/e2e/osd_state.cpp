@@ -20,16 +20,27 @@ int MenuView::find(const std::string& part) const {
   return -1;
 }
 
+std::vector<std::pair<std::string, std::string>> MenuView::settings() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (size_t i = 0; i < items.size(); i++) {
+    const size_t tab = items[i].find('\t');
+    std::string name = trim(items[i].substr(0, tab));
+    const bool label_row = tab == std::string::npos && !name.empty() && name.back() == ':';
+    if (tab == std::string::npos && !label_row) continue;
+    if (!name.empty() && name.back() == ':') name.pop_back();
+    if (label_row)
+      out.emplace_back(name, i + 1 < items.size() ? trim(items[++i]) : "");
+    else
+      out.emplace_back(name, trim(items[i].substr(tab + 1)));
+  }
+  return out;
+}
+
 std::optional<std::string> MenuView::value(const std::string& label) const {
   std::string bare =
       !label.empty() && label.back() == ':' ? label.substr(0, label.size() - 1) : label;
-  for (const auto& item : items) {
-    size_t tab = item.find('\t');
-    if (tab == std::string::npos) continue;
-    std::string name = trim(item.substr(0, tab));
-    if (!name.empty() && name.back() == ':') name.pop_back();
-    if (name == bare) return trim(item.substr(tab + 1));
-  }
+  for (const auto& [name, value] : settings())
+    if (name == bare) return value;
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "svdrp_client.h"
@@ -23,7 +24,10 @@ struct MenuView {
   // Index of the first item containing the text, or -1.
   int find(const std::string& text) const;
   bool has_item(const std::string& text) const { return find(text) >= 0; }
-  // Value of the item "label:\tvalue" (label with or without its colon).
+  // An edit page's settings, label (without its colon) and value: items
+  // "label:\tvalue", and a row "label:" with the value on the row after it.
+  std::vector<std::pair<std::string, std::string>> settings() const;
+  // Value of the setting (label with or without its colon).
   std::optional<std::string> value(const std::string& label) const;
   std::string current_item() const;
 };

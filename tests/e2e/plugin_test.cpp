@@ -25,7 +25,8 @@ VdrOptions with_setup(std::vector<std::string> lines) {
   return options;
 }
 
-// The setup page's items.
+// The setup page's settings, the count of givens among them where the difficulty is "by givens
+// count".
 constexpr size_t PAGE_ITEMS = 12;
 
 // Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
@@ -43,26 +44,21 @@ MenuView open_setup_page(VdrInstance& vdr) {
   vdr.choose("zifora (");
   return vdr.wait_menu(
       [](const MenuView& m) {
-        return m.title.find("'zifora'") != std::string::npos && m.items.size() == PAGE_ITEMS &&
-               m.current >= 0;
+        return m.title.find("'zifora'") != std::string::npos &&
+               m.settings().size() >= PAGE_ITEMS - 1 && m.current >= 0;
       },
       "the zifora setup page");
 }
 
 std::vector<std::string> labels(const MenuView& page) {
   std::vector<std::string> out;
-  for (const auto& item : page.items) {
-    std::string label = item.substr(0, item.find('\t'));
-    if (!label.empty() && label.back() == ':') label.pop_back();
-    out.push_back(label);
-  }
+  for (const auto& setting : page.settings()) out.push_back(setting.first);
   return out;
 }
 
 std::vector<std::string> values(const MenuView& page) {
   std::vector<std::string> out;
-  for (const auto& item : page.items)
-    out.push_back(item.find('\t') == std::string::npos ? "" : item.substr(item.find('\t') + 1));
+  for (const auto& setting : page.settings()) out.push_back(setting.second);
   return out;
 }
 
@@ -125,7 +121,7 @@ TEST_F(PluginTest, SvdrpReportsVersionAndDescription) {
 struct StoredCase {
   const char* name;
   std::vector<std::string> stored;
-  std::vector<std::string> shown;  // page values, items 1..PAGE_ITEMS
+  std::vector<std::string> shown;  // page values, in the page's order
 };
 
 void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
@@ -136,71 +132,94 @@ TEST_P(StoredSettings, PageShowsTheValuesInForce) {
   VdrInstance vdr(with_setup(GetParam().stored));
   ASSERT_TRUE(vdr.running());
   MenuView page = open_setup_page(vdr);
-  EXPECT_EQ(labels(page),
-            (std::vector<std::string>{
-                "Givens count", "Symmetric givens", "Difficulty", "Mark errors",
-                "Mark ambiguous numbers", "Show possible numbers as pattern",
-                "Show possible numbers as digits", "Clear marks on reset", "Transparency (%)",
-                "Look", "Remove notes automatically", "Highlight same numbers"}));
+  std::vector<std::string> all = {"Difficulty",
+                                  "Givens count",
+                                  "Symmetric givens",
+                                  "Mark errors",
+                                  "Mark ambiguous numbers",
+                                  "Show possible numbers as pattern",
+                                  "Show possible numbers as digits",
+                                  "Clear marks on reset",
+                                  "Transparency (%)",
+                                  "Look",
+                                  "Remove notes automatically",
+                                  "Highlight same numbers"};
+  // The count of givens is shown only where it decides the puzzle.
+  if (GetParam().shown.front() != "by givens count") all.erase(all.begin() + 1);
+  EXPECT_EQ(labels(page), all);
   EXPECT_EQ(values(page), GetParam().shown);
-  EXPECT_EQ(page.current, 0);
+  EXPECT_EQ(page.value("Difficulty"), GetParam().shown.front());
+  EXPECT_TRUE(page.current_item().find(GetParam().shown.front()) != std::string::npos)
+      << page.current_item();
 }
 
 const StoredCase STORED_CASES[] = {
     {"FreshInstallHasTheDefaults",
      {},
-     {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+     {"by givens count", "36", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes",
+      "no"}},
     {"KeyInLowerCase",
      {"zifora.givenscount = 30"},
-     {"30", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+     {"by givens count", "30", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes",
+      "no"}},
     {"KeyInUpperCase",
      {"zifora.GIVENSCOUNT = 30"},
-     {"30", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+     {"by givens count", "30", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes",
+      "no"}},
     {"EveryKeyInMixedCase",
      {"zifora.gIvEnScOuNt = 44", "zifora.symmetric = 0", "zifora.MARKERRORS = 0",
       "zifora.markAmbiguous = 0", "zifora.showpossiblespattern = 1",
       "zifora.ShowPossiblesDigits = 1", "zifora.CLEARMARKS = 1", "zifora.transparency = 20"},
-     {"44", "no", "any", "no", "no", "yes", "yes", "yes", "20", "classic", "yes", "no"}},
+     {"by givens count", "44", "no", "no", "no", "yes", "yes", "yes", "20", "classic", "yes",
+      "no"}},
     {"NonZeroCountsAsYes",
      {"zifora.ShowPossiblesPattern = 2", "zifora.ClearMarks = 7"},
-     {"36", "yes", "any", "yes", "yes", "yes", "no", "yes", "50", "classic", "yes", "no"}},
+     {"by givens count", "36", "yes", "yes", "yes", "yes", "no", "yes", "50", "classic", "yes",
+      "no"}},
     {"NegativeCountsAsYes",
      {"zifora.ClearMarks = -1"},
-     {"36", "yes", "any", "yes", "yes", "no", "no", "yes", "50", "classic", "yes", "no"}},
+     {"by givens count", "36", "yes", "yes", "yes", "no", "no", "yes", "50", "classic", "yes",
+      "no"}},
     {"TrailingTextIsIgnored",
      {"zifora.GivensCount = 40abc", "zifora.Transparency = 10%"},
-     {"40", "yes", "any", "yes", "yes", "no", "no", "no", "10", "classic", "yes", "no"}},
+     {"by givens count", "40", "yes", "yes", "yes", "no", "no", "no", "10", "classic", "yes",
+      "no"}},
     {"LookModern",
      {"zifora.Look = 1"},
-     {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
+     {"by givens count", "36", "yes", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
     {"LookBeyondTheValues",
      {"zifora.Look = 7"},
-     {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
+     {"by givens count", "36", "yes", "yes", "yes", "no", "no", "no", "50", "modern", "yes", "no"}},
     {"DifficultyByItsBand",
      {"zifora.Difficulty = 3"},
-     {"36", "yes", "hard", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+     {"hard", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
 };
 
 // Beyond the page's bounds: read, then clamped where used (and shown clamped).
 const StoredCase OUT_OF_RANGE_CASES[] = {
     {"GivensBelowTheBounds",
      {"zifora.GivensCount = 5"},
-     {"26", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+     {"by givens count", "26", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes",
+      "no"}},
     {"GivensAboveTheBounds",
      {"zifora.GivensCount = 500"},
-     {"81", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+     {"by givens count", "81", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes",
+      "no"}},
     {"GivensNegative",
      {"zifora.GivensCount = -3"},
-     {"26", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+     {"by givens count", "26", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes",
+      "no"}},
     {"TransparencyAboveTheBounds",
      {"zifora.Transparency = 150"},
-     {"36", "yes", "any", "yes", "yes", "no", "no", "no", "100", "classic", "yes", "no"}},
+     {"by givens count", "36", "yes", "yes", "yes", "no", "no", "no", "100", "classic", "yes",
+      "no"}},
     {"DifficultyAboveTheBounds",
      {"zifora.Difficulty = 9"},
-     {"36", "yes", "extreme", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+     {"extreme", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
     {"DifficultyNegative",
      {"zifora.Difficulty = -2"},
-     {"36", "yes", "any", "yes", "yes", "no", "no", "no", "50", "classic", "yes", "no"}},
+     {"by givens count", "36", "yes", "yes", "yes", "no", "no", "no", "50", "classic", "yes",
+      "no"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setup, StoredSettings, ::testing::ValuesIn(STORED_CASES),
@@ -272,7 +291,7 @@ TEST_P(OkOnThePage, StoresAllNineKeys) {
   VdrInstance vdr(with_setup(GetParam().seeded));
   ASSERT_TRUE(vdr.running());
   MenuView before = open_setup_page(vdr);
-  vdr.keys({"Right", "Down", "Left"});  // givens +1, symmetric yes -> no
+  vdr.keys({"Down", "Right", "Down", "Left"});  // givens +1, symmetric yes -> no
   vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; },
                 "symmetric off");
   vdr.keys({"Ok"});
@@ -282,7 +301,7 @@ TEST_P(OkOnThePage, StoresAllNineKeys) {
       << vdr.setup_conf();
   // The new values are in force at once.
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == PAGE_ITEMS; },
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.settings().size() == PAGE_ITEMS; },
                                 "the page again");
   EXPECT_EQ(page.value("Givens count"),
             std::to_string(std::stoi(before.value("Givens count").value_or("0")) + 1));
@@ -315,13 +334,13 @@ TEST_F(PluginTest, BackOnThePageStoresNothing) {
   VdrInstance vdr(with_setup(SEEDED));
   ASSERT_TRUE(vdr.running());
   open_setup_page(vdr);
-  vdr.keys({"Right", "Down", "Left"});
+  vdr.keys({"Down", "Right", "Down", "Left"});
   vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; },
                 "symmetric off");
   vdr.keys({"Back"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.items.size() == PAGE_ITEMS; },
+  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.settings().size() == PAGE_ITEMS; },
                                 "the page again");
   EXPECT_EQ(page.value("Givens count"), "30");
   EXPECT_EQ(page.value("Symmetric givens"), "yes");
@@ -368,27 +387,27 @@ const LanguageCase LANGUAGE_CASES[] = {
     {"English",
      nullptr,
      DESCRIPTION,
-     {"Givens count", "Symmetric givens", "Difficulty", "Mark errors", "Mark ambiguous numbers",
+     {"Difficulty", "Givens count", "Symmetric givens", "Mark errors", "Mark ambiguous numbers",
       "Show possible numbers as pattern", "Show possible numbers as digits", "Clear marks on reset",
       "Transparency (%)", "Look", "Remove notes automatically", "Highlight same numbers"}},
     {"German",
      "de_DE",
      "Zifora - Erzeugen und Lösen von Zahlenpuzzles",
-     {"Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen", "Schwierigkeit",
+     {"Schwierigkeit", "Anzahl vorgegebener Zahlen", "Vorgegebene Zahlen symmetrisch anordnen",
       "Fehler markieren", "Unklare Zahlen markieren", "Mögliche Zahlen als Muster anzeigen",
       "Mögliche Zahlen als Ziffern anzeigen", "Markierungen löschen beim Reset", "Transparenz (%)",
       "Aussehen", "Notizen automatisch entfernen", "Gleiche Zahlen hervorheben"}},
     {"Italian",
      "it_IT",
      "Zifora - Genera e risolvi il rompicapo dei numeri",
-     {"Numero cifre assegnate", "Cifre simmetriche assegnate", "Difficoltà", "Segna errori",
+     {"Difficoltà", "Numero cifre assegnate", "Cifre simmetriche assegnate", "Segna errori",
       "Segna numeri ambigui", "Mostra num. possibili in valori", "Mostra num. possibili in cifre",
       "Pulisci segni al riavvio", "Trasparenza (%)", "Aspetto", "Rimuovi note automaticamente",
       "Evidenzia numeri uguali"}},
     {"Finnish",
      "fi_FI",
      "Zifora-numeroristikot",
-     {"Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti", "Vaikeustaso",
+     {"Vaikeustaso", "Annettujen numeroiden lukumäärä", "Järjestä annetut symmetrisesti",
       "Merkitse virheet", "Merkitse epävarmat", "Näytä mahdolliset kuviona",
       "Näytä mahdolliset numeroina", "Poista merkinnät aloitettaessa", "Läpinäkyvyys (%)",
       "Ulkoasu", "Poista muistiinpanot automaattisesti", "Korosta samat numerot"}},
@@ -396,7 +415,7 @@ const LanguageCase LANGUAGE_CASES[] = {
     {"Spanish",
      "es_ES",
      "Solucionar rompecabezas numérico",
-     {"Celdas rellenadas", "Números simétricos rellenados", "Dificultad", "Marcar errores",
+     {"Dificultad", "Celdas rellenadas", "Números simétricos rellenados", "Marcar errores",
       "Marcar números ambiguos", "Show possible numbers as pattern",
       "Show possible numbers as digits", "Quitar marcas al reiniciar", "Transparencia (%)",
       "Aspecto", "Quitar notas automáticamente", "Resaltar números iguales"}},
@@ -410,7 +429,7 @@ struct FurtherLanguageCase {
   const char* name;
   const char* language;
   const char* description;
-  const char* givens_count;  // the setup page's first item
+  const char* givens_count;  // the setup page's second item, after the difficulty
   const char* look;          // the look item and its value, the rig's classic
   const char* classic;
 };
@@ -425,8 +444,8 @@ TEST_P(FurtherLanguages, DescriptionAndSetupPageAreTranslated) {
   VdrInstance vdr(with_setup({std::string("OSDLanguage = ") + c.language}));
   ASSERT_TRUE(vdr.running());
   MenuView page = open_setup_page(vdr);
-  ASSERT_FALSE(page.items.empty());
-  EXPECT_EQ(labels(page).front(), c.givens_count);
+  ASSERT_GE(labels(page).size(), 2u);
+  EXPECT_EQ(labels(page)[1], c.givens_count);
   EXPECT_EQ(page.value(c.look), std::optional<std::string>(c.classic));
   expect_plugin_list_description(vdr, c.description);
 }

@@ -36,6 +36,7 @@ TEST(Svdrp, HelpNamesBothCommands) {
   const std::string text = help.text();
   EXPECT_NE(text.find("GET"), std::string::npos) << text;
   EXPECT_NE(text.find("SET"), std::string::npos) << text;
+  EXPECT_NE(text.find("STATUS"), std::string::npos) << text;
   Reply set_help = vdr.command("PLUG zifora HELP SET");
   EXPECT_EQ(set_help.code, 214);
   EXPECT_NE(set_help.text().find("SET <text>"), std::string::npos) << set_help.text();
@@ -103,6 +104,47 @@ TEST(Svdrp, SetRefusesEverythingElse) {
   }
   EXPECT_EQ(get(vdr), before);
   EXPECT_EQ(cursor_pos(grab(vdr)), 40);
+}
+
+// STATUS: the cursor's cell and the status line of the board on the screen.
+struct Status {
+  std::string cursor, status;
+};
+
+Status status(VdrInstance& vdr) {
+  Reply reply = vdr.command("PLUG zifora STATUS");
+  EXPECT_EQ(reply.code, 900) << reply.text();
+  Status out;
+  for (const std::string& line : reply.lines) {
+    if (line.rfind("cursor ", 0) == 0) out.cursor = line.substr(7);
+    if (line.rfind("status", 0) == 0) out.status = line.size() > 7 ? line.substr(7) : "";
+  }
+  return out;
+}
+
+TEST(Svdrp, StatusGivesTheCursorAndTheStatusLine) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr;
+  ASSERT_TRUE(vdr.running());
+  EXPECT_EQ(status(vdr).status, "");
+  open_board(vdr);
+  Status shown = status(vdr);
+  EXPECT_EQ(shown.cursor, "40");
+  EXPECT_NE(shown.status.find("0:0"), std::string::npos) << shown.status;
+  vdr.keys({"Up", "Info"});
+  shown = status(vdr);
+  EXPECT_EQ(shown.cursor, "31");
+  EXPECT_NE(shown.status.find("Notes"), std::string::npos) << shown.status;
+  // A hint adds its words after the time.
+  vdr.keys({"Info", "Next"});
+  EXPECT_TRUE(vdr.poll([&] {
+    shown = status(vdr);
+    return shown.status.size() > 8 && shown.status.find("Notes") == std::string::npos;
+  })) << shown.status;
+  EXPECT_EQ(vdr.command("PLUG zifora STATUS now").code, 501);
+  vdr.keys({"Back"});
+  vdr.wait_no_osd();
+  EXPECT_EQ(status(vdr).status, "");
 }
 
 }  // namespace

@@ -70,6 +70,30 @@ TEST(ToolBoard, Boards) {
        {"  (not a puzzle: \"12345\")", "+-------------+-------------+-------------+"},
        Zifora::Tool::BOARD_LEGEND},
       {"notes not in the NOTES form", {"board", "--notes", "0,0"}, GIVENS, 1, {}, nullptr},
+      {"the cursor framed, the status line under the board",
+       {"board", "--cursor", "1", "--status", "0:12   Notes"},
+       GIVENS + "\n",
+       0,
+       {"+-------------+-------------+-------------+",
+        "| [5]>[3]< .  |  .  [7]  .  |  .   .   .  |"},
+       Zifora::Tool::BOARD_LEGEND},
+      {"the cursor at a box's edge",
+       {"board", "--cursor", "11"},
+       GIVENS + "\n",
+       0,
+       {"+-------------+-------------+-------------+",
+        "| [5] [3]  .  |  .  [7]  .  |  .   .   .  |",
+        "| [6]  . > . <| [1] [9] [5] |  .   .   .  |"},
+       Zifora::Tool::BOARD_LEGEND},
+      {"the cursor on a cell with notes",
+       {"board", "--notes", notes_with(2, "1259"), "--cursor", "2"},
+       GIVENS + "\n",
+       0,
+       {"+----------------+----------------+----------------+",
+        "|           12   |                |                |",
+        "| [5]  [3] > 5 < |  .   [7]   .   |  .    .    .   |",
+        "|             9  |                |                |"},
+       Zifora::Tool::BOARD_LEGEND},
   };
   for (const BoardCase& c : cases) {
     Result r = tool(c.args, c.input);
@@ -85,6 +109,11 @@ TEST(ToolBoard, Boards) {
   Result bad = tool({"board", "--notes", "0,0"}, GIVENS);
   EXPECT_EQ(lines(bad.out).size(), 14u);
   EXPECT_NE(bad.err.find("--notes"), std::string::npos);
+  // The status line stands between the board and the legend.
+  std::vector<std::string> with_status = lines(tool({"board", "--status", "1:05"}, GIVENS).out);
+  ASSERT_EQ(with_status.size(), 15u);
+  EXPECT_EQ(with_status[13], "1:05");
+  EXPECT_EQ(tool({"board", "--cursor", "81"}, GIVENS).status, 2);
 }
 
 TEST(ToolBoard, ColoursOnlyWhenAsked) {

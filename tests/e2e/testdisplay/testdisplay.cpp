@@ -13,6 +13,7 @@
 #include "demo.h"
 #include "device.h"
 #include "key_sync.h"
+#include "menu_columns.h"
 #include "menu_sync.h"
 #include "message_log.h"
 #include "osd.h"
@@ -118,6 +119,11 @@ const char** Plugin::SVDRPHelpPages() {
       "MSGS\n"
       "    \"messages <count>\", then every message VDR has shown on its message\n"
       "    line, oldest first, one a line.",
+      "COLUMNS\n"
+      "    The shown menu's first tab and the width right of it, in pixels, as\n"
+      "    the skin has them: \"tab <pixels> editable <pixels>\".",
+      "WIDTH <text>\n"
+      "    The width of the text in VDR's OSD font, in pixels.",
       "REFUSE none|area|osd\n"
       "    From now on OSDs accept every area VDR accepts (none), refuse\n"
       "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
@@ -284,6 +290,8 @@ cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply
   if (strcasecmp(command, "PRESS") == 0) return press(option, reply_code);
   if (strcasecmp(command, "LSTO") == 0) return menu(reply_code);
   if (strcasecmp(command, "MSGS") == 0) return message_log.text().c_str();
+  if (strcasecmp(command, "COLUMNS") == 0) return menu_columns(reply_code);
+  if (strcasecmp(command, "WIDTH") == 0) return text_width(option, reply_code);
   if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
   if (strcasecmp(command, "SIZE") == 0) return size(option, reply_code);
   if (strcasecmp(command, "TRUECOLOR") == 0) return true_colour_command(option, reply_code);
