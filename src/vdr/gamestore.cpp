@@ -5,11 +5,6 @@
 
 namespace ZiforaPlugin {
 
-cString game_file_path() {
-  const char* dir = cPlugin::ConfigDirectory(PLUGIN_NAME);
-  return dir ? AddDirectory(dir, "zifora-game") : cString();
-}
-
 // Logged at VDR's error level, without the word ERROR that VDR gives its own
 // faults: a damaged or unwritable game file is the machine's trouble, not the
 // plugin's, and play goes on.

@@ -7,10 +7,6 @@
 
 namespace ZiforaPlugin {
 
-// The game file's path; empty when VDR has no configuration directory for
-// the plugin. Call from the main thread.
-cString game_file_path();
-
 // The saved game of session.game_file into the session; false (session
 // unchanged) when there is none. A damaged file is renamed aside; a file
 // that cannot be read, or is no regular file, stays as it is and the game

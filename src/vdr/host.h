@@ -36,6 +36,14 @@ inline ScreenGeometry screen_geometry() {
   return screen;
 }
 
+// A file of the plugin's configuration directory; empty when VDR cannot
+// make that directory (AddDirectory would otherwise name one in VDR's
+// working directory). Call from the main thread.
+inline cString config_file_path(const char* name) {
+  const char* dir = cPlugin::ConfigDirectory(PLUGIN_NAME);
+  return dir ? AddDirectory(dir, name) : cString();
+}
+
 // VDR recreates its fonts when the OSD size or font settings change, so fonts
 // are fetched at each use and never kept.
 inline const cFont* fix_font() { return cFont::GetFont(fontFix); }

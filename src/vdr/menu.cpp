@@ -11,12 +11,6 @@
 namespace ZiforaPlugin {
 
 namespace {
-// No list file when VDR cannot make the plugin's configuration directory:
-// AddDirectory would otherwise place it in VDR's working directory.
-cString list_file_path(cPlugin* plugin) {
-  const char* dir = cPlugin::ConfigDirectory(plugin->Name());
-  return dir ? AddDirectory(dir, "zifora-list") : cString();
-}
 
 // The plugin's catalogue, else VDR's own: the key help's "Commands" is VDR's phrase.
 const char* translate(const char* phrase) {
@@ -86,7 +80,7 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
       controller(session, setup, translate, [&source] { return source.waiting(); }),
       child_kind(Child::NONE),
       child(nullptr),
-      list_file(list_file_path(plugin)) {
+      list_file(config_file_path("zifora-list")) {
   cOsdProvider::OsdSizeChanged(osd_size_state);
   StatsLink link;
   link.stats = &session.stats;

@@ -5,11 +5,6 @@
 
 namespace ZiforaPlugin {
 
-cString stats_file_path() {
-  const char* dir = cPlugin::ConfigDirectory(PLUGIN_NAME);
-  return dir ? AddDirectory(dir, "zifora-stats") : cString();
-}
-
 // Logged without the word ERROR, as the game file's troubles are.
 void load_stats(Session& session) {
   const char* path = session.stats_file;

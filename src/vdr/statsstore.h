@@ -7,10 +7,6 @@
 
 namespace ZiforaPlugin {
 
-// The file's path; empty when VDR has no configuration directory for the
-// plugin. Call from the main thread.
-cString stats_file_path();
-
 // The saved statistics into the session; a damaged file is logged and
 // renamed aside, and the counts start afresh.
 void load_stats(Session& session);

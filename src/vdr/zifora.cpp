@@ -58,8 +58,8 @@ bool Plugin::ProcessArgs(int argc, char* argv[]) {
 
 bool Plugin::Start() {
   cMutexLock lock(&session.mutex);
-  session.game_file = game_file_path();
-  session.stats_file = stats_file_path();
+  session.game_file = config_file_path("zifora-game");
+  session.stats_file = config_file_path("zifora-stats");
   load_stats(session);
   if (load_game(session)) {
     // A game the statistics do not know counts from here.
