@@ -1,3 +1,5 @@
+#include <getopt.h>
+
 #include <ostream>
 
 #include "cli.h"
@@ -23,30 +25,37 @@ int usage(std::ostream& err, const std::string& error) {
 }  // namespace
 
 int run_daily(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> copies(args);  // getopt_long reorders them
+  std::vector<char*> argv;
+  for (std::string& arg : copies) argv.push_back(&arg[0]);
+  argv.push_back(nullptr);
+  static const option LONG_OPTIONS[] = {{"format", required_argument, nullptr, 'f'},
+                                        {"help", no_argument, nullptr, 'h'},
+                                        {nullptr, 0, nullptr, 0}};
+  optind = 0;  // a fresh scan on every call
+  opterr = 0;
   std::string format = "line";
-  std::string date;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      out << DAILY_USAGE;
-      return 0;
-    }
-    if (arg == "--format" || arg.compare(0, 9, "--format=") == 0) {
-      if (arg == "--format") {
-        if (++i == args.size()) return usage(err, "--format needs a value");
-        format = args[i];
-      } else {
-        format = arg.substr(9);
-      }
-      if (format == "81") format = "line";
-      if (format != "line" && format != "text" && format != "grid")
-        return usage(err, "unknown format '" + format + "' (line, text or grid)");
-    } else if (date.empty() && arg.compare(0, 1, "-") != 0) {
-      date = arg;
-    } else {
-      return usage(err, "unexpected argument '" + arg + "'");
+  for (int c;
+       (c = getopt_long(int(copies.size()), argv.data(), ":h", LONG_OPTIONS, nullptr)) != -1;) {
+    switch (c) {
+      case 'f':
+        format = optarg;
+        if (format == "81") format = "line";
+        if (format != "line" && format != "text" && format != "grid")
+          return usage(err, "unknown format '" + format + "' (line, text or grid)");
+        break;
+      case 'h':
+        out << DAILY_USAGE;
+        return 0;
+      case ':':
+        return usage(err, std::string(argv[optind - 1]) + " needs a value");
+      default:
+        return usage(err, "unexpected argument '" + std::string(argv[optind - 1]) + "'");
     }
   }
+  const int operands = int(copies.size()) - optind;
+  if (operands > 1) return usage(err, "unexpected argument '" + copies[optind + 1] + "'");
+  const std::string date = operands == 1 ? std::string(argv[optind]) : "";
   int32_t day = local_today();
   if (!date.empty() && !parse_day(date, day))
     return usage(err, "not a date '" + date + "' (YYYY-MM-DD)");
