@@ -5,6 +5,17 @@
 #define ZIFORA_COUNTER_SSE2 1
 #include <emmintrin.h>
 #endif
+// On x86-64 the guess is chosen by a second copy of its code built for
+// processors that count bits in one instruction, taken when the processor
+// has it (the choice is made as the program loads, before ThreadSanitizer's
+// runtime could watch it: its builds keep one copy).
+#if defined(__x86_64__) && defined(__linux__) && !defined(ZIFORA_PORTABLE) && \
+    !defined(__SANITIZE_THREAD__)
+#define ZIFORA_COUNTER_CLONES 1
+#define ZIFORA_COUNTER_POPCNT_CLONE __attribute__((target_clones("popcnt", "default")))
+#else
+#define ZIFORA_COUNTER_POPCNT_CLONE
+#endif
 
 #include "units.h"
 
@@ -48,12 +59,13 @@ struct Tables {
   uint32_t stack_columns[512];
   // A row's cells -> the cell when it is the only one, else 0.
   uint16_t alone[512];
-  // Nine bits -> how many are set.
-  uint8_t count[512];
-  // Nine bits -> the same in bits 4 * bit.
-  uint64_t nibbles[512];
   // Every cell of a band but the other cells of a cell's row and box.
   uint32_t keep[27];
+  // A cell's peers where seen_by() puts a digit's masks: in bits 0..26 its
+  // row and box, in bits 32..58 its column in the first other band.
+  uint64_t peers[27];
+  // A cell's column in a band.
+  uint32_t spread[27];
 };
 
 constexpr Tables make_tables() {
@@ -61,10 +73,6 @@ constexpr Tables make_tables() {
   for (unsigned row = 0; row < 512; ++row) {
     t.boxes[row] = uint8_t((row & 7 ? 1 : 0) | (row & 070 ? 2 : 0) | (row & 0700 ? 4 : 0));
     t.alone[row] = uint16_t(row && !(row & (row - 1)) ? row : 0);
-    for (int bit = 0; bit < 9; ++bit) t.nibbles[row] |= uint64_t(row >> bit & 1) << (4 * bit);
-    t.count[row] =
-        uint8_t((row & 1) + (row >> 1 & 1) + (row >> 2 & 1) + (row >> 3 & 1) + (row >> 4 & 1) +
-                (row >> 5 & 1) + (row >> 6 & 1) + (row >> 7 & 1) + (row >> 8 & 1));
   }
   for (unsigned pattern = 0; pattern < 512; ++pattern) {
     const unsigned used = placements_of(pattern);
@@ -82,6 +90,8 @@ constexpr Tables make_tables() {
     uint32_t row = ROW << (9 * (x / 9));
     uint32_t box = (uint32_t(7) << (3 * (x % 9 / 3))) * COLUMN_SPREAD;
     t.keep[x] = (BAND & ~(row | box)) | uint32_t(1) << x;
+    t.spread[x] = COLUMN_SPREAD << (x % 9);
+    t.peers[x] = (BAND & ~t.keep[x]) | uint64_t(t.spread[x]) << 32;
   }
   return t;
 }
@@ -103,6 +113,7 @@ struct Count {
   uint8_t* first;
   uint8_t* last;
   unsigned long nodes;  // states propagated, the givens' one included
+  bool dead_end;        // whether a guess has led to a contradiction
 };
 
 // Columns (bits 0..8) where a band mask has any cell.
@@ -262,19 +273,34 @@ void record(const State& s, Count& count) {
   if (into) write(s, into);
 }
 
-// The cell to guess: of the cells with two candidates, the one with the most
-// unsolved cells in its row, column and box (its guesses decide the most),
-// else one with the fewest candidates. Its band and bit.
-void choose_cell(const State& s, int& band, int& x) {
-  // Unsolved cells of each column, column c in bits 4 * c + 0..3.
-  uint64_t columns = 0;
-#pragma GCC unroll 3
-  for (int b = 0; b < 3; ++b) {
-    const uint32_t open = s.unsolved[b];
-    columns +=
-        TABLES.nibbles[open & ROW] + TABLES.nibbles[open >> 9 & ROW] + TABLES.nibbles[open >> 18];
-  }
-  int best = -1;
+// Bits set.
+inline int bit_count(uint64_t v) {
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__POPCNT__) && \
+    !defined(ZIFORA_COUNTER_CLONES)
+  v -= v >> 1 & 0x5555555555555555;
+  v = (v & 0x3333333333333333) + (v >> 2 & 0x3333333333333333);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0F;
+  return int((v * 0x0101010101010101) >> 56);
+#else
+  return __builtin_popcountll(v);
+#endif
+}
+
+constexpr int OTHER_BANDS[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+
+// Three band masks as band's cells see them: band's in bits 0..26, the
+// first other band's in bits 32..58 (the second other band's is on its own).
+inline uint64_t seen_by(const uint32_t* masks, int band) {
+  return masks[band] | uint64_t(masks[OTHER_BANDS[band][0]]) << 32;
+}
+
+// The cell to guess, one of two candidates if there is any, else one with
+// the fewest. Until the search has met a dead end (most searches that find
+// their solutions at once never do), the cell of two candidates with the
+// most unsolved cells in its row, column and box; after one (weigh), the
+// one whose two placements remove the most between them. Its band and bit.
+ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, bool weigh, int& band, int& x) {
+  uint32_t pairs[3];
 #pragma GCC unroll 3
   for (int b = 0; b < 3; ++b) {
     uint32_t one = 0, two = 0, three = 0;
@@ -285,21 +311,64 @@ void choose_cell(const State& s, int& band, int& x) {
       two |= one & m;
       one |= m;
     }
-    const uint32_t open = s.unsolved[b];
-    for (uint32_t pairs = open & two & ~three; pairs; pairs &= pairs - 1) {
-      const int cell = __builtin_ctz(pairs);
-      const int column = cell % 9, box = column / 3;
-      const uint32_t in_box = open >> (3 * box) & 0x1C0E07;
-      const int score = TABLES.count[open >> (cell - column) & ROW] +
-                        TABLES.count[(in_box & 7) | (in_box >> 6 & 070) | (in_box >> 12 & 0700)] +
-                        int(columns >> (4 * column) & 15);
-      if (score <= best) continue;
-      best = score;
-      band = b;
-      x = cell;
-    }
+    pairs[b] = s.unsolved[b] & two & ~three;
   }
-  if (best >= 0) return;
+  if ((pairs[0] | pairs[1] | pairs[2]) && !weigh) {
+    int best = -1;
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b) {
+      const uint32_t open = s.unsolved[b], first = s.unsolved[OTHER_BANDS[b][0]],
+                     second = s.unsolved[OTHER_BANDS[b][1]];
+      for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) {
+        const int cell = __builtin_ctz(cells);
+        const int score =
+            bit_count(open & ~TABLES.keep[cell]) +
+            bit_count((first & TABLES.spread[cell]) | uint64_t(second & TABLES.spread[cell]) << 32);
+        if (score <= best) continue;
+        best = score;
+        band = b;
+        x = cell;
+      }
+    }
+    return;
+  }
+  if (pairs[0] | pairs[1] | pairs[2]) {
+    int best = -1;
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b) {
+      if (!pairs[b]) continue;
+      // What placing each of the cell's two digits removes from its peers,
+      // added up digit by digit: each candidate once, and twice more where it
+      // leaves a cell of two candidates with one.
+      int value[27];
+      for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) value[__builtin_ctz(cells)] = 0;
+#pragma GCC unroll 9
+      for (int d = 0; d < DIGITS; ++d) {
+        uint32_t cells = pairs[b] & s.candidates[b][d];
+        if (!cells) continue;
+        const uint32_t masks[3] = {s.candidates[0][d], s.candidates[1][d], s.candidates[2][d]};
+        const uint32_t in_pairs[3] = {masks[0] & pairs[0], masks[1] & pairs[1],
+                                      masks[2] & pairs[2]};
+        const uint64_t all = seen_by(masks, b), singles = seen_by(in_pairs, b);
+        const uint32_t last = masks[OTHER_BANDS[b][1]], last_singles = in_pairs[OTHER_BANDS[b][1]];
+        for (; cells; cells &= cells - 1) {
+          const int cell = __builtin_ctz(cells);
+          const uint64_t peers = TABLES.peers[cell];
+          const uint32_t column = TABLES.spread[cell];
+          value[cell] += bit_count(all & peers) + bit_count(last & column) +
+                         2 * (bit_count(singles & peers) + bit_count(last_singles & column));
+        }
+      }
+      for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) {
+        const int cell = __builtin_ctz(cells);
+        if (value[cell] <= best) continue;
+        best = value[cell];
+        band = b;
+        x = cell;
+      }
+    }
+    return;
+  }
   int fewest = DIGITS + 1;
 #pragma GCC unroll 3
   for (int b = 0; b < 3; ++b)
@@ -329,7 +398,10 @@ void search(State& s, Count& count);
 // Follows one guess in s: propagates and searches on.
 void follow(State& s, Count& count) {
   ++count.nodes;
-  if (!propagate(s)) return;
+  if (!propagate(s)) {
+    count.dead_end = true;
+    return;
+  }
   if (!(s.unsolved[0] | s.unsolved[1] | s.unsolved[2]))
     record(s, count);
   else
@@ -338,7 +410,7 @@ void follow(State& s, Count& count) {
 
 void search(State& s, Count& count) {
   int band = 0, x = 0;
-  choose_cell(s, band, x);
+  choose_cell(s, count.dead_end, band, x);
   unsigned digits = 0;
 #pragma GCC unroll 9
   for (int d = 0; d < DIGITS; ++d) digits |= (s.candidates[band][d] >> x & 1) << d;
@@ -396,7 +468,7 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
     }
   }
   s.dirty = ALL;
-  Count count{limit, 0, first, last, 0};
+  Count count{limit, 0, first, last, 0, false};
   follow(s, count);
   if (nodes) *nodes = count.nodes;
   if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);

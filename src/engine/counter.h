@@ -1,7 +1,8 @@
 // Counts the solutions of a grid: none, exactly one (with it) or more than
 // one. Candidates are bit masks per digit and band, narrowed by singles and
 // by the digit's placements within each band and each stack; when that is
-// not enough, a cell of two candidates (else of the fewest) is guessed.
+// not enough, a cell of two candidates is guessed, the one whose two
+// placements remove the most candidates (else a cell of the fewest).
 #ifndef ZIFORA_COUNTER_H
 #define ZIFORA_COUNTER_H
 
