@@ -6,6 +6,7 @@
 
 #include "counter.h"
 #include "solver.h"
+#include "units.h"
 
 namespace Zifora {
 
@@ -15,6 +16,8 @@ constexpr Pos CENTER = SDIM / 2;
 constexpr unsigned SYMMETRIC_LIMIT = 500;
 constexpr unsigned PLAIN_LIMIT = 2000;
 constexpr unsigned CLIMB_LIMIT = 2000;
+// More side steps find hardly more puzzles.
+constexpr unsigned SIDE_STEPS = 4;
 // An attempt can reach 18 givens symmetric and 19 otherwise at the very
 // least (its first descent costs free_count * (free_count + 1) / 2 tests),
 // but below 22 nearly every attempt fails: 21 symmetric takes seconds, 20
@@ -35,8 +38,8 @@ Generator::Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsi
       symmetric(symmetric),
       free_center(false),
       full_cells(),
-      other_solutions(),
-      other_count(0),
+      choice_of(),
+      others(),
       checks(0) {
   assert(givens_count <= SDIM);
   for (;;) {
@@ -66,6 +69,50 @@ Generator::Generator(Puzzle& puzzle, unsigned givens_count, bool symmetric, unsi
     left[p] = false;
     pos_list[i] = p;
   }
+  for (uint8_t& choice : choice_of) choice = uint8_t(pos_count);
+  for (unsigned i = 0; i < pos_count; ++i) {
+    choice_of[pos_list[i]] = uint8_t(i);
+    if (symmetric) choice_of[Pos::last() - pos_list[i]] = uint8_t(i);
+  }
+  keep_two_digit_swaps();
+}
+
+void Generator::keep_two_digit_swaps() {
+  // where[u][d]: the cell of unit u that holds digit d.
+  uint8_t where[UNITS][DIM + 1];
+  for (int u = 0; u < UNITS; ++u)
+    for (int c : UNIT_TABLES.unit_cells[u]) where[u][full_cells[c]] = uint8_t(c);
+  for (unsigned a = 1; a <= DIM; ++a)
+    for (unsigned b = a + 1; b <= DIM; ++b) {
+      // A cell of a or b joins, in each of its units, the cell of the other.
+      bool seen[SDIM] = {};
+      for (unsigned row = 0; row < DIM; ++row) {
+        const unsigned start = where[row][a];
+        if (seen[start]) continue;
+        uint64_t choices[2] = {0, 0};
+        bool centre_given = false;
+        uint8_t stack[2 * DIM];
+        unsigned top = 0;
+        stack[top++] = uint8_t(start);
+        seen[start] = true;
+        while (top > 0) {
+          const unsigned c = stack[--top];
+          const unsigned choice = choice_of[c];
+          if (choice < pos_count)
+            choices[choice / 64] |= uint64_t(1) << (choice % 64);
+          else
+            centre_given = !free_center;
+          const unsigned other = full_cells[c] == a ? b : a;
+          for (int u : UNIT_TABLES.cell_units[c]) {
+            const unsigned partner = where[u][other];
+            if (seen[partner]) continue;
+            seen[partner] = true;
+            stack[top++] = uint8_t(partner);
+          }
+        }
+        if (!centre_given) others.keep(choices);
+      }
+    }
 }
 
 void Generator::set_first_at(unsigned level) {
@@ -85,86 +132,158 @@ bool Generator::is_last_at(unsigned level) const {
   return free_index[level] >= pos_count - 1;
 }
 
-bool Generator::keeps_one_solution(const uint64_t* empty) const {
+const uint64_t* Generator::other_solution(const uint64_t* empty) const {
   ++checks;
-  const unsigned known = other_count < OTHER_SOLUTIONS ? other_count : OTHER_SOLUTIONS;
-  for (unsigned i = 0; i < known; ++i)
-    if (!(other_solutions[i][0] & ~empty[0]) && !(other_solutions[i][1] & ~empty[1])) return false;
   uint8_t cells[SDIM];
-  for (unsigned p = 0; p < SDIM; ++p) cells[p] = empty[p / 64] >> (p % 64) & 1 ? 0 : full_cells[p];
+  std::memcpy(cells, full_cells, SDIM);
+  for (unsigned w = 0; w < 2; ++w)
+    for (uint64_t bits = empty[w]; bits; bits &= bits - 1) {
+      const Pos p = pos_list[64 * w + __builtin_ctzll(bits)];
+      cells[p] = 0;
+      if (symmetric) cells[Pos::last() - p] = 0;
+    }
+  if (free_center) cells[CENTER] = 0;
   uint8_t first[SDIM], last[SDIM];
   const unsigned long found = count_solutions(cells, 2, first, last);
   assert(found != 0);
-  if (found == 1) return true;
-  const uint8_t* other = std::memcmp(first, full_cells, SDIM) != 0 ? first : last;
-  uint64_t* differs = other_solutions[other_count++ % OTHER_SOLUTIONS];
-  differs[0] = differs[1] = 0;
-  for (unsigned p = 0; p < SDIM; ++p)
-    differs[p / 64] |= uint64_t(other[p] != full_cells[p]) << (p % 64);
-  return false;
+  if (found == 1) return nullptr;
+  // Neither may be the full grid.
+  const uint64_t* learned = nullptr;
+  for (const uint8_t* other : {last, first}) {
+    uint64_t differs[2] = {0, 0};
+    for (unsigned p = 0; p < SDIM; ++p)
+      if (other[p] != full_cells[p] && choice_of[p] < pos_count)
+        differs[choice_of[p] / 64] |= uint64_t(1) << (choice_of[p] % 64);
+    if (differs[0] | differs[1]) learned = others.learn(differs);
+  }
+  return learned;
 }
 
-void Generator::add_choice(unsigned index, uint64_t* empty) const {
-  const unsigned p = pos_list[index];
-  empty[p / 64] |= uint64_t(1) << (p % 64);
-  if (symmetric) empty[(Pos::last() - p) / 64] |= uint64_t(1) << ((Pos::last() - p) % 64);
+void Generator::givens_of(const uint64_t* empty, bool* mask) const {
+  for (unsigned p = 0; p < SDIM; ++p) {
+    const unsigned choice = choice_of[p];
+    mask[p] = choice < pos_count ? !(empty[choice / 64] >> (choice % 64) & 1) : !free_center;
+  }
 }
 
 bool Generator::climb(unsigned max_checks) {
+  // The choices emptied, bit i of word i / 64.
   uint64_t base[2] = {0, 0};
-  if (free_center) base[CENTER / 64] |= uint64_t(1) << (CENTER % 64);
-  bool chosen[SDIM] = {};
   unsigned count = 0;
-  // The choices, each tried once with what is chosen before it.
+  auto has = [](const uint64_t* set, unsigned i) { return set[i / 64] >> (i % 64) & 1; };
+  auto with = [](const uint64_t* set, unsigned i, uint64_t* result) {
+    result[0] = set[0];
+    result[1] = set[1];
+    result[i / 64] |= uint64_t(1) << (i % 64);
+  };
+  // The choices, each tried once with what is chosen before it. They are
+  // checked in batches: a batch that keeps one solution goes as a whole; one
+  // that does not drops the last choice the other solution needs and is
+  // checked again without it, the choices after that one tried anew.
   auto grow = [&](unsigned skip) {
-    for (unsigned i = 0; i < pos_count && count < free_count && checks < max_checks; ++i) {
-      if (chosen[i] || i == skip) continue;
+    unsigned next = 0;
+    while (next < pos_count && count < free_count && checks < max_checks) {
+      unsigned batch[SDIM], size = 0;
       uint64_t empty[2] = {base[0], base[1]};
-      add_choice(i, empty);
-      if (!keeps_one_solution(empty)) continue;
-      chosen[i] = true;
-      ++count;
-      base[0] = empty[0];
-      base[1] = empty[1];
+      const unsigned wanted = (free_count - count + 1) / 2;
+      for (; next < pos_count && size < wanted; ++next) {
+        if (has(base, next) || next == skip) continue;
+        uint64_t trial[2];
+        with(empty, next, trial);
+        if (others.within(trial, next)) continue;
+        batch[size++] = next;
+        empty[0] = trial[0];
+        empty[1] = trial[1];
+      }
+      while (size > 0 && checks < max_checks) {
+        const uint64_t* other = other_solution(empty);
+        if (!other) {
+          count += size;
+          base[0] = empty[0];
+          base[1] = empty[1];
+          break;
+        }
+        unsigned last = size - 1;
+        while (!has(other, batch[last])) --last;
+        next = batch[last] + 1;
+        size = last;
+        empty[0] = base[0];
+        empty[1] = base[1];
+        for (unsigned k = 0; k < size; ++k) empty[batch[k] / 64] |= uint64_t(1) << (batch[k] % 64);
+      }
     }
   };
   grow(pos_count);
-  // Give back one choice r when two others can go in its place.
+  // Give back one choice r when two others can go in its place; when none
+  // can, swap the first r found for one other (at most SIDE_STEPS times), r
+  // then no more tried in another's place.
+  unsigned side_steps = 0;
+  uint64_t kept[2] = {0, 0};
   for (bool better = true; better && count < free_count && checks < max_checks;) {
     better = false;
-    for (unsigned r = 0; r < pos_count && !better && checks < max_checks; ++r) {
-      if (!chosen[r]) continue;
-      uint64_t without[2] = {0, 0};
-      if (free_center) without[CENTER / 64] |= uint64_t(1) << (CENTER % 64);
-      for (unsigned i = 0; i < pos_count; ++i)
-        if (chosen[i] && i != r) add_choice(i, without);
-      // The choices that can go alone in its place.
-      unsigned alone[SDIM], alone_count = 0;
-      for (unsigned a = 0; a < pos_count && checks < max_checks; ++a) {
-        if (chosen[a]) continue;
-        uint64_t empty[2] = {without[0], without[1]};
-        add_choice(a, empty);
-        if (keeps_one_solution(empty)) alone[alone_count++] = a;
+    unsigned side_r = pos_count, side_y = pos_count;
+    // Those with the most others that no known other solution refuses in
+    // their place first.
+    uint64_t places[SDIM][2];
+    others.places_for(base, pos_count, places);
+    unsigned order[SDIM], order_count = 0, open_of[SDIM] = {};
+    for (unsigned r = 0; r < pos_count; ++r) {
+      if (!has(base, r)) continue;
+      for (unsigned a = 0; a < pos_count; ++a)
+        if (!has(base, a) && !has(kept, a) && has(places[a], r)) ++open_of[r];
+      unsigned k = order_count++;
+      for (; k > 0 && open_of[order[k - 1]] < open_of[r]; --k) order[k] = order[k - 1];
+      order[k] = r;
+    }
+    for (unsigned o = 0;
+         o < order_count && open_of[order[o]] >= 2 && !better && checks < max_checks; ++o) {
+      const unsigned r = order[o];
+      uint64_t without[2] = {base[0], base[1]};
+      without[r / 64] &= ~(uint64_t(1) << (r % 64));
+      // The choices that can go alone in its place, of those no known other
+      // solution refuses, each tried with those found before it.
+      unsigned alone[SDIM], alone_count = 0, open_count = 0;
+      for (unsigned a = 0; a < pos_count; ++a) {
+        if (has(base, a) || has(kept, a) || !has(places[a], r)) continue;
+        uint64_t trial[2];
+        with(without, a, trial);
+        if (!others.within(trial, a)) alone[open_count++] = a;
       }
-      for (unsigned x = 0; x < alone_count && !better && checks < max_checks; ++x)
-        for (unsigned y = x + 1; y < alone_count && !better && checks < max_checks; ++y) {
-          uint64_t empty[2] = {without[0], without[1]};
-          add_choice(alone[x], empty);
-          add_choice(alone[y], empty);
-          if (!keeps_one_solution(empty)) continue;
-          chosen[r] = false;
-          chosen[alone[x]] = chosen[alone[y]] = true;
+      for (unsigned k = 0;
+           k < open_count && alone_count + open_count - k >= 2 && !better && checks < max_checks;
+           ++k) {
+        const unsigned y = alone[k];
+        uint64_t trial[2];
+        with(without, y, trial);
+        if (others.within(trial, y) || other_solution(trial)) continue;
+        if (side_r == pos_count) {
+          side_r = r;
+          side_y = y;
+        }
+        for (unsigned x = 0; x < alone_count && !better && checks < max_checks; ++x) {
+          uint64_t empty[2];
+          with(trial, alone[x], empty);
+          if (others.within(empty, alone[x], y) || other_solution(empty)) continue;
           ++count;
           base[0] = empty[0];
           base[1] = empty[1];
           better = true;
           grow(r);
         }
+        alone[alone_count++] = y;
+      }
+    }
+    if (!better && side_r < pos_count && side_steps < SIDE_STEPS) {
+      base[side_r / 64] &= ~(uint64_t(1) << (side_r % 64));
+      base[side_y / 64] |= uint64_t(1) << (side_y % 64);
+      kept[side_r / 64] |= uint64_t(1) << (side_r % 64);
+      ++side_steps;
+      better = true;
     }
   }
   if (count < free_count) return false;
   bool mask[SDIM];
-  for (unsigned p = 0; p < SDIM; ++p) mask[p] = !(base[p / 64] >> (p % 64) & 1);
+  givens_of(base, mask);
   puzzle.set_givens(full_puzzle, mask);
   return true;
 }
@@ -174,17 +293,11 @@ bool Generator::is_valid_at(int level) const {
   if (level > 0 && free_index[level] <= free_index[level - 1]) return false;
   if (level >= 0 && int(free_index[level]) > int(pos_count) - (int(free_count) - level))
     return false;
-  bool mask[SDIM];
-  for (bool& flag : mask) flag = true;
-  for (int i = 0; i <= level; ++i) {
-    Pos p = pos_list[free_index[i]];
-    mask[p] = false;
-    if (symmetric) mask[Pos::last() - p] = false;
-  }
-  if (free_center) mask[CENTER] = false;
   uint64_t empty[2] = {0, 0};
-  for (unsigned p = 0; p < SDIM; ++p) empty[p / 64] |= uint64_t(!mask[p]) << (p % 64);
-  if (!keeps_one_solution(empty)) return false;
+  for (int i = 0; i <= level; ++i) empty[free_index[i] / 64] |= uint64_t(1) << (free_index[i] % 64);
+  if (others.within(empty) || other_solution(empty)) return false;
+  bool mask[SDIM];
+  givens_of(empty, mask);
   // Only the complete candidate that passes is the search's result.
   if (is_last_level(level)) puzzle.set_givens(full_puzzle, mask);
   return true;

@@ -2,14 +2,17 @@
 // keeps exactly one solution, by backtracking over the candidate cells, or at
 // CLIMB_GIVENS givens and fewer by climbing: empty what can go in the
 // candidate order, then give back one cell to empty two others, as long as
-// that helps. The solution counter tells whether a candidate puzzle still
-// has one solution.
+// that helps, or swap one for another when nothing does. The solution counter
+// tells whether a candidate puzzle still has one solution; the other
+// solutions it finds, and those known from the grid, refuse later candidates
+// without a count.
 #ifndef ZIFORA_GENERATOR_H
 #define ZIFORA_GENERATOR_H
 
 #include <cstdint>
 
 #include "backtrack.h"
+#include "other_solutions.h"
 #include "puzzle.h"
 #include "random.h"
 
@@ -34,15 +37,20 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
   // Climbs to the count of givens with at most max_checks checks of a
   // candidate puzzle; true when it got there (puzzle then has the givens).
   bool climb(unsigned max_checks);
-  // The candidate puzzles checked so far, by either search.
+  // The candidate puzzles the solution counter checked so far, by either
+  // search.
   unsigned check_count() const { return checks; }
 
  private:
-  // Whether the full grid with the cells of empty (bit p % 64 of word p / 64)
-  // open keeps one solution; a second one found is remembered.
-  bool keeps_one_solution(const uint64_t* empty) const;
-  // The cells a choice (an index of pos_list) empties added to empty.
-  void add_choice(unsigned index, uint64_t* empty) const;
+  // Keeps the sets in which two digits can swap places in the full grid.
+  void keep_two_digit_swaps();
+  // The choices holding the cells in which another solution of the full grid
+  // with the choices of empty emptied differs from it (valid until the next
+  // call), null when that puzzle keeps one solution. Counts a check.
+  const uint64_t* other_solution(const uint64_t* empty) const;
+  // The cells of the choices of empty, as the flags of Puzzle::set_givens:
+  // true for a given.
+  void givens_of(const uint64_t* empty, bool* mask) const;
   Puzzle& puzzle;
   Puzzle full_puzzle;
   unsigned free_index[SDIM];
@@ -52,17 +60,15 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
   bool symmetric;
   bool free_center;
   uint8_t full_cells[SDIM];
-  // Cells in which another solution found for a candidate differs from the
-  // full grid (bit p % 64 of word p / 64): a candidate that empties all of
-  // them has that solution too. The latest ones, in a ring.
-  static constexpr unsigned OTHER_SOLUTIONS = 64;
-  mutable uint64_t other_solutions[OTHER_SOLUTIONS][2];
-  mutable unsigned other_count;
+  // The choice (index of pos_list) that empties a cell; pos_count for the
+  // centre of a symmetric grid.
+  uint8_t choice_of[SDIM];
+  mutable OtherSolutions others;
   mutable unsigned checks;
 };
 
 // Puzzle::generate climbs at this count of givens and fewer.
-constexpr unsigned CLIMB_GIVENS = 24;
+constexpr unsigned CLIMB_GIVENS = 26;
 
 // Puzzle::generate raises a smaller count of givens to this one.
 constexpr unsigned MINIMUM_GIVENS = 22;

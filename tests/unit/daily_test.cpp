@@ -28,7 +28,7 @@ std::string line_of(int32_t day) { return givens_line(Puzzle(daily_puzzle(day).g
 // Computed once by this code; every machine makes the same.
 TEST(Daily, GoldenPuzzle) {
   EXPECT_EQ(line_of(day_of("2026-12-25")),
-            "..1..367.83.5...2......9..3.....6..4.42...13.6..3.....4..1......1...8.47.269..5..");
+            "..56...3.9.........13...6.8..2.6..49.5.4.7.1.64..5.3..1.4...89.........1.2...17..");
 }
 
 TEST(Daily, SameDateSamePuzzleOtherDatesDiffer) {

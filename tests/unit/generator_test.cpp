@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, GeneratorProperties,
 TEST(GeneratorReference, SameSeedGivesTheLiteralGeneratorsPuzzle) {
   // Few givens: most candidates have several solutions, and many are refused
   // by one found before.
-  for (Request r : {Request{25, true}, Request{26, false}, Request{30, true}, Request{30, false},
+  for (Request r : {Request{27, true}, Request{27, false}, Request{30, true}, Request{30, false},
                     Request{36, true}, Request{50, false}, Request{80, true}, Request{81, false}})
     for (unsigned seed : {3u, 1000u, 99991u}) {
       Zifora::Random random(seed);
