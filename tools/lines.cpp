@@ -26,8 +26,8 @@ std::string shown(char c) {
 
 // The cells as '1'..'9' and '0'.
 std::string cell_text(const uint8_t* cells) {
-  std::string text;
-  for (int p = 0; p < CELLS; ++p) text += char('0' + cells[p]);
+  std::string text(CELLS, '0');
+  for (int p = 0; p < CELLS; ++p) text[size_t(p)] = char('0' + cells[p]);
   return text;
 }
 
@@ -147,8 +147,11 @@ bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error
 }
 
 size_t puzzle_end(const std::string& line) {
-  const size_t begin = std::min(line.find_first_not_of(" \t"), line.size());
-  return std::min(line.find_first_of(" \t,\r", begin), line.size());
+  size_t end = std::min(line.find_first_not_of(" \t"), line.size());
+  while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != ',' &&
+         line[end] != '\r')
+    ++end;
+  return end;
 }
 
 }  // namespace Tool

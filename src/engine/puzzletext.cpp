@@ -11,7 +11,9 @@ namespace {
 // A cell '1'..highest or one of empty (0); -1 for anything else.
 int cell_of(char c, unsigned highest, const char* empty) {
   if (c >= '1' && unsigned(c - '0') <= highest) return c - '0';
-  return c != '\0' && std::strchr(empty, c) ? 0 : -1;
+  for (; *empty; ++empty)
+    if (*empty == c) return 0;
+  return -1;
 }
 
 bool breaks_no_rule(const uint8_t* cells) {
