@@ -1,6 +1,8 @@
 // Times count_solutions (solving with proof of uniqueness) a puzzle on every
-// shared collection, and on its puzzles of 17 givens: each puzzle's time is
-// the median of its runs; nodes: the states the search propagated, a puzzle.
+// shared collection, on its puzzles of 17 givens, and on kaggle_rated_2500's
+// puzzles with their last three givens emptied where that leaves several
+// solutions (the search stops at the second): each puzzle's time is the
+// median of its runs; nodes: the states the search propagated, a puzzle.
 // ./counter_bench [DATA_DIR] [RUNS]
 #include <algorithm>
 #include <chrono>
@@ -41,14 +43,15 @@ std::vector<Puzzle> load(const std::string& path) {
   return puzzles;
 }
 
-void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs) {
+void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs,
+            Zifora::Verdict expected = Zifora::Verdict::ONE) {
   if (puzzles.empty()) {
     std::printf("%-22s not found, skipped\n", name);
     return;
   }
   std::vector<double> times;
   std::vector<double> runs_us(runs);
-  unsigned not_unique = 0;
+  unsigned unexpected = 0;
   unsigned long nodes = 0;
   for (const Puzzle& puzzle : puzzles) {
     unsigned long puzzle_nodes = 0;
@@ -59,7 +62,7 @@ void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs)
       const Clock::time_point start = Clock::now();
       const Zifora::SolutionCount count = Zifora::count_solutions(puzzle.cells);
       runs_us[r] = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-      not_unique += r == 0 && count.verdict != Zifora::Verdict::ONE;
+      unexpected += r == 0 && count.verdict != expected;
     }
     std::nth_element(runs_us.begin(), runs_us.begin() + runs / 2, runs_us.end());
     times.push_back(runs_us[runs / 2]);
@@ -70,7 +73,7 @@ void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs)
   const size_t n = times.size();
   std::printf("%-22s %6zu %9.1f %9.2f %9.2f %9.2f %9.2f%s\n", name, n, double(nodes) / double(n),
               sum / double(n), times[n / 2], times[std::max<size_t>((99 * n + 99) / 100, 1) - 1],
-              times.back(), not_unique ? "  NOT UNIQUE" : "");
+              times.back(), unexpected ? "  UNEXPECTED VERDICT" : "");
 }
 
 }  // namespace
@@ -85,6 +88,16 @@ int main(int argc, char** argv) {
   for (const std::vector<Puzzle>* set : {&top, &hardest, &rated})
     for (const Puzzle& p : *set)
       if (p.givens == 17) seventeen.push_back(p);
+  std::vector<Puzzle> several;
+  for (Puzzle p : rated) {
+    for (int at = 80, emptied = 0; at >= 0 && emptied < 3; --at)
+      if (p.cells[at]) {
+        p.cells[at] = 0;
+        --p.givens;
+        ++emptied;
+      }
+    if (Zifora::count_solutions(p.cells).verdict == Zifora::Verdict::MANY) several.push_back(p);
+  }
   std::printf("count_solutions, median of %u runs a puzzle (microseconds)\n", runs);
   std::printf("%-22s %6s %9s %9s %9s %9s %9s\n", "collection", "count", "nodes", "mean", "median",
               "p99", "worst");
@@ -92,4 +105,5 @@ int main(int argc, char** argv) {
   report("hardest_1106", hardest, runs);
   report("kaggle_rated_2500", rated, runs);
   report("17 givens (top1465)", seventeen, runs);
+  report("several solutions", several, runs, Zifora::Verdict::MANY);
 }
