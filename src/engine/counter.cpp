@@ -178,6 +178,24 @@ inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
   return had;
 }
 
+// The digits (bits 0..8) that have bit x in a band's nine digit masks.
+inline unsigned digits_at(const uint32_t* masks, int x) {
+#if defined(ZIFORA_COUNTER_SSE2)
+  const __m128i shift = _mm_cvtsi32_si128(31 - x);
+  const __m128i low =
+      _mm_sll_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(masks)), shift);
+  const __m128i high =
+      _mm_sll_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + 4)), shift);
+  return unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) |
+         unsigned(_mm_movemask_ps(_mm_castsi128_ps(high))) << 4 | (masks[8] >> x & 1) << 8;
+#else
+  unsigned digits = 0;
+#pragma GCC unroll 9
+  for (int d = 0; d < DIGITS; ++d) digits |= (masks[d] >> x & 1) << d;
+  return digits;
+#endif
+}
+
 // Narrows one digit by its placements in bands and stacks until they agree,
 // then fixes the cells it alone can take (a row's only cell) and removes them
 // from the other digits. False on a contradiction.
@@ -344,33 +362,28 @@ ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, const uint32_t* pai
     int best = -1;
 #pragma GCC unroll 3
     for (int b = 0; b < 3; ++b) {
-      if (!pairs[b]) continue;
-      // What placing each of the cell's two digits removes from its peers,
-      // added up digit by digit: each candidate once, and twice more where it
-      // leaves a cell of two candidates with one.
-      int value[27];
-      for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) value[__builtin_ctz(cells)] = 0;
-#pragma GCC unroll 9
-      for (int d = 0; d < DIGITS; ++d) {
-        uint32_t cells = pairs[b] & s.candidates[b][d];
-        if (!cells) continue;
-        const uint32_t masks[3] = {s.candidates[0][d], s.candidates[1][d], s.candidates[2][d]};
-        const uint32_t in_pairs[3] = {masks[0] & pairs[0], masks[1] & pairs[1],
-                                      masks[2] & pairs[2]};
-        const uint64_t all = seen_by(masks, b), singles = seen_by(in_pairs, b);
-        const uint32_t last = masks[OTHER_BANDS[b][1]], last_singles = in_pairs[OTHER_BANDS[b][1]];
-        for (; cells; cells &= cells - 1) {
-          const int cell = __builtin_ctz(cells);
-          const uint64_t peers = TABLES.peers[cell];
-          const uint32_t column = TABLES.spread[cell];
-          value[cell] += bit_count(all & peers) + bit_count(last & column) +
-                         2 * (bit_count(singles & peers) + bit_count(last_singles & column));
-        }
-      }
+      // What placing each of the cell's two digits removes from its peers:
+      // each candidate once, and twice more where it leaves a cell of two
+      // candidates with one.
       for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) {
         const int cell = __builtin_ctz(cells);
-        if (value[cell] <= best) continue;
-        best = value[cell];
+        const uint64_t peers = TABLES.peers[cell];
+        const uint32_t column = TABLES.spread[cell];
+        const unsigned digits = digits_at(s.candidates[b], cell);
+        const int two[2] = {__builtin_ctz(digits), 31 - __builtin_clz(digits)};
+        int value = 0;
+#pragma GCC unroll 2
+        for (const int d : two) {
+          const uint32_t masks[3] = {s.candidates[0][d], s.candidates[1][d], s.candidates[2][d]};
+          const uint32_t in_pairs[3] = {masks[0] & pairs[0], masks[1] & pairs[1],
+                                        masks[2] & pairs[2]};
+          const int other = OTHER_BANDS[b][1];
+          value +=
+              bit_count(seen_by(masks, b) & peers) + bit_count(masks[other] & column) +
+              2 * (bit_count(seen_by(in_pairs, b) & peers) + bit_count(in_pairs[other] & column));
+        }
+        if (value <= best) continue;
+        best = value;
         band = b;
         x = cell;
       }
@@ -421,9 +434,7 @@ void follow(State& s, Count& count) {
 void search(State& s, const uint32_t* pairs, Count& count) {
   int band = 0, x = 0;
   choose_cell(s, pairs, count.dead_end, band, x);
-  unsigned digits = 0;
-#pragma GCC unroll 9
-  for (int d = 0; d < DIGITS; ++d) digits |= (s.candidates[band][d] >> x & 1) << d;
+  unsigned digits = digits_at(s.candidates[band], x);
   while (digits) {
     const int d = __builtin_ctz(digits);
     digits &= digits - 1;
