@@ -49,16 +49,15 @@ constexpr unsigned placements_of(unsigned pattern) {
 }
 
 struct Tables {
-  // A row's cells -> the boxes (bits 0..2) that hold any of them.
-  uint8_t boxes[512];
+  // Row r's cells in a band -> in bits 3 * r + 0..2 the boxes that hold any of
+  // them, in bits 32 + 9 * r + 0..8 the cell when it is the only one.
+  uint64_t rows[3][512];
   // A band's (row, box) pattern -> the cells of the parts some placement
   // uses; 0 when there is none.
   uint32_t row_cells[512];
   // A stack's (band, column) pattern -> the columns some placement uses,
   // band b's at bits 9 * b + 0..2; 0 when there is none.
   uint32_t stack_columns[512];
-  // A row's cells -> the cell when it is the only one, else 0.
-  uint16_t alone[512];
   // Every cell of a band but the other cells of a cell's row and box.
   uint32_t keep[27];
   // A cell's peers where seen_by() puts a digit's masks: in bits 0..26 its
@@ -71,8 +70,9 @@ struct Tables {
 constexpr Tables make_tables() {
   Tables t{};
   for (unsigned row = 0; row < 512; ++row) {
-    t.boxes[row] = uint8_t((row & 7 ? 1 : 0) | (row & 070 ? 2 : 0) | (row & 0700 ? 4 : 0));
-    t.alone[row] = uint16_t(row && !(row & (row - 1)) ? row : 0);
+    const uint64_t boxes = (row & 7 ? 1 : 0) | (row & 070 ? 2 : 0) | (row & 0700 ? 4 : 0);
+    const uint64_t alone = row && !(row & (row - 1)) ? row : 0;
+    for (int r = 0; r < 3; ++r) t.rows[r][row] = boxes << (3 * r) | alone << (32 + 9 * r);
   }
   for (unsigned pattern = 0; pattern < 512; ++pattern) {
     const unsigned used = placements_of(pattern);
@@ -119,11 +119,20 @@ struct Count {
 // Columns (bits 0..8) where a band mask has any cell.
 inline uint32_t columns_of(uint32_t m) { return (m | m >> 9 | m >> 18) & ROW; }
 
-// Drops a band's cells outside every placement by rows and boxes.
-inline uint32_t by_rows(uint32_t m) {
-  const unsigned pattern =
-      TABLES.boxes[m & ROW] | TABLES.boxes[(m >> 9) & ROW] << 3 | TABLES.boxes[m >> 18] << 6;
-  return m & TABLES.row_cells[pattern];
+// A band's (row, box) pattern in bits 0..8 and in bits 32..58 the cells alone
+// in their rows.
+inline uint64_t rows_of(uint32_t m) {
+  return TABLES.rows[0][m & ROW] | TABLES.rows[1][(m >> 9) & ROW] | TABLES.rows[2][m >> 18];
+}
+
+// The cells alone in their rows, of rows_of().
+inline uint32_t alone(uint64_t rows) { return uint32_t(rows >> 32); }
+
+// Drops a band's cells outside every placement by rows and boxes; rows gets
+// rows_of(m).
+inline uint32_t by_rows(uint32_t m, uint64_t& rows) {
+  rows = rows_of(m);
+  return m & TABLES.row_cells[uint32_t(rows)];
 }
 
 // The columns of each band (bits 9 * band + column) that a placement by
@@ -169,14 +178,34 @@ inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
   return had;
 }
 
+// The digits (bits 0..8) that have bit x in a band's nine digit masks.
+inline unsigned digits_at(const uint32_t* masks, int x) {
+#if defined(ZIFORA_COUNTER_SSE2)
+  const __m128i shift = _mm_cvtsi32_si128(31 - x);
+  const __m128i low =
+      _mm_sll_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(masks)), shift);
+  const __m128i high =
+      _mm_sll_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + 4)), shift);
+  return unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) |
+         unsigned(_mm_movemask_ps(_mm_castsi128_ps(high))) << 4 | (masks[8] >> x & 1) << 8;
+#else
+  unsigned digits = 0;
+#pragma GCC unroll 9
+  for (int d = 0; d < DIGITS; ++d) digits |= (masks[d] >> x & 1) << d;
+  return digits;
+#endif
+}
+
 // Narrows one digit by its placements in bands and stacks until they agree,
 // then fixes the cells it alone can take (a row's only cell) and removes them
 // from the other digits. False on a contradiction.
 inline bool narrow(State& s, int digit) {
-  uint32_t m0 = by_rows(s.candidates[0][digit]), m1 = by_rows(s.candidates[1][digit]),
-           m2 = by_rows(s.candidates[2][digit]);
+  // i0..i2: what by_rows narrowed last, r0..r2 their rows_of().
+  uint32_t i0 = s.candidates[0][digit], i1 = s.candidates[1][digit], i2 = s.candidates[2][digit];
+  uint64_t r0, r1, r2;
+  uint32_t m0 = by_rows(i0, r0), m1 = by_rows(i1, r1), m2 = by_rows(i2, r2);
   for (;;) {
-    if (!m0 || !m1 || !m2) return false;
+    // No test for an empty band: it leaves its stacks no placement.
     uint32_t columns;
     if (!by_columns(m0, m1, m2, columns)) return false;
     const uint32_t n0 = m0 & (columns & ROW) * COLUMN_SPREAD;
@@ -185,19 +214,23 @@ inline bool narrow(State& s, int digit) {
     if (n0 == m0 && n1 == m1 && n2 == m2) break;
     // Both narrowings keep what they leave: when the rows drop nothing more,
     // neither do the columns.
-    m0 = by_rows(n0);
-    m1 = by_rows(n1);
-    m2 = by_rows(n2);
+    i0 = n0;
+    i1 = n1;
+    i2 = n2;
+    m0 = by_rows(n0, r0);
+    m1 = by_rows(n1, r1);
+    m2 = by_rows(n2, r2);
     if (m0 == n0 && m1 == n1 && m2 == n2) break;
   }
   const uint32_t narrowed[3] = {m0, m1, m2};
+  // A band by_rows left as it was has its rows' lone cells at hand.
+  const uint32_t lone[3] = {m0 == i0 ? alone(r0) : alone(rows_of(m0)),
+                            m1 == i1 ? alone(r1) : alone(rows_of(m1)),
+                            m2 == i2 ? alone(r2) : alone(rows_of(m2))};
 #pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
     const uint32_t m = narrowed[band];
-    const uint32_t fixed =
-        (uint32_t(TABLES.alone[m & ROW]) | uint32_t(TABLES.alone[(m >> 9) & ROW]) << 9 |
-         uint32_t(TABLES.alone[m >> 18]) << 18) &
-        s.unsolved[band];
+    const uint32_t fixed = lone[band] & s.unsolved[band];
     if (!fixed) {
       s.candidates[band][digit] = m;
       continue;
@@ -211,18 +244,21 @@ inline bool narrow(State& s, int digit) {
 }
 
 // Cells with one candidate left keep it alone in their row and box; false
-// when a cell has none. progress tells whether one was found.
-inline bool naked_singles(State& s, bool& progress) {
+// when a cell has none. progress tells whether one was found; when none was,
+// pairs gets each band's unsolved cells of two candidates.
+inline bool naked_singles(State& s, bool& progress, uint32_t* pairs) {
 #pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
-    uint32_t one = 0, two = 0;
+    uint32_t one = 0, two = 0, three = 0;
 #pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
       const uint32_t m = s.candidates[band][d];
+      three |= two & m;
       two |= one & m;
       one |= m;
     }
     if (s.unsolved[band] & ~one) return false;
+    pairs[band] = s.unsolved[band] & two & ~three;
     const uint32_t singles = s.unsolved[band] & ~two;
     if (!singles) continue;
     progress = true;
@@ -242,8 +278,9 @@ inline bool naked_singles(State& s, bool& progress) {
   return true;
 }
 
-// Narrows until nothing changes; false on a contradiction.
-bool propagate(State& s) {
+// Narrows until nothing changes; false on a contradiction. Unless it solved
+// the grid, pairs gets each band's unsolved cells of two candidates.
+bool propagate(State& s, uint32_t* pairs) {
   for (;;) {
     while (s.dirty) {
       const int digit = __builtin_ctz(s.dirty);
@@ -252,7 +289,7 @@ bool propagate(State& s) {
     }
     if (!(s.unsolved[0] | s.unsolved[1] | s.unsolved[2])) return true;
     bool progress = false;
-    if (!naked_singles(s, progress)) return false;
+    if (!naked_singles(s, progress, pairs)) return false;
     if (!progress) return true;
   }
 }
@@ -298,21 +335,10 @@ inline uint64_t seen_by(const uint32_t* masks, int band) {
 // the fewest. Until the search has met a dead end (most searches that find
 // their solutions at once never do), the cell of two candidates with the
 // most unsolved cells in its row, column and box; after one (weigh), the
-// one whose two placements remove the most between them. Its band and bit.
-ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, bool weigh, int& band, int& x) {
-  uint32_t pairs[3];
-#pragma GCC unroll 3
-  for (int b = 0; b < 3; ++b) {
-    uint32_t one = 0, two = 0, three = 0;
-#pragma GCC unroll 9
-    for (int d = 0; d < DIGITS; ++d) {
-      const uint32_t m = s.candidates[b][d];
-      three |= two & m;
-      two |= one & m;
-      one |= m;
-    }
-    pairs[b] = s.unsolved[b] & two & ~three;
-  }
+// one whose two placements remove the most between them. pairs: each band's
+// unsolved cells of two candidates. Its band and bit.
+ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, const uint32_t* pairs, bool weigh,
+                                             int& band, int& x) {
   if ((pairs[0] | pairs[1] | pairs[2]) && !weigh) {
     int best = -1;
 #pragma GCC unroll 3
@@ -336,33 +362,28 @@ ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, bool weigh, int& ba
     int best = -1;
 #pragma GCC unroll 3
     for (int b = 0; b < 3; ++b) {
-      if (!pairs[b]) continue;
-      // What placing each of the cell's two digits removes from its peers,
-      // added up digit by digit: each candidate once, and twice more where it
-      // leaves a cell of two candidates with one.
-      int value[27];
-      for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) value[__builtin_ctz(cells)] = 0;
-#pragma GCC unroll 9
-      for (int d = 0; d < DIGITS; ++d) {
-        uint32_t cells = pairs[b] & s.candidates[b][d];
-        if (!cells) continue;
-        const uint32_t masks[3] = {s.candidates[0][d], s.candidates[1][d], s.candidates[2][d]};
-        const uint32_t in_pairs[3] = {masks[0] & pairs[0], masks[1] & pairs[1],
-                                      masks[2] & pairs[2]};
-        const uint64_t all = seen_by(masks, b), singles = seen_by(in_pairs, b);
-        const uint32_t last = masks[OTHER_BANDS[b][1]], last_singles = in_pairs[OTHER_BANDS[b][1]];
-        for (; cells; cells &= cells - 1) {
-          const int cell = __builtin_ctz(cells);
-          const uint64_t peers = TABLES.peers[cell];
-          const uint32_t column = TABLES.spread[cell];
-          value[cell] += bit_count(all & peers) + bit_count(last & column) +
-                         2 * (bit_count(singles & peers) + bit_count(last_singles & column));
-        }
-      }
+      // What placing each of the cell's two digits removes from its peers:
+      // each candidate once, and twice more where it leaves a cell of two
+      // candidates with one.
       for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) {
         const int cell = __builtin_ctz(cells);
-        if (value[cell] <= best) continue;
-        best = value[cell];
+        const uint64_t peers = TABLES.peers[cell];
+        const uint32_t column = TABLES.spread[cell];
+        const unsigned digits = digits_at(s.candidates[b], cell);
+        const int two[2] = {__builtin_ctz(digits), 31 - __builtin_clz(digits)};
+        int value = 0;
+#pragma GCC unroll 2
+        for (const int d : two) {
+          const uint32_t masks[3] = {s.candidates[0][d], s.candidates[1][d], s.candidates[2][d]};
+          const uint32_t in_pairs[3] = {masks[0] & pairs[0], masks[1] & pairs[1],
+                                        masks[2] & pairs[2]};
+          const int other = OTHER_BANDS[b][1];
+          value +=
+              bit_count(seen_by(masks, b) & peers) + bit_count(masks[other] & column) +
+              2 * (bit_count(seen_by(in_pairs, b) & peers) + bit_count(in_pairs[other] & column));
+        }
+        if (value <= best) continue;
+        best = value;
         band = b;
         x = cell;
       }
@@ -393,27 +414,27 @@ void assign(State& s, int band, int x, int digit) {
   s.candidates[band][digit] = own & TABLES.keep[x];
 }
 
-void search(State& s, Count& count);
+void search(State& s, const uint32_t* pairs, Count& count);
 
 // Follows one guess in s: propagates and searches on.
 void follow(State& s, Count& count) {
   ++count.nodes;
-  if (!propagate(s)) {
+  uint32_t pairs[3];
+  if (!propagate(s, pairs)) {
     count.dead_end = true;
     return;
   }
   if (!(s.unsolved[0] | s.unsolved[1] | s.unsolved[2]))
     record(s, count);
   else
-    search(s, count);
+    search(s, pairs, count);
 }
 
-void search(State& s, Count& count) {
+// s as propagate() left it, pairs as it gave them.
+void search(State& s, const uint32_t* pairs, Count& count) {
   int band = 0, x = 0;
-  choose_cell(s, count.dead_end, band, x);
-  unsigned digits = 0;
-#pragma GCC unroll 9
-  for (int d = 0; d < DIGITS; ++d) digits |= (s.candidates[band][d] >> x & 1) << d;
+  choose_cell(s, pairs, count.dead_end, band, x);
+  unsigned digits = digits_at(s.candidates[band], x);
   while (digits) {
     const int d = __builtin_ctz(digits);
     digits &= digits - 1;
