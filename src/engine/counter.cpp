@@ -65,6 +65,9 @@ struct Tables {
   uint64_t peers[27];
   // A cell's column in a band.
   uint32_t spread[27];
+  // A band's (row, box) pattern of a number's givens -> the cells of the rows
+  // and boxes they take; bit 31 when two of them share a box.
+  uint32_t taken[512];
 };
 
 constexpr Tables make_tables() {
@@ -85,6 +88,15 @@ constexpr Tables make_tables() {
         }
     t.row_cells[pattern] = cells;
     t.stack_columns[pattern] = columns;
+    uint32_t taken = 0;
+    for (int line = 0; line < 3; ++line)
+      if (pattern >> (3 * line) & 7) taken |= ROW << (9 * line);
+    for (int box = 0; box < 3; ++box) {
+      const unsigned rows = pattern >> box & 0111;
+      if (rows) taken |= (uint32_t(7) << (3 * box)) * COLUMN_SPREAD;
+      if (rows & (rows - 1)) taken |= uint32_t(1) << 31;
+    }
+    t.taken[pattern] = taken;
   }
   for (int x = 0; x < 27; ++x) {
     uint32_t row = ROW << (9 * (x / 9));
@@ -450,6 +462,39 @@ void search(State& s, const uint32_t* pairs, Count& count) {
   }
 }
 
+// Each band's cells by number: givens[band][v] the cells that hold v (1..9;
+// [0] is left as it is or gets the empty ones). False when a cell holds a
+// number above 9.
+inline bool load(const uint8_t* cells, uint32_t (*givens)[16]) {
+#if defined(ZIFORA_COUNTER_SSE2)
+  // A band's 27 bytes as bytes 0..15 and 11..26.
+  __m128i high = _mm_setzero_si128();
+#pragma GCC unroll 3
+  for (int band = 0; band < 3; ++band) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 27 * band));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 27 * band + 11));
+    high = _mm_max_epu8(high, _mm_max_epu8(a, b));
+#pragma GCC unroll 9
+    for (int v = 1; v <= DIGITS; ++v) {
+      const __m128i value = _mm_set1_epi8(char(v));
+      givens[band][v] = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, value))) |
+                        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, value))) << 11;
+    }
+  }
+  const __m128i nine = _mm_set1_epi8(DIGITS);
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(high, nine), nine)) == 0xFFFF;
+#else
+  std::memset(givens, 0, 3 * sizeof *givens);
+  unsigned high = 0;
+  for (int c = 0; c < CELLS; ++c) {
+    const unsigned v = cells[c];
+    high |= v > DIGITS;
+    givens[c / 27][v & 15] |= uint32_t(1) << (c % 27);
+  }
+  return !high;
+#endif
+}
+
 }  // namespace
 
 unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first) {
@@ -466,27 +511,25 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
   if (nodes) *nodes = 0;
   if (limit == 0) limit = 1;
   State s;
-  uint32_t givens[3][DIGITS] = {};
-  for (int c = 0; c < CELLS; ++c) {
-    const int v = cells[c];
-    if (v == 0) continue;
-    if (v > DIGITS) return 0;
-    givens[c / 27][v - 1] |= uint32_t(1) << (c % 27);
-  }
+  uint32_t givens[3][16];
+  if (!load(cells, givens)) return 0;
 #pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
     uint32_t taken = 0;
 #pragma GCC unroll 9
-    for (int d = 0; d < DIGITS; ++d) taken |= givens[band][d];
+    for (int d = 1; d <= DIGITS; ++d) taken |= givens[band][d];
     s.unsolved[band] = BAND & ~taken;
+    uint32_t broken = 0;
 #pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
-      uint32_t m = s.unsolved[band] | givens[band][d];
-      for (uint32_t g = givens[band][d]; g; g &= g - 1) m &= TABLES.keep[__builtin_ctz(g)];
-      // A given that another of its number's row or box took breaks a rule.
-      if (givens[band][d] & ~m) return 0;
-      s.candidates[band][d] = m;
+      const uint32_t g = givens[band][d + 1];
+      // Two givens of a number in a row or a box break a rule.
+      const uint64_t rows = rows_of(g);
+      const uint32_t seen = TABLES.taken[uint32_t(rows)];
+      broken |= (alone(rows) ^ g) | (seen >> 31);
+      s.candidates[band][d] = (s.unsolved[band] & ~seen) | g;
     }
+    if (broken) return 0;
   }
   s.dirty = ALL;
   Count count{limit, 0, first, last, 0, false};
