@@ -210,8 +210,9 @@ inline unsigned digits_at(const uint32_t* masks, int x) {
 
 // Narrows one digit by its placements in bands and stacks until they agree,
 // then fixes the cells it alone can take (a row's only cell) and removes them
-// from the other digits. False on a contradiction.
-inline bool narrow(State& s, int digit) {
+// from the other digits. False on a contradiction. dirty and unsolved stand for
+// the state's own while propagate() runs.
+inline bool narrow(State& s, int digit, unsigned& dirty, uint32_t* unsolved) {
   // i0..i2: what by_rows narrowed last, r0..r2 their rows_of().
   uint32_t i0 = s.candidates[0][digit], i1 = s.candidates[1][digit], i2 = s.candidates[2][digit];
   uint64_t r0, r1, r2;
@@ -242,15 +243,15 @@ inline bool narrow(State& s, int digit) {
 #pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
     const uint32_t m = narrowed[band];
-    const uint32_t fixed = lone[band] & s.unsolved[band];
+    const uint32_t fixed = lone[band] & unsolved[band];
     if (!fixed) {
       s.candidates[band][digit] = m;
       continue;
     }
-    s.unsolved[band] &= ~fixed;
+    unsolved[band] &= ~fixed;
     const unsigned touched = remove_cells(s.candidates[band], fixed);
     s.candidates[band][digit] = m;
-    s.dirty |= touched & ~(1u << digit);
+    dirty |= touched & ~(1u << digit);
   }
   return true;
 }
@@ -258,7 +259,8 @@ inline bool narrow(State& s, int digit) {
 // Cells with one candidate left keep it alone in their row and box; false
 // when a cell has none. progress tells whether one was found; when none was,
 // pairs gets each band's unsolved cells of two candidates.
-inline bool naked_singles(State& s, bool& progress, uint32_t* pairs) {
+inline bool naked_singles(State& s, bool& progress, uint32_t* pairs, unsigned& dirty,
+                          const uint32_t* unsolved) {
 #pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
     uint32_t one = 0, two = 0, three = 0;
@@ -269,9 +271,9 @@ inline bool naked_singles(State& s, bool& progress, uint32_t* pairs) {
       two |= one & m;
       one |= m;
     }
-    if (s.unsolved[band] & ~one) return false;
-    pairs[band] = s.unsolved[band] & two & ~three;
-    const uint32_t singles = s.unsolved[band] & ~two;
+    if (unsolved[band] & ~one) return false;
+    pairs[band] = unsolved[band] & two & ~three;
+    const uint32_t singles = unsolved[band] & ~two;
     if (!singles) continue;
     progress = true;
 #pragma GCC unroll 9
@@ -279,7 +281,7 @@ inline bool naked_singles(State& s, bool& progress, uint32_t* pairs) {
       uint32_t& m = s.candidates[band][d];
       uint32_t cells = singles & m;
       if (!cells) continue;
-      s.dirty |= 1u << d;
+      dirty |= 1u << d;
       for (; cells; cells &= cells - 1) {
         const int x = __builtin_ctz(cells);
         if (!(m >> x & 1)) return false;  // a peer single took it
@@ -293,17 +295,26 @@ inline bool naked_singles(State& s, bool& progress, uint32_t* pairs) {
 // Narrows until nothing changes; false on a contradiction. Unless it solved
 // the grid, pairs gets each band's unsolved cells of two candidates.
 bool propagate(State& s, uint32_t* pairs) {
+  // The digits to narrow and the unsolved cells in locals: in the state,
+  // each store to a mask would make the compiler load them again. A state
+  // that fails is not written back, nothing reads it again.
+  unsigned dirty = s.dirty;
+  uint32_t unsolved[3] = {s.unsolved[0], s.unsolved[1], s.unsolved[2]};
   for (;;) {
-    while (s.dirty) {
-      const int digit = __builtin_ctz(s.dirty);
-      s.dirty &= s.dirty - 1;
-      if (!narrow(s, digit)) return false;
+    while (dirty) {
+      const int digit = __builtin_ctz(dirty);
+      dirty &= dirty - 1;
+      if (!narrow(s, digit, dirty, unsolved)) return false;
     }
-    if (!(s.unsolved[0] | s.unsolved[1] | s.unsolved[2])) return true;
+    if (!(unsolved[0] | unsolved[1] | unsolved[2])) break;
     bool progress = false;
-    if (!naked_singles(s, progress, pairs)) return false;
-    if (!progress) return true;
+    if (!naked_singles(s, progress, pairs, dirty, unsolved)) return false;
+    if (!progress) break;
   }
+  s.dirty = 0;
+#pragma GCC unroll 3
+  for (int band = 0; band < 3; ++band) s.unsolved[band] = unsolved[band];
+  return true;
 }
 
 void write(const State& s, uint8_t* cells) {
