@@ -163,8 +163,9 @@ inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
   return true;
 }
 
-// Removes cells from a band's nine digit masks; the digits that had any.
-inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
+// A band's nine digit masks from without cells into masks (which may be
+// from); the digits that had any.
+inline unsigned remove_cells(const uint32_t* from, uint32_t* masks, uint32_t cells) {
   unsigned had = 0;
 #if defined(ZIFORA_COUNTER_SSE2)
   // Digits 1..8 four at a time, 9 alone.
@@ -173,18 +174,18 @@ inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
 #pragma GCC unroll 2
   for (int d = 0; d < 8; d += 4) {
     __m128i* at = reinterpret_cast<__m128i*>(masks + d);
-    const __m128i m = _mm_loadu_si128(at);
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + d));
     const __m128i none = _mm_cmpeq_epi32(_mm_and_si128(m, remove), zero);
     had |= (~unsigned(_mm_movemask_ps(_mm_castsi128_ps(none))) & 15) << d;
     _mm_storeu_si128(at, _mm_andnot_si128(remove, m));
   }
-  had |= unsigned((masks[8] & cells) != 0) << 8;
-  masks[8] &= ~cells;
+  had |= unsigned((from[8] & cells) != 0) << 8;
+  masks[8] = from[8] & ~cells;
 #else
 #pragma GCC unroll 9
   for (int d = 0; d < DIGITS; ++d) {
-    had |= unsigned((masks[d] & cells) != 0) << d;
-    masks[d] &= ~cells;
+    had |= unsigned((from[d] & cells) != 0) << d;
+    masks[d] = from[d] & ~cells;
   }
 #endif
   return had;
@@ -249,7 +250,7 @@ inline bool narrow(State& s, int digit, unsigned& dirty, uint32_t* unsolved) {
       continue;
     }
     unsolved[band] &= ~fixed;
-    const unsigned touched = remove_cells(s.candidates[band], fixed);
+    const unsigned touched = remove_cells(s.candidates[band], s.candidates[band], fixed);
     s.candidates[band][digit] = m;
     dirty |= touched & ~(1u << digit);
   }
@@ -429,11 +430,13 @@ ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, const uint32_t* pai
     }
 }
 
-// The cell's candidates but digit leave it; digit keeps it alone in its row
-// and box.
-void assign(State& s, int band, int x, int digit) {
-  const uint32_t own = s.candidates[band][digit];
-  s.dirty |= remove_cells(s.candidates[band], uint32_t(1) << x);
+// s as from (which may be s) where the cell's candidates but digit leave it;
+// digit keeps it alone in its row and box. The band's masks are read from
+// from: read back from a copy just made, they would wait for its stores,
+// which do not line up with them.
+void assign(const State& from, State& s, int band, int x, int digit) {
+  const uint32_t own = from.candidates[band][digit];
+  s.dirty = from.dirty | remove_cells(from.candidates[band], s.candidates[band], uint32_t(1) << x);
   s.candidates[band][digit] = own & TABLES.keep[x];
 }
 
@@ -462,12 +465,12 @@ void search(State& s, const uint32_t* pairs, Count& count) {
     const int d = __builtin_ctz(digits);
     digits &= digits - 1;
     if (!digits) {
-      assign(s, band, x, d);
+      assign(s, s, band, x, d);
       follow(s, count);
       return;
     }
     State guess = s;
-    assign(guess, band, x, d);
+    assign(s, guess, band, x, d);
     follow(guess, count);
     if (count.found >= count.limit) return;
   }
