@@ -65,6 +65,9 @@ struct Tables {
   uint64_t peers[27];
   // A cell's column in a band.
   uint32_t spread[27];
+  // A band's (row, box) pattern of a number's givens -> the cells of the rows
+  // and boxes they take; bit 31 when two of them share a box.
+  uint32_t taken[512];
 };
 
 constexpr Tables make_tables() {
@@ -85,6 +88,15 @@ constexpr Tables make_tables() {
         }
     t.row_cells[pattern] = cells;
     t.stack_columns[pattern] = columns;
+    uint32_t taken = 0;
+    for (int line = 0; line < 3; ++line)
+      if (pattern >> (3 * line) & 7) taken |= ROW << (9 * line);
+    for (int box = 0; box < 3; ++box) {
+      const unsigned rows = pattern >> box & 0111;
+      if (rows) taken |= (uint32_t(7) << (3 * box)) * COLUMN_SPREAD;
+      if (rows & (rows - 1)) taken |= uint32_t(1) << 31;
+    }
+    t.taken[pattern] = taken;
   }
   for (int x = 0; x < 27; ++x) {
     uint32_t row = ROW << (9 * (x / 9));
@@ -151,8 +163,9 @@ inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
   return true;
 }
 
-// Removes cells from a band's nine digit masks; the digits that had any.
-inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
+// A band's nine digit masks from without cells into masks (which may be
+// from); the digits that had any.
+inline unsigned remove_cells(const uint32_t* from, uint32_t* masks, uint32_t cells) {
   unsigned had = 0;
 #if defined(ZIFORA_COUNTER_SSE2)
   // Digits 1..8 four at a time, 9 alone.
@@ -161,18 +174,18 @@ inline unsigned remove_cells(uint32_t* masks, uint32_t cells) {
 #pragma GCC unroll 2
   for (int d = 0; d < 8; d += 4) {
     __m128i* at = reinterpret_cast<__m128i*>(masks + d);
-    const __m128i m = _mm_loadu_si128(at);
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + d));
     const __m128i none = _mm_cmpeq_epi32(_mm_and_si128(m, remove), zero);
     had |= (~unsigned(_mm_movemask_ps(_mm_castsi128_ps(none))) & 15) << d;
     _mm_storeu_si128(at, _mm_andnot_si128(remove, m));
   }
-  had |= unsigned((masks[8] & cells) != 0) << 8;
-  masks[8] &= ~cells;
+  had |= unsigned((from[8] & cells) != 0) << 8;
+  masks[8] = from[8] & ~cells;
 #else
 #pragma GCC unroll 9
   for (int d = 0; d < DIGITS; ++d) {
-    had |= unsigned((masks[d] & cells) != 0) << d;
-    masks[d] &= ~cells;
+    had |= unsigned((from[d] & cells) != 0) << d;
+    masks[d] = from[d] & ~cells;
   }
 #endif
   return had;
@@ -198,8 +211,9 @@ inline unsigned digits_at(const uint32_t* masks, int x) {
 
 // Narrows one digit by its placements in bands and stacks until they agree,
 // then fixes the cells it alone can take (a row's only cell) and removes them
-// from the other digits. False on a contradiction.
-inline bool narrow(State& s, int digit) {
+// from the other digits. False on a contradiction. dirty and unsolved stand for
+// the state's own while propagate() runs.
+inline bool narrow(State& s, int digit, unsigned& dirty, uint32_t* unsolved) {
   // i0..i2: what by_rows narrowed last, r0..r2 their rows_of().
   uint32_t i0 = s.candidates[0][digit], i1 = s.candidates[1][digit], i2 = s.candidates[2][digit];
   uint64_t r0, r1, r2;
@@ -230,15 +244,15 @@ inline bool narrow(State& s, int digit) {
 #pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
     const uint32_t m = narrowed[band];
-    const uint32_t fixed = lone[band] & s.unsolved[band];
+    const uint32_t fixed = lone[band] & unsolved[band];
     if (!fixed) {
       s.candidates[band][digit] = m;
       continue;
     }
-    s.unsolved[band] &= ~fixed;
-    const unsigned touched = remove_cells(s.candidates[band], fixed);
+    unsolved[band] &= ~fixed;
+    const unsigned touched = remove_cells(s.candidates[band], s.candidates[band], fixed);
     s.candidates[band][digit] = m;
-    s.dirty |= touched & ~(1u << digit);
+    dirty |= touched & ~(1u << digit);
   }
   return true;
 }
@@ -246,7 +260,8 @@ inline bool narrow(State& s, int digit) {
 // Cells with one candidate left keep it alone in their row and box; false
 // when a cell has none. progress tells whether one was found; when none was,
 // pairs gets each band's unsolved cells of two candidates.
-inline bool naked_singles(State& s, bool& progress, uint32_t* pairs) {
+inline bool naked_singles(State& s, bool& progress, uint32_t* pairs, unsigned& dirty,
+                          const uint32_t* unsolved) {
 #pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
     uint32_t one = 0, two = 0, three = 0;
@@ -257,9 +272,9 @@ inline bool naked_singles(State& s, bool& progress, uint32_t* pairs) {
       two |= one & m;
       one |= m;
     }
-    if (s.unsolved[band] & ~one) return false;
-    pairs[band] = s.unsolved[band] & two & ~three;
-    const uint32_t singles = s.unsolved[band] & ~two;
+    if (unsolved[band] & ~one) return false;
+    pairs[band] = unsolved[band] & two & ~three;
+    const uint32_t singles = unsolved[band] & ~two;
     if (!singles) continue;
     progress = true;
 #pragma GCC unroll 9
@@ -267,7 +282,7 @@ inline bool naked_singles(State& s, bool& progress, uint32_t* pairs) {
       uint32_t& m = s.candidates[band][d];
       uint32_t cells = singles & m;
       if (!cells) continue;
-      s.dirty |= 1u << d;
+      dirty |= 1u << d;
       for (; cells; cells &= cells - 1) {
         const int x = __builtin_ctz(cells);
         if (!(m >> x & 1)) return false;  // a peer single took it
@@ -281,17 +296,26 @@ inline bool naked_singles(State& s, bool& progress, uint32_t* pairs) {
 // Narrows until nothing changes; false on a contradiction. Unless it solved
 // the grid, pairs gets each band's unsolved cells of two candidates.
 bool propagate(State& s, uint32_t* pairs) {
+  // The digits to narrow and the unsolved cells in locals: in the state,
+  // each store to a mask would make the compiler load them again. A state
+  // that fails is not written back, nothing reads it again.
+  unsigned dirty = s.dirty;
+  uint32_t unsolved[3] = {s.unsolved[0], s.unsolved[1], s.unsolved[2]};
   for (;;) {
-    while (s.dirty) {
-      const int digit = __builtin_ctz(s.dirty);
-      s.dirty &= s.dirty - 1;
-      if (!narrow(s, digit)) return false;
+    while (dirty) {
+      const int digit = __builtin_ctz(dirty);
+      dirty &= dirty - 1;
+      if (!narrow(s, digit, dirty, unsolved)) return false;
     }
-    if (!(s.unsolved[0] | s.unsolved[1] | s.unsolved[2])) return true;
+    if (!(unsolved[0] | unsolved[1] | unsolved[2])) break;
     bool progress = false;
-    if (!naked_singles(s, progress, pairs)) return false;
-    if (!progress) return true;
+    if (!naked_singles(s, progress, pairs, dirty, unsolved)) return false;
+    if (!progress) break;
   }
+  s.dirty = 0;
+#pragma GCC unroll 3
+  for (int band = 0; band < 3; ++band) s.unsolved[band] = unsolved[band];
+  return true;
 }
 
 void write(const State& s, uint8_t* cells) {
@@ -406,11 +430,13 @@ ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, const uint32_t* pai
     }
 }
 
-// The cell's candidates but digit leave it; digit keeps it alone in its row
-// and box.
-void assign(State& s, int band, int x, int digit) {
-  const uint32_t own = s.candidates[band][digit];
-  s.dirty |= remove_cells(s.candidates[band], uint32_t(1) << x);
+// s as from (which may be s) where the cell's candidates but digit leave it;
+// digit keeps it alone in its row and box. The band's masks are read from
+// from: read back from a copy just made, they would wait for its stores,
+// which do not line up with them.
+void assign(const State& from, State& s, int band, int x, int digit) {
+  const uint32_t own = from.candidates[band][digit];
+  s.dirty = from.dirty | remove_cells(from.candidates[band], s.candidates[band], uint32_t(1) << x);
   s.candidates[band][digit] = own & TABLES.keep[x];
 }
 
@@ -439,15 +465,48 @@ void search(State& s, const uint32_t* pairs, Count& count) {
     const int d = __builtin_ctz(digits);
     digits &= digits - 1;
     if (!digits) {
-      assign(s, band, x, d);
+      assign(s, s, band, x, d);
       follow(s, count);
       return;
     }
     State guess = s;
-    assign(guess, band, x, d);
+    assign(s, guess, band, x, d);
     follow(guess, count);
     if (count.found >= count.limit) return;
   }
+}
+
+// Each band's cells by number: givens[band][v] the cells that hold v (1..9;
+// [0] is left as it is or gets the empty ones). False when a cell holds a
+// number above 9.
+inline bool load(const uint8_t* cells, uint32_t (*givens)[16]) {
+#if defined(ZIFORA_COUNTER_SSE2)
+  // A band's 27 bytes as bytes 0..15 and 11..26.
+  __m128i high = _mm_setzero_si128();
+#pragma GCC unroll 3
+  for (int band = 0; band < 3; ++band) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 27 * band));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 27 * band + 11));
+    high = _mm_max_epu8(high, _mm_max_epu8(a, b));
+#pragma GCC unroll 9
+    for (int v = 1; v <= DIGITS; ++v) {
+      const __m128i value = _mm_set1_epi8(char(v));
+      givens[band][v] = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, value))) |
+                        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, value))) << 11;
+    }
+  }
+  const __m128i nine = _mm_set1_epi8(DIGITS);
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(high, nine), nine)) == 0xFFFF;
+#else
+  std::memset(givens, 0, 3 * sizeof *givens);
+  unsigned high = 0;
+  for (int c = 0; c < CELLS; ++c) {
+    const unsigned v = cells[c];
+    high |= v > DIGITS;
+    givens[c / 27][v & 15] |= uint32_t(1) << (c % 27);
+  }
+  return !high;
+#endif
 }
 
 }  // namespace
@@ -466,27 +525,25 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
   if (nodes) *nodes = 0;
   if (limit == 0) limit = 1;
   State s;
-  uint32_t givens[3][DIGITS] = {};
-  for (int c = 0; c < CELLS; ++c) {
-    const int v = cells[c];
-    if (v == 0) continue;
-    if (v > DIGITS) return 0;
-    givens[c / 27][v - 1] |= uint32_t(1) << (c % 27);
-  }
+  uint32_t givens[3][16];
+  if (!load(cells, givens)) return 0;
 #pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
     uint32_t taken = 0;
 #pragma GCC unroll 9
-    for (int d = 0; d < DIGITS; ++d) taken |= givens[band][d];
+    for (int d = 1; d <= DIGITS; ++d) taken |= givens[band][d];
     s.unsolved[band] = BAND & ~taken;
+    uint32_t broken = 0;
 #pragma GCC unroll 9
     for (int d = 0; d < DIGITS; ++d) {
-      uint32_t m = s.unsolved[band] | givens[band][d];
-      for (uint32_t g = givens[band][d]; g; g &= g - 1) m &= TABLES.keep[__builtin_ctz(g)];
-      // A given that another of its number's row or box took breaks a rule.
-      if (givens[band][d] & ~m) return 0;
-      s.candidates[band][d] = m;
+      const uint32_t g = givens[band][d + 1];
+      // Two givens of a number in a row or a box break a rule.
+      const uint64_t rows = rows_of(g);
+      const uint32_t seen = TABLES.taken[uint32_t(rows)];
+      broken |= (alone(rows) ^ g) | (seen >> 31);
+      s.candidates[band][d] = (s.unsolved[band] & ~seen) | g;
     }
+    if (broken) return 0;
   }
   s.dirty = ALL;
   Count count{limit, 0, first, last, 0, false};
