@@ -114,8 +114,7 @@ struct Answer {
 };
 
 // Counts the solutions of 81 cells ('1'..'9', '0' empty) as far as limit.
-Answer find_answer(const std::string& cells, unsigned long limit) {
-  Answer answer;
+void find_answer(const std::string& cells, unsigned long limit, Answer& answer) {
   uint8_t grid[SDIM], first[SDIM];
   for (unsigned p = 0; p < SDIM; ++p) grid[p] = uint8_t(cells[p] - '0');
   answer.found = count_solutions(grid, limit, first);
@@ -123,7 +122,6 @@ Answer find_answer(const std::string& cells, unsigned long limit) {
     answer.first.resize(SDIM);
     for (unsigned p = 0; p < SDIM; ++p) answer.first[p] = char('0' + first[p]);
   }
-  return answer;
 }
 
 const char* verdict_text(Verdict verdict) {
@@ -215,10 +213,13 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
   std::string line, cells, error;
   LineReader reader(*input);
   const bool rating = options.command == "rate" || options.command == "steps";
+  const bool steps = options.command == "steps", counting = options.command == "count";
+  const unsigned long limit = counting ? options.limit : 2;
   bool first = true;
+  Answer answer;
   while (out && reader.next(line)) {
     if (!reader.too_long() && skipped_line(line)) continue;
-    if (options.command == "steps" && !first) out << "\n";
+    if (steps && !first) out << "\n";
     first = false;
     if (reader.too_long()) {
       err << where << reader.line_number() << ": more than " << LineReader::MAX_LINE << " bytes\n";
@@ -232,16 +233,17 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
       status = 1;
       continue;
     }
-    auto start = std::chrono::steady_clock::now();
+    // The clock is read only for --stats.
+    const auto start =
+        options.stats ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     if (rating) {
       if (!rate_cells(options, cells, out)) status = 1;
-      times.push_back(elapsed_ms(start));
+      if (options.stats) times.push_back(elapsed_ms(start));
       continue;
     }
-    unsigned long limit = options.command == "count" ? options.limit : 2;
-    Answer answer = find_answer(cells, limit);
-    times.push_back(elapsed_ms(start));
-    if (options.command == "count")
+    find_answer(cells, limit, answer);
+    if (options.stats) times.push_back(elapsed_ms(start));
+    if (counting)
       out << answer.found << "\n";
     else
       out << (answer.found == 0   ? "no solution"

@@ -14,6 +14,18 @@ namespace {
 // The tool reads '.', '0' and '_' as empty cells in every form.
 constexpr const char* EMPTY = "._0";
 
+// What ends a line's first field, and the marks of the puzzle text form.
+constexpr uint8_t SEPARATOR = 1, TEXT_FORM = 2;
+struct CharacterKinds {
+  uint8_t kinds[256] = {};
+  constexpr CharacterKinds() {
+    for (char c : {' ', '\t', ',', '\r'}) kinds[uint8_t(c)] = SEPARATOR;
+    for (char c : {':', '+'}) kinds[uint8_t(c)] = TEXT_FORM;
+  }
+  constexpr uint8_t operator[](uint8_t c) const { return kinds[c]; }
+};
+constexpr CharacterKinds CHARACTER_KINDS;
+
 // A character as a message shows it: quoted when printable, in hex otherwise.
 std::string shown(char c) {
   char text[8];
@@ -114,11 +126,14 @@ bool skipped_line(const std::string& line) {
 bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error) {
   // The puzzle is the line's first field; what follows a separator is ignored.
   const size_t begin = std::min(raw.find_first_not_of(" \t"), raw.size());
-  const size_t end = puzzle_end(raw);
   const char* field = raw.data() + begin;
-  const size_t size = end - begin;
-  if (std::find_if(field, field + size, [](char c) { return c == ':' || c == '+'; }) !=
-      field + size) {
+  const char* stop = raw.data() + raw.size();
+  const char* end = field;
+  unsigned text_form = 0;  // a ':' or '+' of the puzzle text form
+  for (; end != stop && !(CHARACTER_KINDS[uint8_t(*end)] & SEPARATOR); ++end)
+    text_form |= CHARACTER_KINDS[uint8_t(*end)];
+  const size_t size = size_t(end - field);
+  if (text_form) {
     const std::string line(field, size);
     std::string givens = line.substr(0, line.find(':'));
     if (!parse_grid(givens, begin + 1, cells, error)) return false;
@@ -148,9 +163,7 @@ bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error
 
 size_t puzzle_end(const std::string& line) {
   size_t end = std::min(line.find_first_not_of(" \t"), line.size());
-  while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != ',' &&
-         line[end] != '\r')
-    ++end;
+  while (end < line.size() && !(CHARACTER_KINDS[uint8_t(line[end])] & SEPARATOR)) ++end;
   return end;
 }
 

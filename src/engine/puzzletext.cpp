@@ -60,8 +60,13 @@ bool read_grid_text(const char* text, unsigned highest, const char* empty, uint8
 }
 
 bool read_line_text(const char* text, size_t size, const char* empty, uint8_t* cells, size_t& bad) {
+  // Each character's cell from a table: -1 for anything else.
+  int8_t cell[256];
+  std::memset(cell, -1, sizeof cell);
+  for (; *empty; ++empty) cell[uint8_t(*empty)] = 0;
+  for (unsigned d = 1; d <= DIM; ++d) cell[uint8_t('0' + d)] = int8_t(d);
   for (size_t i = 0; i < size; i++) {
-    const int number = cell_of(text[i], DIM, empty);
+    const int number = cell[uint8_t(text[i])];
     if (number < 0) {
       bad = i;
       return false;
