@@ -2,6 +2,7 @@
 // area, and laid out again when VDR reports a new OSD size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "board_view.h"
@@ -231,15 +232,21 @@ TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
       text += shot.at(x, key.y + key.height / 2) == (OPAQUE | style.key_text[k]);
     EXPECT_GT(text, 0) << "no text on the label";
   }
-  // The numbers left: each on its tile, with its count, as tall as the key help's text.
+  // The numbers left: each on its tile, with its count, as tall as the key help's text;
+  // a number the random puzzle gives nine times is done, dimmed.
+  const std::string puzzle = vdr.command("PLUG zifora GET").text();
+  ASSERT_GE(puzzle.size(), 89u);
   const int label_height = text_height(shot, l.keys[KEY_BLUE], OPAQUE | style.key_text[KEY_BLUE]);
   for (int n = 1; n <= 9; n++) {
     SCOPED_TRACE(n);
     const Rect& tile = l.digit_tiles[n - 1];
     EXPECT_TRUE(inside_osd_area({tile.x, tile.y, tile.width, tile.height}, c.width, c.height));
     EXPECT_EQ(shot.at(tile.x + 1, tile.y + 1), OPAQUE | style.digits_tile);
-    EXPECT_GE(text_height(shot, l.left_digit(n), OPAQUE | style.digits_text), label_height);
-    EXPECT_GT(pixels_of(shot, l.left_count(n), OPAQUE | style.digits_count), 0);
+    const bool done = std::count(puzzle.begin(), puzzle.begin() + 89, char('0' + n)) == 9;
+    EXPECT_GE(
+        text_height(shot, l.left_digit(n), OPAQUE | (done ? style.digits_done : style.digits_text)),
+        label_height);
+    EXPECT_EQ(pixels_of(shot, l.left_count(n), OPAQUE | style.digits_count) > 0, !done);
   }
   vdr.snapshot("board");
 }

@@ -61,34 +61,37 @@ eOsdError Osd::SetAreas(const tArea* areas, int num_areas) {
 
 void Osd::Flush() {
   if (!Active()) return;
+  std::vector<Block> blocks;
   if (IsTrueColor())
-    flush_pixmaps();
+    render_pixmaps(blocks);
   else
-    flush_bitmaps();
-  Screen::instance().flushed(this);
+    copy_bitmaps(blocks);
+  Screen::instance().flush(this, blocks);
   KeySync::instance().flushed();
   MenuSync::settle();
 }
 
-void Osd::flush_pixmaps() {
+void Osd::render_pixmaps(std::vector<Block>& blocks) {
   LOCK_PIXMAPS;
   while (cPixmapMemory* pm = dynamic_cast<cPixmapMemory*>(RenderPixmaps())) {
     const cRect& port = pm->ViewPort();
-    Screen::instance().put(this, port.X(), port.Y(), port.Width(), port.Height(),
-                           reinterpret_cast<const uint32_t*>(pm->Data()));
+    const uint32_t* data = reinterpret_cast<const uint32_t*>(pm->Data());
+    blocks.push_back({port.X(), port.Y(), port.Width(), port.Height(),
+                      std::vector<uint32_t>(data, data + size_t(port.Width()) * port.Height())});
     DestroyPixmap(pm);
   }
 }
 
 // Palette areas are copied whole: they are small, and this needs no dirty tracking.
-void Osd::flush_bitmaps() {
+void Osd::copy_bitmaps(std::vector<Block>& blocks) {
   for (int i = 0; cBitmap* bitmap = GetBitmap(i); i++) {
-    int width = bitmap->Width();
-    int height = bitmap->Height();
-    std::vector<uint32_t> block(width * height);
+    const int width = bitmap->Width();
+    const int height = bitmap->Height();
+    Block block{bitmap->X0(), bitmap->Y0(), width, height,
+                std::vector<uint32_t>(size_t(width) * height)};
     for (int y = 0; y < height; y++)
-      for (int x = 0; x < width; x++) block[y * width + x] = bitmap->GetColor(x, y);
-    Screen::instance().put(this, bitmap->X0(), bitmap->Y0(), width, height, block.data());
+      for (int x = 0; x < width; x++) block.pixels[size_t(y) * width + x] = bitmap->GetColor(x, y);
+    blocks.push_back(std::move(block));
     bitmap->Clean();
   }
 }

@@ -5,6 +5,10 @@
 
 #include <vdr/osd.h>
 
+#include <vector>
+
+#include "screen.h"
+
 namespace ZiforaPlugin::TestDisplay {
 
 // What the next area requests are refused with, as a real output device may:
@@ -31,8 +35,8 @@ class Osd : public cOsd {
   void SetActive(bool on) override;
 
  private:
-  void flush_pixmaps();
-  void flush_bitmaps();
+  void render_pixmaps(std::vector<Block>& blocks);
+  void copy_bitmaps(std::vector<Block>& blocks);
 };
 
 class OsdProvider : public cOsdProvider {

@@ -80,26 +80,27 @@ void Screen::set_areas(const void* id, bool true_color, std::vector<AreaInfo> ar
   }
 }
 
-void Screen::put(const void* id, int x, int y, int width, int height, const uint32_t* data) {
-  std::lock_guard<std::mutex> lock(mutex);
-  OsdInfo* osd = find(id);
-  if (!osd) return;
+void Screen::put(OsdInfo& osd, const Block& block) {
   // Row by row, clipped to the screen.
-  const int left = osd->left + x;
+  const int left = osd.left + block.x;
   const int first = std::max(0, -left);
-  const int last = std::min(width, screen_width - left);
+  const int last = std::min(block.width, screen_width - left);
   if (first >= last) return;
-  for (int row = 0; row < height; row++) {
-    const int sy = osd->top + y + row;
+  const uint32_t* data = block.pixels.data();
+  for (int row = 0; row < block.height; row++) {
+    const int sy = osd.top + block.y + row;
     if (sy < 0 || sy >= screen_height) continue;
-    std::copy(data + size_t(row) * width + first, data + size_t(row) * width + last,
-              osd->pixels.begin() + size_t(sy) * screen_width + left + first);
+    std::copy(data + size_t(row) * block.width + first, data + size_t(row) * block.width + last,
+              osd.pixels.begin() + size_t(sy) * screen_width + left + first);
   }
 }
 
-void Screen::flushed(const void* id) {
+void Screen::flush(const void* id, const std::vector<Block>& blocks) {
   std::lock_guard<std::mutex> lock(mutex);
-  if (OsdInfo* osd = find(id)) osd->flushes++;
+  OsdInfo* osd = find(id);
+  if (!osd) return;
+  for (const Block& block : blocks) put(*osd, block);
+  osd->flushes++;
 }
 
 Image Screen::compose() const {

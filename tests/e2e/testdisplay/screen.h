@@ -24,6 +24,12 @@ struct AreaInfo {
   int x1, y1, x2, y2, bpp;  // relative to the OSD's left/top
 };
 
+// OSD-relative pixels, row stride = width.
+struct Block {
+  int x, y, width, height;
+  std::vector<uint32_t> pixels;
+};
+
 struct OsdInfo {
   const void* id;
   unsigned level;
@@ -47,9 +53,8 @@ class Screen {
   void remove(const void* id);
   void set_active(const void* id, bool active);
   void set_areas(const void* id, bool true_color, std::vector<AreaInfo> areas);
-  // Copies a block of OSD-relative pixels (row stride = width).
-  void put(const void* id, int x, int y, int width, int height, const uint32_t* data);
-  void flushed(const void* id);
+  // Shows the blocks of one flush at once: a snapshot sees all or none.
+  void flush(const void* id, const std::vector<Block>& blocks);
 
   // The active OSDs composed over transparent black, in opening order.
   Image compose() const;
@@ -58,6 +63,7 @@ class Screen {
 
  private:
   OsdInfo* find(const void* id);
+  void put(OsdInfo& osd, const Block& block);
   mutable std::mutex mutex;
   int screen_width = DEFAULT_WIDTH;
   int screen_height = DEFAULT_HEIGHT;
