@@ -331,6 +331,43 @@ inline uint64_t seen_by(const uint32_t* masks, int band) {
   return masks[band] | uint64_t(masks[OTHER_BANDS[band][0]]) << 32;
 }
 
+// Every digit's seen_by() in each band: [band][digit], digits 9..11 unused.
+inline void fill_seen(const State& s, uint64_t (*seen)[12]) {
+#if defined(ZIFORA_COUNTER_SSE2)
+#pragma GCC unroll 3
+  for (int g = 0; g < 3; ++g) {
+    __m128i v[3];
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b)
+      v[b] = g < 2 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.candidates[b] + 4 * g))
+                   : _mm_cvtsi32_si128(int(s.candidates[b][8]));
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b) {
+      __m128i* at = reinterpret_cast<__m128i*>(seen[b] + 4 * g);
+      _mm_storeu_si128(at, _mm_unpacklo_epi32(v[b], v[OTHER_BANDS[b][0]]));
+      _mm_storeu_si128(at + 1, _mm_unpackhi_epi32(v[b], v[OTHER_BANDS[b][0]]));
+    }
+  }
+#else
+  for (int b = 0; b < 3; ++b)
+    for (int d = 0; d < DIGITS; ++d)
+      seen[b][d] = s.candidates[b][d] | uint64_t(s.candidates[OTHER_BANDS[b][0]][d]) << 32;
+#endif
+}
+
+// What placing digit d in band b's cell removes from its peers: each
+// candidate once, and twice more where it leaves a cell of two candidates
+// with one.
+inline int removed(const State& s, const uint32_t* pairs, const uint64_t* pairs_seen,
+                   const uint64_t (*all_seen)[12], int d, int b, int cell) {
+  const uint64_t peers = TABLES.peers[cell];
+  const uint32_t column = TABLES.spread[cell];
+  const uint64_t seen = all_seen[b][d];
+  const uint32_t far = s.candidates[OTHER_BANDS[b][1]][d] & column;
+  return bit_count(seen & peers) + bit_count(far) +
+         2 * (bit_count(seen & pairs_seen[b] & peers) + bit_count(far & pairs[OTHER_BANDS[b][1]]));
+}
+
 // The cell to guess, one of two candidates if there is any, else one with
 // the fewest. Until the search has met a dead end (most searches that find
 // their solutions at once never do), the cell of two candidates with the
@@ -360,6 +397,9 @@ ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, const uint32_t* pai
   }
   if (pairs[0] | pairs[1] | pairs[2]) {
     int best = -1;
+    const uint64_t pairs_seen[3] = {seen_by(pairs, 0), seen_by(pairs, 1), seen_by(pairs, 2)};
+    uint64_t all_seen[3][12];
+    fill_seen(s, all_seen);
 #pragma GCC unroll 3
     for (int b = 0; b < 3; ++b) {
       // What placing each of the cell's two digits removes from its peers:
@@ -367,21 +407,11 @@ ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, const uint32_t* pai
       // candidates with one.
       for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) {
         const int cell = __builtin_ctz(cells);
-        const uint64_t peers = TABLES.peers[cell];
-        const uint32_t column = TABLES.spread[cell];
         const unsigned digits = digits_at(s.candidates[b], cell);
         const int two[2] = {__builtin_ctz(digits), 31 - __builtin_clz(digits)};
         int value = 0;
 #pragma GCC unroll 2
-        for (const int d : two) {
-          const uint32_t masks[3] = {s.candidates[0][d], s.candidates[1][d], s.candidates[2][d]};
-          const uint32_t in_pairs[3] = {masks[0] & pairs[0], masks[1] & pairs[1],
-                                        masks[2] & pairs[2]};
-          const int other = OTHER_BANDS[b][1];
-          value +=
-              bit_count(seen_by(masks, b) & peers) + bit_count(masks[other] & column) +
-              2 * (bit_count(seen_by(in_pairs, b) & peers) + bit_count(in_pairs[other] & column));
-        }
+        for (const int d : two) value += removed(s, pairs, pairs_seen, all_seen, d, b, cell);
         if (value <= best) continue;
         best = value;
         band = b;
