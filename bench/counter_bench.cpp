@@ -55,8 +55,9 @@ void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs,
   unsigned long nodes = 0;
   for (const Puzzle& puzzle : puzzles) {
     unsigned long puzzle_nodes = 0;
-    uint8_t solution[81];
-    Zifora::count_solutions(puzzle.cells, 2, solution, nullptr, &puzzle_nodes);
+    // Asking for no solution gives the timed call's search (which may guess
+    // a digit's two cells).
+    Zifora::count_solutions(puzzle.cells, 2, nullptr, nullptr, &puzzle_nodes);
     nodes += puzzle_nodes;
     for (unsigned r = 0; r < runs; ++r) {
       const Clock::time_point start = Clock::now();

@@ -110,17 +110,24 @@ int generate(const Options& options, std::ostream& out, std::ostream& err) {
 
 struct Answer {
   unsigned long found = 0;  // solutions, as far as the limit
-  std::string first;        // the first one, 81 digits
+  std::string first;        // the only one, 81 digits
 };
 
-// Counts the solutions of 81 cells ('1'..'9', '0' empty) as far as limit.
+// Counts the solutions of 81 cells ('1'..'9', '0' empty) as far as limit;
+// the solution only with a limit of two, when it is the only one (the
+// counter may then search in any order).
 void find_answer(const std::string& cells, unsigned long limit, Answer& answer) {
-  uint8_t grid[SDIM], first[SDIM];
+  uint8_t grid[SDIM];
   for (unsigned p = 0; p < SDIM; ++p) grid[p] = uint8_t(cells[p] - '0');
-  answer.found = count_solutions(grid, limit, first);
-  if (answer.found) {
+  if (limit != 2) {
+    answer.found = count_solutions(grid, limit, nullptr);
+    return;
+  }
+  const SolutionCount count = count_solutions(grid);
+  answer.found = count.verdict == Verdict::NONE ? 0 : count.verdict == Verdict::ONE ? 1 : 2;
+  if (answer.found == 1) {
     answer.first.resize(SDIM);
-    for (unsigned p = 0; p < SDIM; ++p) answer.first[p] = char('0' + first[p]);
+    for (unsigned p = 0; p < SDIM; ++p) answer.first[p] = char('0' + count.solution[p]);
   }
 }
 

@@ -50,7 +50,8 @@ constexpr unsigned placements_of(unsigned pattern) {
 
 struct Tables {
   // Row r's cells in a band -> in bits 3 * r + 0..2 the boxes that hold any of
-  // them, in bits 32 + 9 * r + 0..8 the cell when it is the only one.
+  // them, in bits 32 + 9 * r + 0..8 the cell when it is the only one, bit
+  // 59 + r when there are two.
   uint64_t rows[3][512];
   // A band's (row, box) pattern -> the cells of the parts some placement
   // uses; 0 when there is none.
@@ -75,7 +76,10 @@ constexpr Tables make_tables() {
   for (unsigned row = 0; row < 512; ++row) {
     const uint64_t boxes = (row & 7 ? 1 : 0) | (row & 070 ? 2 : 0) | (row & 0700 ? 4 : 0);
     const uint64_t alone = row && !(row & (row - 1)) ? row : 0;
-    for (int r = 0; r < 3; ++r) t.rows[r][row] = boxes << (3 * r) | alone << (32 + 9 * r);
+    const uint64_t rest = row & (row - 1);
+    const uint64_t two = rest && !(rest & (rest - 1)) ? 1 : 0;
+    for (int r = 0; r < 3; ++r)
+      t.rows[r][row] = boxes << (3 * r) | alone << (32 + 9 * r) | two << (59 + r);
   }
   for (unsigned pattern = 0; pattern < 512; ++pattern) {
     const unsigned used = placements_of(pattern);
@@ -126,6 +130,7 @@ struct Count {
   uint8_t* last;
   unsigned long nodes;  // states propagated, the givens' one included
   bool dead_end;        // whether a guess has led to a contradiction
+  bool any_order;       // whether the solutions may come in any order
 };
 
 // Columns (bits 0..8) where a band mask has any cell.
@@ -137,8 +142,12 @@ inline uint64_t rows_of(uint32_t m) {
   return TABLES.rows[0][m & ROW] | TABLES.rows[1][(m >> 9) & ROW] | TABLES.rows[2][m >> 18];
 }
 
-// The cells alone in their rows, of rows_of().
+// The cells alone in their rows, of rows_of() (bits 27..29 beside them: the
+// rows of two cells).
 inline uint32_t alone(uint64_t rows) { return uint32_t(rows >> 32); }
+
+// The rows (bits 0..2) of two cells, of rows_of().
+inline unsigned rows_of_two(uint64_t rows) { return unsigned(rows >> 59); }
 
 // Drops a band's cells outside every placement by rows and boxes; rows gets
 // rows_of(m).
@@ -355,14 +364,135 @@ inline uint64_t seen_by(const uint32_t* masks, int band) {
   return masks[band] | uint64_t(masks[OTHER_BANDS[band][0]]) << 32;
 }
 
+// A guess: each candidate of a cell in turn, or a digit in one of two cells.
+struct Guess {
+  int band, x;
+  int digit;      // -1: the cell's candidates; else the digit, at (band, x)
+  int band2, x2;  // and then at (band2, x2)
+};
+
+// A best cell of two candidates worth less than this (after a dead end, when
+// the order of the solutions does not matter): a digit's two cells in a row
+// or column may be the guess instead.
+constexpr int WEAK = 16;
+// ... and only once the search has propagated this many states (in short
+// searches the look costs more than it saves).
+constexpr unsigned long LONG_SEARCH = 32;
+
+// For each band's rows, the digits with two cells in them (bits 0..8), and
+// for each digit the columns where it has two cells.
+inline void find_twos(const State& s, unsigned (*two_rows)[3], uint32_t* two_columns) {
+#if defined(ZIFORA_COUNTER_SSE2)
+  const __m128i row = _mm_set1_epi32(int(ROW));
+  const __m128i guard = _mm_set1_epi32(1 << 9 | 1 << 19 | 1 << 29);
+  const __m128i low = _mm_set1_epi32(1 | 1 << 10 | 1 << 20);
+#pragma GCC unroll 3
+  for (int b = 0; b < 3; ++b) two_rows[b][0] = two_rows[b][1] = two_rows[b][2] = 0;
+#pragma GCC unroll 3
+  for (int g = 0; g < 3; ++g) {
+    __m128i one = _mm_setzero_si128(), two = one, three = one;
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b) {
+      const __m128i v =
+          g < 2 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.candidates[b] + 4 * g))
+                : _mm_cvtsi32_si128(int(s.candidates[b][8]));
+      const __m128i r[3] = {_mm_and_si128(v, row), _mm_and_si128(_mm_srli_epi32(v, 9), row),
+                            _mm_srli_epi32(v, 18)};
+#pragma GCC unroll 3
+      for (const __m128i& x : r) {
+        three = _mm_or_si128(three, _mm_and_si128(two, x));
+        two = _mm_or_si128(two, _mm_and_si128(one, x));
+        one = _mm_or_si128(one, x);
+      }
+      // The rows side by side with a guard bit above each: taking the
+      // lowest bit of each twice tells which have two.
+      const __m128i w =
+          _mm_or_si128(_mm_or_si128(r[0], _mm_slli_epi32(r[1], 10)), _mm_slli_epi32(r[2], 20));
+      const __m128i y = _mm_and_si128(w, _mm_sub_epi32(_mm_or_si128(w, guard), low));
+      const __m128i u = _mm_sub_epi32(_mm_or_si128(y, guard), low);
+      const __m128i z = _mm_and_si128(y, u);
+      const __m128i f = _mm_andnot_si128(_mm_sub_epi32(_mm_or_si128(z, guard), low), u);
+      two_rows[b][0] |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_slli_epi32(f, 22))))
+                        << (4 * g);
+      two_rows[b][1] |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_slli_epi32(f, 12))))
+                        << (4 * g);
+      two_rows[b][2] |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_slli_epi32(f, 2))))
+                        << (4 * g);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(two_columns + 4 * g), _mm_andnot_si128(three, two));
+  }
+#else
+#pragma GCC unroll 3
+  for (int b = 0; b < 3; ++b) two_rows[b][0] = two_rows[b][1] = two_rows[b][2] = 0;
+  for (int d = 0; d < DIGITS; ++d) {
+    uint32_t one = 0, two = 0, three = 0;
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b) {
+      const uint32_t m = s.candidates[b][d];
+      for (unsigned rows = rows_of_two(rows_of(m)); rows; rows &= rows - 1)
+        two_rows[b][__builtin_ctz(rows)] |= 1u << d;
+#pragma GCC unroll 3
+      for (int r = 0; r < 3; ++r) {
+        const uint32_t x = m >> (9 * r) & ROW;
+        three |= two & x;
+        two |= one & x;
+        one |= x;
+      }
+    }
+    two_columns[d] = two & ~three;
+  }
+#endif
+}
+
+// Every digit's seen_by() in each band: [band][digit], digits 9..11 unused.
+inline void fill_seen(const State& s, uint64_t (*seen)[12]) {
+#if defined(ZIFORA_COUNTER_SSE2)
+#pragma GCC unroll 3
+  for (int g = 0; g < 3; ++g) {
+    __m128i v[3];
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b)
+      v[b] = g < 2 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.candidates[b] + 4 * g))
+                   : _mm_cvtsi32_si128(int(s.candidates[b][8]));
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b) {
+      __m128i* at = reinterpret_cast<__m128i*>(seen[b] + 4 * g);
+      _mm_storeu_si128(at, _mm_unpacklo_epi32(v[b], v[OTHER_BANDS[b][0]]));
+      _mm_storeu_si128(at + 1, _mm_unpackhi_epi32(v[b], v[OTHER_BANDS[b][0]]));
+    }
+  }
+#else
+  for (int b = 0; b < 3; ++b)
+    for (int d = 0; d < DIGITS; ++d)
+      seen[b][d] = s.candidates[b][d] | uint64_t(s.candidates[OTHER_BANDS[b][0]][d]) << 32;
+#endif
+}
+
+// What placing digit d in band b's cell removes from its peers: each
+// candidate once, and twice more where it leaves a cell of two candidates
+// with one.
+inline int removed(const State& s, const uint32_t* pairs, const uint64_t* pairs_seen,
+                   const uint64_t (*all_seen)[12], int d, int b, int cell) {
+  const uint64_t peers = TABLES.peers[cell];
+  const uint32_t column = TABLES.spread[cell];
+  const uint64_t seen = all_seen[b][d];
+  const uint32_t far = s.candidates[OTHER_BANDS[b][1]][d] & column;
+  return bit_count(seen & peers) + bit_count(far) +
+         2 * (bit_count(seen & pairs_seen[b] & peers) + bit_count(far & pairs[OTHER_BANDS[b][1]]));
+}
+
 // The cell to guess, one of two candidates if there is any, else one with
 // the fewest. Until the search has met a dead end (most searches that find
 // their solutions at once never do), the cell of two candidates with the
 // most unsolved cells in its row, column and box; after one (weigh), the
-// one whose two placements remove the most between them. pairs: each band's
-// unsolved cells of two candidates. Its band and bit.
-ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, const uint32_t* pairs, bool weigh,
-                                             int& band, int& x) {
+// one whose two placements remove the most between them, or with places
+// (and a best cell below WEAK) a digit's two cells in a row or column
+// weighed alike. pairs: each band's unsolved cells of two candidates.
+ZIFORA_COUNTER_POPCNT_CLONE void choose(const State& s, const uint32_t* pairs, bool weigh,
+                                        bool places, Guess& guess) {
+  int& band = guess.band;
+  int& x = guess.x;
+  guess.digit = -1;
   if ((pairs[0] | pairs[1] | pairs[2]) && !weigh) {
     int best = -1;
 #pragma GCC unroll 3
@@ -384,6 +514,9 @@ ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, const uint32_t* pai
   }
   if (pairs[0] | pairs[1] | pairs[2]) {
     int best = -1;
+    const uint64_t pairs_seen[3] = {seen_by(pairs, 0), seen_by(pairs, 1), seen_by(pairs, 2)};
+    uint64_t all_seen[3][12];
+    fill_seen(s, all_seen);
 #pragma GCC unroll 3
     for (int b = 0; b < 3; ++b) {
       // What placing each of the cell's two digits removes from its peers:
@@ -391,27 +524,55 @@ ZIFORA_COUNTER_POPCNT_CLONE void choose_cell(const State& s, const uint32_t* pai
       // candidates with one.
       for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) {
         const int cell = __builtin_ctz(cells);
-        const uint64_t peers = TABLES.peers[cell];
-        const uint32_t column = TABLES.spread[cell];
         const unsigned digits = digits_at(s.candidates[b], cell);
         const int two[2] = {__builtin_ctz(digits), 31 - __builtin_clz(digits)};
         int value = 0;
 #pragma GCC unroll 2
-        for (const int d : two) {
-          const uint32_t masks[3] = {s.candidates[0][d], s.candidates[1][d], s.candidates[2][d]};
-          const uint32_t in_pairs[3] = {masks[0] & pairs[0], masks[1] & pairs[1],
-                                        masks[2] & pairs[2]};
-          const int other = OTHER_BANDS[b][1];
-          value +=
-              bit_count(seen_by(masks, b) & peers) + bit_count(masks[other] & column) +
-              2 * (bit_count(seen_by(in_pairs, b) & peers) + bit_count(in_pairs[other] & column));
-        }
+        for (const int d : two) value += removed(s, pairs, pairs_seen, all_seen, d, b, cell);
         if (value <= best) continue;
         best = value;
         band = b;
         x = cell;
       }
     }
+    if (!places || best >= WEAK) return;
+    // Both cells of three candidates or more (with one of two, guessing that
+    // cell splits the same way); a constant 6 for what the placed cell loses.
+    unsigned two_rows[3][3];
+    uint32_t two_columns[12];
+    find_twos(s, two_rows, two_columns);
+    const uint32_t wide[3] = {s.unsolved[0] & ~pairs[0], s.unsolved[1] & ~pairs[1],
+                              s.unsolved[2] & ~pairs[2]};
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b)
+#pragma GCC unroll 3
+      for (int r = 0; r < 3; ++r)
+        for (unsigned digits = two_rows[b][r]; digits; digits &= digits - 1) {
+          const int d = __builtin_ctz(digits);
+          const uint32_t cells = s.candidates[b][d] & ROW << (9 * r);
+          if (cells & ~wide[b]) continue;
+          const int a = __builtin_ctz(cells), c = 31 - __builtin_clz(cells);
+          const int value = removed(s, pairs, pairs_seen, all_seen, d, b, a) +
+                            removed(s, pairs, pairs_seen, all_seen, d, b, c) + 6;
+          if (value <= best) continue;
+          best = value;
+          guess = {b, a, d, b, c};
+        }
+    for (int d = 0; d < DIGITS; ++d)
+      for (uint32_t columns = two_columns[d]; columns; columns &= columns - 1) {
+        const uint32_t spread = COLUMN_SPREAD << __builtin_ctz(columns);
+        const uint32_t masks[3] = {s.candidates[0][d], s.candidates[1][d], s.candidates[2][d]};
+        const uint32_t cells[3] = {masks[0] & spread, masks[1] & spread, masks[2] & spread};
+        if ((cells[0] & ~wide[0]) | (cells[1] & ~wide[1]) | (cells[2] & ~wide[2])) continue;
+        // The upper cell's band is the first with any, the lower's the last.
+        const int b0 = cells[0] ? 0 : cells[1] ? 1 : 2, b1 = cells[2] ? 2 : cells[1] ? 1 : 0;
+        const int x0 = __builtin_ctz(cells[b0]), x1 = 31 - __builtin_clz(cells[b1]);
+        const int value = removed(s, pairs, pairs_seen, all_seen, d, b0, x0) +
+                          removed(s, pairs, pairs_seen, all_seen, d, b1, x1) + 6;
+        if (value <= best) continue;
+        best = value;
+        guess = {b0, x0, d, b1, x1};
+      }
     return;
   }
   int fewest = DIGITS + 1;
@@ -440,7 +601,7 @@ void assign(const State& from, State& s, int band, int x, int digit) {
   s.candidates[band][digit] = own & TABLES.keep[x];
 }
 
-void search(State& s, const uint32_t* pairs, Count& count);
+inline void search(State& s, const uint32_t* pairs, Count& count);
 
 // Follows one guess in s: propagates and searches on.
 void follow(State& s, Count& count) {
@@ -457,9 +618,19 @@ void follow(State& s, Count& count) {
 }
 
 // s as propagate() left it, pairs as it gave them.
-void search(State& s, const uint32_t* pairs, Count& count) {
-  int band = 0, x = 0;
-  choose_cell(s, pairs, count.dead_end, band, x);
+__attribute__((always_inline)) inline void search(State& s, const uint32_t* pairs, Count& count) {
+  Guess g{0, 0, -1, 0, 0};
+  choose(s, pairs, count.dead_end, count.any_order && count.nodes >= LONG_SEARCH, g);
+  const int band = g.band, x = g.x;
+  if (g.digit >= 0) {
+    State guess = s;
+    assign(s, guess, band, x, g.digit);
+    follow(guess, count);
+    if (count.found >= count.limit) return;
+    assign(s, s, g.band2, g.x2, g.digit);
+    follow(s, count);
+    return;
+  }
   unsigned digits = digits_at(s.candidates[band], x);
   while (digits) {
     const int d = __builtin_ctz(digits);
@@ -520,8 +691,13 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
   return count_solutions(cells, limit, first, last, nullptr);
 }
 
-unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
-                              uint8_t* last, unsigned long* nodes) {
+namespace {
+
+// any_order: whether the search may guess a digit's two cells, which changes
+// the order of the solutions (callers that take the first or last of several
+// keep the order of cells' guesses).
+unsigned long count_all(const uint8_t* cells, unsigned long limit, uint8_t* first, uint8_t* last,
+                        unsigned long* nodes, bool any_order) {
   if (nodes) *nodes = 0;
   if (limit == 0) limit = 1;
   State s;
@@ -546,16 +722,24 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
     if (broken) return 0;
   }
   s.dirty = ALL;
-  Count count{limit, 0, first, last, 0, false};
+  Count count{limit, 0, first, last, 0, false, any_order};
   follow(s, count);
   if (nodes) *nodes = count.nodes;
   if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);
   return count.found;
 }
 
+}  // namespace
+
+unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
+                              uint8_t* last, unsigned long* nodes) {
+  return count_all(cells, limit, first, last, nodes, !first && !last);
+}
+
 SolutionCount count_solutions(const uint8_t* cells) {
   SolutionCount result{Verdict::NONE, {}};
-  const unsigned long found = count_solutions(cells, 2, result.solution);
+  // The solution is kept only when it is the only one: any order will do.
+  const unsigned long found = count_all(cells, 2, result.solution, nullptr, nullptr, true);
   result.verdict = found == 0 ? Verdict::NONE : found == 1 ? Verdict::ONE : Verdict::MANY;
   return result;
 }

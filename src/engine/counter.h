@@ -2,7 +2,10 @@
 // one. Candidates are bit masks per digit and band, narrowed by singles and
 // by the digit's placements within each band and each stack; when that is
 // not enough, a cell of two candidates is guessed, the one whose two
-// placements remove the most candidates (else a cell of the fewest).
+// placements remove the most candidates (else a cell of the fewest). In long
+// searches whose solutions the caller does not take in order (only the count,
+// or the solution of a grid that has one), a digit's two cells in a row or
+// column may be guessed instead.
 #ifndef ZIFORA_COUNTER_H
 #define ZIFORA_COUNTER_H
 
@@ -31,7 +34,8 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
                               uint8_t* last);
 
 // As above, and the states the search propagated (the givens' one included)
-// into nodes when it is not null.
+// into nodes when it is not null. With first and last both null the search
+// may differ from theirs (the same count).
 unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t* first,
                               uint8_t* last, unsigned long* nodes);
 

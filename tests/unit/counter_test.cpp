@@ -86,6 +86,24 @@ TEST(CounterCollections, RatedCollectionHasItsSolutions) {
   EXPECT_EQ(checked, 2500u);
 }
 
+// Asked only for the count, the search may guess a digit's two cells: the
+// same counts as the search that keeps the solutions' order, on long searches.
+TEST(CounterCollections, CountsAloneAgreeWithOrderedSearch) {
+  std::ifstream puzzles(std::string(ZIFORA_SHARED_DATA) + "/hardest_1106.txt");
+  if (!puzzles) GTEST_SKIP() << "no shared data";
+  std::mt19937 random(7);
+  unsigned checked = 0;
+  for (std::string puzzle; std::getline(puzzles, puzzle) && checked < 100; ++checked) {
+    for (unsigned k = 0; k < checked % 5; ++k) puzzle[random() % 81] = '.';
+    for (unsigned long limit : {2ul, 30ul}) {
+      uint8_t first[81];
+      const unsigned long ordered = count_solutions(grid(puzzle).cells, limit, first);
+      EXPECT_EQ(count_solutions(grid(puzzle).cells, limit, nullptr), ordered) << puzzle;
+    }
+  }
+  EXPECT_EQ(checked, 100u);
+}
+
 std::string with(std::string text, std::initializer_list<std::pair<int, char>> cells) {
   for (auto [p, c] : cells) text[size_t(p)] = c;
   return text;
