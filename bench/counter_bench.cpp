@@ -2,7 +2,9 @@
 // shared collection, on its puzzles of 17 givens, and on kaggle_rated_2500's
 // puzzles with their last three givens emptied where that leaves several
 // solutions (the search stops at the second): each puzzle's time is the
-// median of its runs; nodes: the states the search propagated, a puzzle.
+// median of its runs, and the collection's in a stream (each puzzle once a
+// pass) the median of as many passes; nodes: the states the search
+// propagated, a puzzle.
 // ./counter_bench [DATA_DIR] [RUNS]
 #include <algorithm>
 #include <chrono>
@@ -68,13 +70,26 @@ void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs,
     std::nth_element(runs_us.begin(), runs_us.begin() + runs / 2, runs_us.end());
     times.push_back(runs_us[runs / 2]);
   }
+  // In a stream: the whole collection counted once a puzzle, a pass at a
+  // time, so that no puzzle's branches are learnt from its own runs.
+  std::vector<double> passes_us(runs);
+  unsigned long solved = 0;
+  for (unsigned r = 0; r < runs; ++r) {
+    const Clock::time_point start = Clock::now();
+    for (const Puzzle& puzzle : puzzles)
+      solved += Zifora::count_solutions(puzzle.cells).verdict == Zifora::Verdict::ONE;
+    passes_us[r] = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  }
+  std::nth_element(passes_us.begin(), passes_us.begin() + runs / 2, passes_us.end());
   std::sort(times.begin(), times.end());
   double sum = 0;
   for (double t : times) sum += t;
   const size_t n = times.size();
-  std::printf("%-22s %6zu %9.1f %9.2f %9.2f %9.2f %9.2f%s\n", name, n, double(nodes) / double(n),
-              sum / double(n), times[n / 2], times[std::max<size_t>((99 * n + 99) / 100, 1) - 1],
-              times.back(), unexpected ? "  UNEXPECTED VERDICT" : "");
+  std::printf("%-22s %6zu %9.1f %9.2f %9.2f %9.2f %9.2f %9.2f%s\n", name, n,
+              double(nodes) / double(n), sum / double(n), times[n / 2],
+              times[std::max<size_t>((99 * n + 99) / 100, 1) - 1], times.back(),
+              passes_us[runs / 2] / double(n),
+              unexpected || solved % n ? "  UNEXPECTED VERDICT" : "");
 }
 
 }  // namespace
@@ -99,9 +114,12 @@ int main(int argc, char** argv) {
       }
     if (Zifora::count_solutions(p.cells).verdict == Zifora::Verdict::MANY) several.push_back(p);
   }
-  std::printf("count_solutions, median of %u runs a puzzle (microseconds)\n", runs);
-  std::printf("%-22s %6s %9s %9s %9s %9s %9s\n", "collection", "count", "nodes", "mean", "median",
-              "p99", "worst");
+  std::printf(
+      "count_solutions, median of %u runs a puzzle (microseconds); stream: the collection's\n"
+      "mean when each puzzle is counted once a pass, median of %u passes\n",
+      runs, runs);
+  std::printf("%-22s %6s %9s %9s %9s %9s %9s %9s\n", "collection", "count", "nodes", "mean",
+              "median", "p99", "worst", "stream");
   report("top1465", top, runs);
   report("hardest_1106", hardest, runs);
   report("kaggle_rated_2500", rated, runs);
