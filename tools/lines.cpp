@@ -26,6 +26,15 @@ struct CharacterKinds {
 };
 constexpr CharacterKinds CHARACTER_KINDS;
 
+// Where the field that starts at begin ends; the kinds of its characters
+// or-ed into kinds.
+size_t field_end(const std::string& line, size_t begin, unsigned& kinds) {
+  size_t end = begin;
+  for (; end < line.size() && !(CHARACTER_KINDS[uint8_t(line[end])] & SEPARATOR); ++end)
+    kinds |= CHARACTER_KINDS[uint8_t(line[end])];
+  return end;
+}
+
 // A character as a message shows it: quoted when printable, in hex otherwise.
 std::string shown(char c) {
   char text[8];
@@ -126,14 +135,11 @@ bool skipped_line(const std::string& line) {
 bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error) {
   // The puzzle is the line's first field; what follows a separator is ignored.
   const size_t begin = std::min(raw.find_first_not_of(" \t"), raw.size());
+  unsigned kinds = 0;
+  const size_t end = field_end(raw, begin, kinds);
   const char* field = raw.data() + begin;
-  const char* stop = raw.data() + raw.size();
-  const char* end = field;
-  unsigned text_form = 0;  // a ':' or '+' of the puzzle text form
-  for (; end != stop && !(CHARACTER_KINDS[uint8_t(*end)] & SEPARATOR); ++end)
-    text_form |= CHARACTER_KINDS[uint8_t(*end)];
-  const size_t size = size_t(end - field);
-  if (text_form) {
+  const size_t size = end - begin;
+  if (kinds & TEXT_FORM) {
     const std::string line(field, size);
     std::string givens = line.substr(0, line.find(':'));
     if (!parse_grid(givens, begin + 1, cells, error)) return false;
@@ -162,9 +168,8 @@ bool parse_puzzle(const std::string& raw, std::string& cells, std::string& error
 }
 
 size_t puzzle_end(const std::string& line) {
-  size_t end = std::min(line.find_first_not_of(" \t"), line.size());
-  while (end < line.size() && !(CHARACTER_KINDS[uint8_t(line[end])] & SEPARATOR)) ++end;
-  return end;
+  unsigned kinds = 0;
+  return field_end(line, std::min(line.find_first_not_of(" \t"), line.size()), kinds);
 }
 
 }  // namespace Tool
