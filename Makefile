@@ -65,7 +65,8 @@ SOFILE = libvdr-$(PLUGIN).so
 
 ### Includes and Defines (add further entries here):
 
-INCLUDES += $(addprefix -I,$(filter-out $(SRCDIR)/engine/techniques,$(SRCDIRS)))
+# One root for the quoted includes ("engine/puzzle.h"), not for <vdr/...>:
+INCLUDES += -iquote $(SRCDIR)
 
 DEFINES += -DPLUGIN_NAME_I18N='"$(PLUGIN)"'
 
@@ -77,7 +78,7 @@ OBJS = $(patsubst $(SRCDIR)/%.cpp,$(BUILDDIR)/$(SRCDIR)/%.o,$(foreach dir,$(SRCD
 
 TOOLDIR       = tools
 TOOL          = $(BUILDDIR)/$(PLUGIN)
-TOOL_INCLUDES = $(addprefix -I$(SRCDIR)/,engine screen game)
+TOOL_INCLUDES = -iquote $(SRCDIR)
 TOOL_OBJS     = $(patsubst %.cpp,$(BUILDDIR)/%.o,$(wildcard $(TOOLDIR)/*.cpp)) $(filter-out $(BUILDDIR)/$(SRCDIR)/vdr/%,$(OBJS))
 
 ### The main target:

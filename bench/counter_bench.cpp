@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "counter.h"
+#include "engine/counter.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "generator.h"
-#include "solver.h"
+#include "engine/generator.h"
+#include "engine/solver.h"
 
 namespace {
 std::atomic<unsigned long> heap_allocations{0};

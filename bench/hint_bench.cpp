@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hints.h"
+#include "game/hints.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void run(const char* name, const std::vector<std::string>& puzzles) {
   Figures f;
   for (const std::string& text : puzzles) {
     Zifora::Puzzle puzzle(text.c_str());
-    Zifora::Game game(puzzle);
+    ZiforaPlugin::Game game(puzzle);
     game.start();
     auto start = Clock::now();
     ZiforaPlugin::rated_difficulty(puzzle);

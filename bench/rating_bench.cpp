@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../tests/support/collections.h"
-#include "band_generator.h"
-#include "rating.h"
+#include "engine/band_generator.h"
+#include "engine/rating.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../tests/unit/exact_cover.h"
-#include "counter.h"
+#include "engine/counter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t cells[81] = {};

@@ -14,7 +14,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "listformat.h"
+#include "game/listformat.h"
 
 namespace {
 

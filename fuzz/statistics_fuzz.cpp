@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "statistics.h"
+#include "game/statistics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  Zifora::Statistics stats;
-  if (!Zifora::Statistics::read(text, stats)) return 0;
+  ZiforaPlugin::Statistics stats;
+  if (!ZiforaPlugin::Statistics::read(text, stats)) return 0;
   if (stats.text() != text) std::abort();
   return 0;
 }

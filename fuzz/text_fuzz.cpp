@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "puzzle.h"
-#include "puzzletext.h"
+#include "engine/puzzle.h"
+#include "engine/puzzletext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);  // NUL-terminated copy

@@ -1,7 +1,7 @@
 #include "board.h"
 
+#include "engine/puzzletext.h"
 #include "lines.h"
-#include "puzzletext.h"
 
 namespace Zifora {
 namespace Tool {
@@ -51,8 +51,8 @@ std::string painted_cell(const Puzzle& puzzle, Pos pos, const std::string& text,
 }
 
 // Line sub (0..2) of a cell of a board with notes, four characters wide.
-std::string noted_cell(const Puzzle& puzzle, const Notes& notes, Pos pos, unsigned sub,
-                       bool colour) {
+std::string noted_cell(const Puzzle& puzzle, const ZiforaPlugin::Notes& notes, Pos pos,
+                       unsigned sub, bool colour) {
   if (puzzle.get(pos) == 0 && notes.any(pos)) {
     std::string digits;
     for (unsigned number = sub * 3 + 1; number <= sub * 3 + 3; ++number)
@@ -84,8 +84,8 @@ bool read_board_puzzle(const std::string& text, Puzzle& puzzle) {
   return true;
 }
 
-std::string format_board(const Puzzle& puzzle, const Notes& notes, bool colour, int cursor,
-                         const std::string& status) {
+std::string format_board(const Puzzle& puzzle, const ZiforaPlugin::Notes& notes, bool colour,
+                         int cursor, const std::string& status) {
   const bool noted = !notes.empty();
   const std::string rule = noted ? "+----------------+----------------+----------------+\n"
                                  : "+-------------+-------------+-------------+\n";

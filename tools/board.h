@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "notes.h"
-#include "puzzle.h"
+#include "engine/puzzle.h"
+#include "game/notes.h"
 
 namespace Zifora {
 namespace Tool {
@@ -24,8 +24,8 @@ bool read_board_puzzle(const std::string& text, Puzzle& puzzle);
 // The board's lines, each ended by '\n'; notes shown unless they are empty;
 // the cursor on cell cursor (none for -1); the status line unless empty;
 // coloured with ANSI escapes when asked.
-std::string format_board(const Puzzle& puzzle, const Notes& notes, bool colour, int cursor = -1,
-                         const std::string& status = "");
+std::string format_board(const Puzzle& puzzle, const ZiforaPlugin::Notes& notes, bool colour,
+                         int cursor = -1, const std::string& status = "");
 
 }  // namespace Tool
 }  // namespace Zifora

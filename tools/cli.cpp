@@ -13,16 +13,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "band_generator.h"
 #include "board.h"
-#include "counter.h"
-#include "daily_command.h"
-#include "generator.h"
+#include "daily.h"
+#include "engine/band_generator.h"
+#include "engine/counter.h"
+#include "engine/generator.h"
+#include "engine/puzzletext.h"
+#include "engine/random.h"
 #include "import.h"
 #include "lines.h"
 #include "options.h"
-#include "puzzletext.h"
-#include "random.h"
 #include "rated.h"
 
 #ifndef ZIFORA_VERSION
@@ -278,8 +278,9 @@ bool board_coloured(const Options& options, const std::ostream& out) {
 // above it.
 int board(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   int status = 0;
-  Notes notes;
-  if (!options.notes.empty() && !read_notes(options.notes.data(), options.notes.size(), notes)) {
+  ZiforaPlugin::Notes notes;
+  if (!options.notes.empty() &&
+      !ZiforaPlugin::read_notes(options.notes.data(), options.notes.size(), notes)) {
     err << "zifora: --notes takes 81 comma-separated fields as PLUG zifora NOTES answers;"
            " the boards are shown without notes\n";
     status = 1;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle.h"
+#include "engine/puzzle.h"
 
 namespace Zifora {
 namespace Tool {

@@ -4,9 +4,9 @@
 
 #include "cli.h"
 #include "daily.h"
-#include "daily_command.h"
-#include "puzzletext.h"
-#include "statistics.h"
+#include "engine/puzzletext.h"
+#include "game/daily.h"
+#include "game/statistics.h"
 
 namespace Zifora {
 namespace Tool {
@@ -56,10 +56,10 @@ int run_daily(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const int operands = int(copies.size()) - optind;
   if (operands > 1) return usage(err, "unexpected argument '" + copies[optind + 1] + "'");
   const std::string date = operands == 1 ? std::string(argv[optind]) : "";
-  int32_t day = local_today();
-  if (!date.empty() && !parse_day(date, day))
+  int32_t day = ZiforaPlugin::local_today();
+  if (!date.empty() && !ZiforaPlugin::parse_day(date, day))
     return usage(err, "not a date '" + date + "' (YYYY-MM-DD)");
-  const Puzzle puzzle(daily_puzzle(day).get_dump());
+  const Puzzle puzzle(ZiforaPlugin::daily_puzzle(day).get_dump());
   if (format == "text")
     out << puzzle.get_dump() << "\n";
   else if (format == "grid")

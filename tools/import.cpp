@@ -11,11 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "counter.h"
+#include "engine/counter.h"
+#include "engine/puzzle.h"
+#include "game/listformat.h"
+#include "game/safefile.h"
 #include "lines.h"
-#include "listformat.h"
-#include "puzzle.h"
-#include "safefile.h"
 
 namespace Zifora {
 namespace Tool {
@@ -304,7 +304,7 @@ bool Import::add(std::istream& in, const std::string& shown, const std::string& 
 bool Import::write_list(const std::string& path) {
   if (!counts.added) return true;
   std::string error;
-  if (write_file(path.c_str(), kept + added, error)) return true;
+  if (ZiforaPlugin::write_file(path.c_str(), kept + added, error)) return true;
   err << "zifora: " << error << "; the list is unchanged\n";
   return false;
 }

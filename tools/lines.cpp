@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "puzzle.h"
-#include "puzzletext.h"
+#include "engine/puzzle.h"
+#include "engine/puzzletext.h"
 
 namespace Zifora {
 namespace Tool {

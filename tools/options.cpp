@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "puzzle.h"
+#include "engine/puzzle.h"
 
 namespace Zifora {
 namespace Tool {

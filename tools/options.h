@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rating.h"
+#include "engine/rating.h"
 
 namespace Zifora {
 namespace Tool {

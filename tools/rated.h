@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "rating.h"
+#include "engine/rating.h"
 
 namespace Zifora {
 namespace Tool {

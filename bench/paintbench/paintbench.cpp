@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "boardstate.h"
-#include "layout.h"
-#include "painter.h"
-#include "puzzle.h"
-#include "random.h"
-#include "style.h"
+#include "engine/puzzle.h"
+#include "engine/random.h"
+#include "screen/boardstate.h"
+#include "screen/layout.h"
+#include "screen/style.h"
+#include "vdr/painter.h"
 
 namespace ZiforaPlugin::PaintBench {
 

@@ -1,4 +1,4 @@
-#include "backtrack.h"
+#include "engine/backtrack.h"
 
 namespace BackTrack {
 

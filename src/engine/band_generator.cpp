@@ -1,10 +1,10 @@
-#include "band_generator.h"
+#include "engine/band_generator.h"
 
 #include <chrono>
 
-#include "counter.h"
-#include "random.h"
-#include "rating.h"
+#include "engine/counter.h"
+#include "engine/random.h"
+#include "engine/rating.h"
 
 namespace Zifora {
 

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include "puzzle.h"
-#include "step.h"
+#include "engine/puzzle.h"
+#include "engine/step.h"
 
 namespace Zifora {
 

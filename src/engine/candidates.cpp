@@ -1,4 +1,4 @@
-#include "candidates.h"
+#include "engine/candidates.h"
 
 namespace Zifora {
 

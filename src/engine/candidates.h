@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "units.h"
+#include "engine/units.h"
 
 namespace Zifora {
 

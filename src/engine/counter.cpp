@@ -1,4 +1,4 @@
-#include "counter.h"
+#include "engine/counter.h"
 
 #include <cstring>
 #if defined(__SSE2__) && !defined(ZIFORA_PORTABLE)
@@ -17,7 +17,7 @@
 #define ZIFORA_COUNTER_POPCNT_CLONE
 #endif
 
-#include "units.h"
+#include "engine/units.h"
 
 namespace Zifora {
 

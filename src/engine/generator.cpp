@@ -1,12 +1,12 @@
-#include "generator.h"
+#include "engine/generator.h"
 
 #include <cassert>
 #include <cstdint>
 #include <cstring>
 
-#include "counter.h"
-#include "solver.h"
-#include "units.h"
+#include "engine/counter.h"
+#include "engine/solver.h"
+#include "engine/units.h"
 
 namespace Zifora {
 

@@ -11,10 +11,10 @@
 
 #include <cstdint>
 
-#include "backtrack.h"
-#include "other_solutions.h"
-#include "puzzle.h"
-#include "random.h"
+#include "engine/backtrack.h"
+#include "engine/other_solutions.h"
+#include "engine/puzzle.h"
+#include "engine/random.h"
 
 namespace Zifora {
 

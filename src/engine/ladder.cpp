@@ -1,6 +1,6 @@
-#include "ladder.h"
+#include "engine/ladder.h"
 
-#include "phrases.h"
+#include "engine/phrases.h"
 
 #include <iterator>
 

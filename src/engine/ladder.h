@@ -3,9 +3,9 @@
 #ifndef ZIFORA_LADDER_H
 #define ZIFORA_LADDER_H
 
-#include "candidates.h"
-#include "step.h"
-#include "techniques.h"
+#include "engine/candidates.h"
+#include "engine/step.h"
+#include "engine/techniques.h"
 
 namespace Zifora {
 

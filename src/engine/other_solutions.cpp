@@ -1,4 +1,4 @@
-#include "other_solutions.h"
+#include "engine/other_solutions.h"
 
 namespace Zifora {
 

@@ -1,11 +1,11 @@
-#include "puzzle.h"
+#include "engine/puzzle.h"
 
 #include <cassert>
 #include <cstring>
 #include <new>
 
-#include "candidates.h"
-#include "puzzletext.h"
+#include "engine/candidates.h"
+#include "engine/puzzletext.h"
 
 // The assertion texts compare unsigned values with 0 on purpose.
 #pragma GCC diagnostic ignored "-Wtype-limits"

@@ -6,7 +6,7 @@
 #include <cassert>
 #include <cstdint>
 
-#include "units.h"
+#include "engine/units.h"
 
 namespace Zifora {
 

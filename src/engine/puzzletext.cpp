@@ -1,8 +1,8 @@
-#include "puzzletext.h"
+#include "engine/puzzletext.h"
 
 #include <cstring>
 
-#include "puzzle.h"
+#include "engine/puzzle.h"
 
 namespace Zifora {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "units.h"
+#include "engine/units.h"
 
 namespace Zifora {
 

@@ -1,4 +1,4 @@
-#include "rating.h"
+#include "engine/rating.h"
 
 namespace Zifora {
 

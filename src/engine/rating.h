@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "candidates.h"
-#include "counter.h"
-#include "ladder.h"
-#include "step.h"
+#include "engine/candidates.h"
+#include "engine/counter.h"
+#include "engine/ladder.h"
+#include "engine/step.h"
 
 namespace Zifora {
 

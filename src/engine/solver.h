@@ -3,9 +3,9 @@
 #ifndef ZIFORA_SOLVER_H
 #define ZIFORA_SOLVER_H
 
-#include "backtrack.h"
-#include "puzzle.h"
-#include "random.h"
+#include "engine/backtrack.h"
+#include "engine/puzzle.h"
+#include "engine/random.h"
 
 namespace Zifora {
 

@@ -1,4 +1,4 @@
-#include "step.h"
+#include "engine/step.h"
 
 #include <cstring>
 

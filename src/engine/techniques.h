@@ -6,8 +6,8 @@
 #ifndef ZIFORA_TECHNIQUES_H
 #define ZIFORA_TECHNIQUES_H
 
-#include "candidates.h"
-#include "step.h"
+#include "engine/candidates.h"
+#include "engine/step.h"
 
 namespace Zifora {
 

@@ -1,10 +1,10 @@
-#include "board_controller.h"
+#include "game/board_controller.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "phrases.h"
-#include "style.h"
+#include "engine/phrases.h"
+#include "screen/style.h"
 
 namespace ZiforaPlugin {
 
@@ -24,9 +24,9 @@ std::string formatted(const char* format, ...) {
   return text;
 }
 
-std::string play_time_text(const Zifora::PlayTime& time, uint64_t now) {
-  char text[Zifora::PLAY_TIME_TEXT];
-  Zifora::format_play_time(time.seconds(now), text);
+std::string play_time_text(const ZiforaPlugin::PlayTime& time, uint64_t now) {
+  char text[ZiforaPlugin::PLAY_TIME_TEXT];
+  ZiforaPlugin::format_play_time(time.seconds(now), text);
   return text;
 }
 
@@ -39,14 +39,15 @@ std::string stats_givens(const Zifora::Puzzle& puzzle) {
   return givens;
 }
 
-void count_new_game(Zifora::Statistics& stats, const Zifora::Puzzle& puzzle, bool daily) {
+void count_new_game(ZiforaPlugin::Statistics& stats, const Zifora::Puzzle& puzzle, bool daily) {
   // An empty board waiting for its puzzle is no game.
   if (stats_givens(puzzle) == std::string(Zifora::SDIM, '0')) {
-    stats.new_game("", Zifora::StatsLine::NONE);
+    stats.new_game("", ZiforaPlugin::StatsLine::NONE);
     return;
   }
-  const Zifora::StatsLine line =
-      daily ? Zifora::StatsLine::DAILY : Zifora::stats_line_of(rated_difficulty(puzzle));
+  const ZiforaPlugin::StatsLine line = daily
+                                           ? ZiforaPlugin::StatsLine::DAILY
+                                           : ZiforaPlugin::stats_line_of(rated_difficulty(puzzle));
   stats.new_game(stats_givens(puzzle), line);
 }
 
@@ -72,7 +73,7 @@ void BoardController::count(Count count) {
 }
 
 void BoardController::game_changed(bool changed) {
-  if (changed) count([](Zifora::Statistics& s) { s.changed(); });
+  if (changed) count([](ZiforaPlugin::Statistics& s) { s.changed(); });
 }
 
 BoardAction BoardController::key(BoardKey key, uint64_t now) {
@@ -180,8 +181,8 @@ void BoardController::command(GameCommand command, uint64_t now) {
 }
 
 std::string BoardController::board_text() const {
-  char notes[Zifora::NOTES_TEXT_MAX + 1];
-  Zifora::write_notes(play.game.notes(), notes);
+  char notes[ZiforaPlugin::NOTES_TEXT_MAX + 1];
+  ZiforaPlugin::write_notes(play.game.notes(), notes);
   return std::string(play.puzzle.get_dump()) + "/" + notes;
 }
 
@@ -200,11 +201,11 @@ void BoardController::hint_key() {
     game_changed(true);
     return;
   }
-  const Zifora::Notes& notes = play.game.notes();
+  const ZiforaPlugin::Notes& notes = play.game.notes();
   hint = find_board_hint(play.puzzle, notes.empty() ? nullptr : &notes);
   hint_board = board_text();
   if (hint.kind == BoardHint::STEP || hint.kind == BoardHint::WRONG_NUMBER)
-    count([](Zifora::Statistics& s) { s.hint_used(); });
+    count([](ZiforaPlugin::Statistics& s) { s.hint_used(); });
   if (hint.kind == BoardHint::WRONG_NUMBER) play.curr = hint.wrong_cell;
 }
 
@@ -213,8 +214,8 @@ void BoardController::check_solved(uint64_t now) {
     new_best = false;
     return;
   }
-  count([&](Zifora::Statistics& s) {
-    const Zifora::Statistics::Solved solved =
+  count([&](ZiforaPlugin::Statistics& s) {
+    const ZiforaPlugin::Statistics::Solved solved =
         s.solved(play.time.seconds(now), stats.today ? stats.today() : 0);
     if (solved.counted) new_best = solved.new_best;
   });
@@ -261,7 +262,7 @@ BoardState BoardController::state(uint64_t now) {
   state.show_possibles_pattern = setup.show_possibles_pattern != 0;
   state.transparency = setup.used_transparency();
   // A cell's notes win over its possible numbers as digits.
-  const Zifora::Notes& notes = play.game.notes();
+  const ZiforaPlugin::Notes& notes = play.game.notes();
   for (unsigned p = 0; p < Zifora::SDIM; ++p) {
     if (state.cells[p].number) continue;
     state.small_digits[p] = notes.get(p);
@@ -309,7 +310,7 @@ void BoardController::set_key_help(BoardState& state) const {
 }
 
 bool BoardController::daily_puzzle() {
-  return stats.stats && stats.stats->game_line() == Zifora::StatsLine::DAILY &&
+  return stats.stats && stats.stats->game_line() == ZiforaPlugin::StatsLine::DAILY &&
          stats.stats->playing(stats_givens(play.puzzle));
 }
 

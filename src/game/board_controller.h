@@ -10,11 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "boardstate.h"
-#include "hints.h"
-#include "playstate.h"
-#include "setupdata.h"
-#include "statistics.h"
+#include "game/hints.h"
+#include "game/playstate.h"
+#include "game/setupdata.h"
+#include "game/statistics.h"
+#include "screen/boardstate.h"
 
 namespace ZiforaPlugin {
 
@@ -61,7 +61,7 @@ enum class BoardAction {
 // Where the games are counted: the statistics, told after each change to
 // them, and today's day number for the daily streak.
 struct StatsLink {
-  Zifora::Statistics* stats = nullptr;
+  ZiforaPlugin::Statistics* stats = nullptr;
   std::function<void()> changed;
   std::function<int32_t()> today;
 };
@@ -71,7 +71,7 @@ std::string stats_givens(const Zifora::Puzzle& puzzle);
 
 // The statistics count the puzzle as a new game: on the line of its band as
 // the status line names it, or on today's puzzle's line.
-void count_new_game(Zifora::Statistics& stats, const Zifora::Puzzle& puzzle, bool daily);
+void count_new_game(ZiforaPlugin::Statistics& stats, const Zifora::Puzzle& puzzle, bool daily);
 
 class BoardController {
  public:

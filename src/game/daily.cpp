@@ -1,20 +1,21 @@
-#include "daily.h"
+#include "game/daily.h"
 
 #include <ctime>
 #include <string>
 
-#include "band_generator.h"
-#include "statistics.h"
+#include "engine/band_generator.h"
+#include "game/statistics.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 namespace {
 // Monday first.
-const Band WEEKDAY_BANDS[7] = {Band::EASY, Band::MEDIUM, Band::MEDIUM, Band::HARD,
-                               Band::HARD, Band::EXPERT, Band::EXTREME};
+const Zifora::Band WEEKDAY_BANDS[7] = {
+    Zifora::Band::EASY, Zifora::Band::MEDIUM, Zifora::Band::MEDIUM, Zifora::Band::HARD,
+    Zifora::Band::HARD, Zifora::Band::EXPERT, Zifora::Band::EXTREME};
 }  // namespace
 
-Band daily_band(int32_t day) {
+Zifora::Band daily_band(int32_t day) {
   // Day 0, 1970-01-01, was a Thursday.
   const int32_t monday_based = ((day + 3) % 7 + 7) % 7;
   return WEEKDAY_BANDS[monday_based];
@@ -29,13 +30,14 @@ uint64_t daily_seed(int32_t day) {
   return hash;
 }
 
-Numbers daily_puzzle(int32_t day) {
+Zifora::Numbers daily_puzzle(int32_t day) {
   const uint64_t seed = daily_seed(day);
-  Numbers givens;
-  for (int band = int(daily_band(day)); band > int(Band::EASY); --band)
-    if (generate_in_band(Band(band), 0, true, seed, nullptr, givens, 0, DAILY_ATTEMPTS))
+  Zifora::Numbers givens;
+  for (int band = int(daily_band(day)); band > int(Zifora::Band::EASY); --band)
+    if (Zifora::generate_in_band(Zifora::Band(band), 0, true, seed, nullptr, givens, 0,
+                                 DAILY_ATTEMPTS))
       return givens;
-  generate_in_band(Band::EASY, 0, true, seed, nullptr, givens);
+  Zifora::generate_in_band(Zifora::Band::EASY, 0, true, seed, nullptr, givens);
   return givens;
 }
 
@@ -46,4 +48,4 @@ int32_t local_today() {
   return day_number(local.tm_year + 1900, unsigned(local.tm_mon + 1), unsigned(local.tm_mday));
 }
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin

@@ -16,21 +16,21 @@
 
 #include <cstdint>
 
-#include "puzzle.h"
-#include "step.h"
+#include "engine/puzzle.h"
+#include "engine/step.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 constexpr unsigned long DAILY_ATTEMPTS = 2000;
 
 // The band of a day (a day number as statistics.h counts them).
-Band daily_band(int32_t day);
+Zifora::Band daily_band(int32_t day);
 uint64_t daily_seed(int32_t day);
 // The givens of the day's puzzle, 0 elsewhere.
-Numbers daily_puzzle(int32_t day);
+Zifora::Numbers daily_puzzle(int32_t day);
 // The box's local date.
 int32_t local_today();
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin
 
 #endif

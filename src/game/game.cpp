@@ -1,13 +1,13 @@
-#include "game.h"
+#include "game/game.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 namespace {
 constexpr unsigned NUMBER_SHIFT = 10;
 constexpr uint16_t MARK_BIT = 1;
 }  // namespace
 
-Game::Game(Puzzle& puzzle) : board(puzzle) {}
+Game::Game(Zifora::Puzzle& puzzle) : board(puzzle) {}
 
 void Game::start() {
   ++change_count;
@@ -23,12 +23,12 @@ void Game::start(const Notes& notes) {
   trial = RedTrial{};
 }
 
-uint16_t Game::state(Pos pos) const {
+uint16_t Game::state(Zifora::Pos pos) const {
   return uint16_t(cell_notes.get(pos) | (board.marked(pos) ? MARK_BIT : 0) |
                   (board.get(pos) << NUMBER_SHIFT));
 }
 
-void Game::restore(Pos pos, uint16_t state) {
+void Game::restore(Zifora::Pos pos, uint16_t state) {
   board.set(pos, state >> NUMBER_SHIFT);
   if (board.marked(pos) != ((state & MARK_BIT) != 0)) board.toggle_mark(pos);
   cell_notes.set(pos, state & NOTE_BITS);
@@ -36,12 +36,12 @@ void Game::restore(Pos pos, uint16_t state) {
 
 template <typename Change>
 bool Game::record(Change change) {
-  uint16_t before[SDIM];
-  for (unsigned p = 0; p < SDIM; ++p) before[p] = state(p);
+  uint16_t before[Zifora::SDIM];
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) before[p] = state(p);
   change();
-  CellChange changes[SDIM];
+  CellChange changes[Zifora::SDIM];
   std::size_t count = 0;
-  for (unsigned p = 0; p < SDIM; ++p) {
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) {
     const uint16_t after = state(p);
     if (after != before[p]) changes[count++] = CellChange{uint8_t(p), before[p], after};
   }
@@ -53,7 +53,7 @@ bool Game::record(Change change) {
   return count != 0;
 }
 
-bool Game::enter(Pos pos, unsigned number, bool remove_notes) {
+bool Game::enter(Zifora::Pos pos, unsigned number, bool remove_notes) {
   if (board.given(pos) || board.get(pos) == number) return false;
   return record([&] {
     board.set(pos, number);
@@ -61,7 +61,7 @@ bool Game::enter(Pos pos, unsigned number, bool remove_notes) {
   });
 }
 
-bool Game::enter_next(Pos pos, bool remove_notes) {
+bool Game::enter_next(Zifora::Pos pos, bool remove_notes) {
   if (board.given(pos)) return false;
   const unsigned number = board.next_number(pos);
   if (board.get(pos) == number) return false;
@@ -77,18 +77,20 @@ bool Game::enter_next(Pos pos, bool remove_notes) {
   return true;
 }
 
-bool Game::toggle_mark(Pos pos) {
+bool Game::toggle_mark(Zifora::Pos pos) {
   return record([&] { board.toggle_mark(pos); });
 }
 
-bool Game::notes_editable(Pos pos) const { return !board.given(pos) && board.get(pos) == 0; }
+bool Game::notes_editable(Zifora::Pos pos) const {
+  return !board.given(pos) && board.get(pos) == 0;
+}
 
-bool Game::toggle_note(Pos pos, unsigned number) {
+bool Game::toggle_note(Zifora::Pos pos, unsigned number) {
   if (!notes_editable(pos)) return false;
   return record([&] { cell_notes.toggle(pos, number); });
 }
 
-bool Game::clear_notes(Pos pos) {
+bool Game::clear_notes(Zifora::Pos pos) {
   if (!notes_editable(pos)) return false;
   return record([&] { cell_notes.clear(pos); });
 }
@@ -109,17 +111,17 @@ bool Game::reset(bool clear_marks) {
 }
 
 bool Game::undo() {
-  if (!history.undo([&](Pos pos, uint16_t state) { restore(pos, state); })) return false;
+  if (!history.undo([&](Zifora::Pos pos, uint16_t state) { restore(pos, state); })) return false;
   trial = RedTrial{};
   ++change_count;
   return true;
 }
 
 bool Game::redo() {
-  if (!history.redo([&](Pos pos, uint16_t state) { restore(pos, state); })) return false;
+  if (!history.redo([&](Zifora::Pos pos, uint16_t state) { restore(pos, state); })) return false;
   trial = RedTrial{};
   ++change_count;
   return true;
 }
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin

@@ -5,20 +5,20 @@
 
 #include <cstdint>
 
-#include "history.h"
-#include "notes.h"
-#include "puzzle.h"
+#include "engine/puzzle.h"
+#include "game/history.h"
+#include "game/notes.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 class Game {
  public:
   // Works on puzzle, which outlives the game.
-  explicit Game(Puzzle& puzzle);
+  explicit Game(Zifora::Puzzle& puzzle);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  const Puzzle& puzzle() const { return board; }
+  const Zifora::Puzzle& puzzle() const { return board; }
   const Notes& notes() const { return cell_notes; }
 
   // After a new or loaded puzzle: no notes, a new history.
@@ -31,16 +31,16 @@ class Game {
 
   // A number (0 empties) in a cell that is not given; with remove_notes the
   // number leaves the notes of the cell's row, column and region.
-  bool enter(Pos pos, unsigned number, bool remove_notes);
+  bool enter(Zifora::Pos pos, unsigned number, bool remove_notes);
   // The cell's next possible number, as the Red key enters it. Presses in
   // a row on one cell are a trial: the notes a tried number took come back
   // when Red moves on or empties the cell; the number Red leaves keeps them
   // out as an entered number does.
-  bool enter_next(Pos pos, bool remove_notes);
-  bool toggle_mark(Pos pos);
+  bool enter_next(Zifora::Pos pos, bool remove_notes);
+  bool toggle_mark(Zifora::Pos pos);
   // Notes change only in empty cells that are not given.
-  bool toggle_note(Pos pos, unsigned number);
-  bool clear_notes(Pos pos);
+  bool toggle_note(Zifora::Pos pos, unsigned number);
+  bool clear_notes(Zifora::Pos pos);
   bool fill_notes();
   bool clear_all_notes();
   // Numbers back to the givens, every note cleared, marks cleared when asked.
@@ -58,9 +58,9 @@ class Game {
  private:
   // A cell as one value: notes in bits 1..9, the mark in bit 0, the number
   // in bits 10..13.
-  uint16_t state(Pos pos) const;
-  void restore(Pos pos, uint16_t state);
-  bool notes_editable(Pos pos) const;
+  uint16_t state(Zifora::Pos pos) const;
+  void restore(Zifora::Pos pos, uint16_t state);
+  bool notes_editable(Zifora::Pos pos) const;
   // Keeps the cells change changed as one step; a step ends Red's trial.
   template <typename Change>
   bool record(Change change);
@@ -69,18 +69,18 @@ class Game {
   // notes that number took (as Notes::remove_from_peers tells them).
   struct RedTrial {
     bool active = false;
-    Pos pos;
+    Zifora::Pos pos;
     unsigned number = 0;
     uint32_t taken = 0;
   };
 
-  Puzzle& board;
+  Zifora::Puzzle& board;
   Notes cell_notes;
   History history;
   RedTrial trial;
   uint64_t change_count = 0;
 };
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin
 
 #endif

@@ -1,11 +1,11 @@
-#include "gamefile.h"
+#include "game/gamefile.h"
 
 #include <cstring>
 
-#include "puzzletext.h"
-#include "safefile.h"
+#include "engine/puzzletext.h"
+#include "game/safefile.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 namespace {
 
@@ -39,10 +39,10 @@ bool number_ok(const char* text, std::size_t size, uint64_t max, uint64_t& value
 
 }  // namespace
 
-std::string write_game_text(const Puzzle& puzzle, const Notes& notes, Pos cursor,
+std::string write_game_text(const Zifora::Puzzle& puzzle, const Notes& notes, Zifora::Pos cursor,
                             uint32_t seconds) {
   std::string out = HEADER;
-  out += "puzzle " + full_puzzle_text(puzzle);
+  out += "puzzle " + Zifora::full_puzzle_text(puzzle);
   char notes_text[NOTES_TEXT_MAX + 1];
   write_notes(notes, notes_text);
   out += "\nnotes ";
@@ -63,21 +63,21 @@ bool read_game_text(const char* text, std::size_t size, SavedGame& game) {
   if (!take_line(in, end, "puzzle", value, value_size)) return false;
   // Givens that break a rule make the file damaged: what GET answers, SET takes.
   const std::string puzzle_text(value, value_size);
-  if (!is_puzzle_text(puzzle_text)) return false;
+  if (!Zifora::is_puzzle_text(puzzle_text)) return false;
   Notes notes;
   if (!take_line(in, end, "notes", value, value_size) || !read_notes(value, value_size, notes))
     return false;
   uint64_t cursor, seconds;
   if (!take_line(in, end, "cursor", value, value_size) ||
-      !number_ok(value, value_size, Pos::last(), cursor))
+      !number_ok(value, value_size, Zifora::Pos::last(), cursor))
     return false;
   if (!take_line(in, end, "time", value, value_size) ||
       !number_ok(value, value_size, UINT32_MAX, seconds))
     return false;
   if (in != end) return false;
-  game.puzzle = Puzzle(puzzle_text.c_str());
+  game.puzzle = Zifora::Puzzle(puzzle_text.c_str());
   game.notes = notes;
-  game.cursor = Pos(unsigned(cursor));
+  game.cursor = Zifora::Pos(unsigned(cursor));
   game.seconds = uint32_t(seconds);
   return true;
 }
@@ -107,4 +107,4 @@ GameFileStatus read_game_file(const char* path, SavedGame& game, std::string& er
   return GameFileStatus::READ;
 }
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin

@@ -16,22 +16,23 @@
 #include <cstdint>
 #include <string>
 
-#include "notes.h"
-#include "puzzle.h"
+#include "engine/puzzle.h"
+#include "game/notes.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 // A game file is never longer than this; a longer one is damaged.
 constexpr std::size_t GAME_FILE_MAX = 2048;
 
 struct SavedGame {
-  Puzzle puzzle;
+  Zifora::Puzzle puzzle;
   Notes notes;
-  Pos cursor = 40;
+  Zifora::Pos cursor = 40;
   uint32_t seconds = 0;
 };
 
-std::string write_game_text(const Puzzle& puzzle, const Notes& notes, Pos cursor, uint32_t seconds);
+std::string write_game_text(const Zifora::Puzzle& puzzle, const Notes& notes, Zifora::Pos cursor,
+                            uint32_t seconds);
 
 // Reads exactly the form write_game_text writes (the puzzle line may also
 // hold the givens alone), with a puzzle text as SET takes it: givens breaking
@@ -50,6 +51,6 @@ enum class GameFileStatus {
 // unless READ or MISSING.
 GameFileStatus read_game_file(const char* path, SavedGame& game, std::string& error);
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin
 
 #endif

@@ -1,8 +1,8 @@
-#include "hints.h"
+#include "game/hints.h"
 
-#include "band_generator.h"
-#include "phrases.h"
-#include "rating.h"
+#include "engine/band_generator.h"
+#include "engine/phrases.h"
+#include "engine/rating.h"
 
 namespace ZiforaPlugin {
 
@@ -238,7 +238,7 @@ int rated_difficulty(const Zifora::Puzzle& puzzle) {
   return rating.verdict == Zifora::Verdict::ONE ? int(rating.band) + 1 : 0;
 }
 
-BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* notes) {
+BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const ZiforaPlugin::Notes* notes) {
   BoardHint hint;
   uint8_t givens[Zifora::SDIM], cells[Zifora::SDIM];
   read_board(puzzle, givens, cells);
@@ -304,7 +304,7 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* not
   return hint;
 }
 
-void apply_board_hint(const BoardHint& hint, Zifora::Game& game, bool remove_notes) {
+void apply_board_hint(const BoardHint& hint, ZiforaPlugin::Game& game, bool remove_notes) {
   for (int i = 0; i < hint.action_count; ++i) {
     const HintAction& a = hint.actions[i];
     if (a.place)

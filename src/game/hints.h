@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "notes.h"
-#include "puzzle.h"
-#include "step.h"
-#include "units.h"
+#include "engine/puzzle.h"
+#include "engine/step.h"
+#include "engine/units.h"
+#include "game/game.h"
+#include "game/notes.h"
 
 namespace ZiforaPlugin {
 
@@ -81,11 +81,11 @@ void describe_step(const Zifora::Step& step, const Zifora::Mask* candidates, Boa
 // null notes the step is one that places a number, found after the
 // removals it needs: it shows the cells of them all, and names the hardest
 // technique of them with the number placed.
-BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const Zifora::Notes* notes);
+BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const ZiforaPlugin::Notes* notes);
 
 // Places the hint's numbers and takes its removals out of the notes, each a
 // change of the game's history.
-void apply_board_hint(const BoardHint& hint, Zifora::Game& game, bool remove_notes);
+void apply_board_hint(const BoardHint& hint, ZiforaPlugin::Game& game, bool remove_notes);
 
 }  // namespace ZiforaPlugin
 

@@ -1,6 +1,6 @@
-#include "history.h"
+#include "game/history.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 History::History()
     : steps(new Step[STEPS]),
@@ -43,4 +43,4 @@ void History::push(const CellChange* cell_changes, std::size_t count) {
   now = ++end;
 }
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 struct CellChange {
   uint8_t pos;
@@ -83,6 +83,6 @@ class History {
   uint64_t change_end;   // one past the last change of the newest step
 };
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin
 
 #endif

@@ -1,9 +1,9 @@
-#include "listformat.h"
+#include "game/listformat.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "safefile.h"
+#include "game/safefile.h"
 
 namespace ZiforaPlugin {
 
@@ -72,18 +72,19 @@ ListFileState read_list_file(const char* path, std::vector<std::string>& lines) 
   lines.clear();
   std::string content;
   int error = 0;
-  const Zifora::FileState state = Zifora::read_file(path, MAX_LIST_FILE_BYTES, content, error);
+  const ZiforaPlugin::FileState state =
+      ZiforaPlugin::read_file(path, MAX_LIST_FILE_BYTES, content, error);
   errno = error;
   switch (state) {
-    case Zifora::FileState::READ:
+    case ZiforaPlugin::FileState::READ:
       break;
-    case Zifora::FileState::MISSING:
+    case ZiforaPlugin::FileState::MISSING:
       return ListFileState::MISSING;
-    case Zifora::FileState::UNREADABLE:
+    case ZiforaPlugin::FileState::UNREADABLE:
       return ListFileState::UNREADABLE;
-    case Zifora::FileState::NOT_A_FILE:
+    case ZiforaPlugin::FileState::NOT_A_FILE:
       return ListFileState::NOT_A_FILE;
-    case Zifora::FileState::TOO_LARGE:
+    case ZiforaPlugin::FileState::TOO_LARGE:
       return ListFileState::TOO_LARGE;
   }
   return split_list_lines(content, lines) ? ListFileState::READABLE : ListFileState::TOO_LARGE;

@@ -1,10 +1,10 @@
-#include "notes.h"
+#include "game/notes.h"
 
 #include <cstring>
 
-#include "units.h"
+#include "engine/units.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 bool Notes::empty() const {
   for (uint16_t mask : masks)
@@ -14,35 +14,35 @@ bool Notes::empty() const {
 
 void Notes::clear_all() { std::memset(masks, 0, sizeof masks); }
 
-void Notes::fill(const Puzzle& puzzle) {
-  for (unsigned p = 0; p < SDIM; ++p) {
+void Notes::fill(const Zifora::Puzzle& puzzle) {
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) {
     if (puzzle.get(p) != 0) continue;
     uint16_t mask = 0;
-    for (unsigned n = 1; n <= DIM; ++n)
+    for (unsigned n = 1; n <= Zifora::DIM; ++n)
       if (puzzle.possible_number(p, n)) mask = uint16_t(mask | (1u << n));
     masks[p] = mask;
   }
 }
 
-uint32_t Notes::remove_from_peers(Pos pos, unsigned number) {
-  assert(pos <= Pos::last());
-  assert(number >= 1 && number <= DIM);
+uint32_t Notes::remove_from_peers(Zifora::Pos pos, unsigned number) {
+  assert(pos <= Zifora::Pos::last());
+  assert(number >= 1 && number <= Zifora::DIM);
   const uint16_t bit = uint16_t(1u << number);
   uint32_t taken = 0;
-  for (unsigned k = 0; k < UNIT_TABLES.peers[pos].size(); ++k) {
-    uint16_t& mask = masks[UNIT_TABLES.peers[pos][k]];
+  for (unsigned k = 0; k < Zifora::UNIT_TABLES.peers[pos].size(); ++k) {
+    uint16_t& mask = masks[Zifora::UNIT_TABLES.peers[pos][k]];
     if (mask & bit) taken |= 1u << k;
     mask = uint16_t(mask & ~bit);
   }
   return taken;
 }
 
-void Notes::give_back_to_peers(Pos pos, unsigned number, uint32_t taken) {
-  assert(pos <= Pos::last());
-  assert(number >= 1 && number <= DIM);
-  for (unsigned k = 0; k < UNIT_TABLES.peers[pos].size(); ++k)
+void Notes::give_back_to_peers(Zifora::Pos pos, unsigned number, uint32_t taken) {
+  assert(pos <= Zifora::Pos::last());
+  assert(number >= 1 && number <= Zifora::DIM);
+  for (unsigned k = 0; k < Zifora::UNIT_TABLES.peers[pos].size(); ++k)
     if ((taken >> k) & 1u) {
-      uint16_t& mask = masks[UNIT_TABLES.peers[pos][k]];
+      uint16_t& mask = masks[Zifora::UNIT_TABLES.peers[pos][k]];
       mask = uint16_t(mask | (1u << number));
     }
 }
@@ -53,11 +53,11 @@ bool Notes::operator==(const Notes& other) const {
 
 std::size_t write_notes(const Notes& notes, char* text) {
   char* out = text;
-  for (unsigned p = 0; p < SDIM; ++p) {
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) {
     if (p) *out++ = ',';
     const uint16_t mask = notes.get(p);
     if (!mask) *out++ = '0';
-    for (unsigned n = 1; n <= DIM; ++n)
+    for (unsigned n = 1; n <= Zifora::DIM; ++n)
       if ((mask >> n) & 1u) *out++ = char('0' + n);
   }
   *out = '\0';
@@ -68,7 +68,7 @@ bool read_notes(const char* text, std::size_t size, Notes& notes) {
   Notes read;
   const char* c = text;
   const char* end = text + size;
-  for (unsigned p = 0; p < SDIM; ++p) {
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) {
     if (p) {
       if (c == end || *c != ',') return false;
       ++c;
@@ -94,4 +94,4 @@ bool read_notes(const char* text, std::size_t size, Notes& notes) {
   return true;
 }
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin

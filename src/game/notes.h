@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "puzzle.h"
+#include "engine/puzzle.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 // Bits 1..9 of a cell's notes; bit 0 is never set.
 constexpr uint16_t NOTE_BITS = 0x3FE;
@@ -21,37 +21,37 @@ class Notes {
  public:
   Notes() : masks() {}
 
-  uint16_t get(Pos pos) const {
-    assert(pos <= Pos::last());
+  uint16_t get(Zifora::Pos pos) const {
+    assert(pos <= Zifora::Pos::last());
     return masks[pos];
   }
-  bool has(Pos pos, unsigned number) const { return (get(pos) >> number) & 1u; }
-  bool any(Pos pos) const { return get(pos) != 0; }
+  bool has(Zifora::Pos pos, unsigned number) const { return (get(pos) >> number) & 1u; }
+  bool any(Zifora::Pos pos) const { return get(pos) != 0; }
   bool empty() const;
 
-  void set(Pos pos, uint16_t mask) {
-    assert(pos <= Pos::last());
+  void set(Zifora::Pos pos, uint16_t mask) {
+    assert(pos <= Zifora::Pos::last());
     masks[pos] = uint16_t(mask & NOTE_BITS);
   }
-  void toggle(Pos pos, unsigned number) {
-    assert(number >= 1 && number <= DIM);
+  void toggle(Zifora::Pos pos, unsigned number) {
+    assert(number >= 1 && number <= Zifora::DIM);
     set(pos, uint16_t(get(pos) ^ (1u << number)));
   }
-  void clear(Pos pos) { set(pos, 0); }
+  void clear(Zifora::Pos pos) { set(pos, 0); }
   void clear_all();
   // Every empty cell's notes become its possible numbers; the others keep theirs.
-  void fill(const Puzzle& puzzle);
+  void fill(const Zifora::Puzzle& puzzle);
   // Takes number out of the notes of the 20 cells sharing a unit with pos;
   // returns which of them had it: bit k for the k-th peer in ascending order.
-  uint32_t remove_from_peers(Pos pos, unsigned number);
+  uint32_t remove_from_peers(Zifora::Pos pos, unsigned number);
   // Puts number back into the notes of the peers of pos that taken names.
-  void give_back_to_peers(Pos pos, unsigned number, uint32_t taken);
+  void give_back_to_peers(Zifora::Pos pos, unsigned number, uint32_t taken);
 
   bool operator==(const Notes& other) const;
   bool operator!=(const Notes& other) const { return !(*this == other); }
 
  private:
-  uint16_t masks[SDIM];
+  uint16_t masks[Zifora::SDIM];
 };
 
 // The notes text form: 81 comma-separated fields, row by row, each the
@@ -63,6 +63,6 @@ std::size_t write_notes(const Notes& notes, char* text);
 // false and notes unchanged for anything else.
 bool read_notes(const char* text, std::size_t size, Notes& notes);
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin
 
 #endif

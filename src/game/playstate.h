@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "game.h"
-#include "playtime.h"
-#include "puzzle.h"
+#include "engine/puzzle.h"
+#include "game/game.h"
+#include "game/playtime.h"
 
 namespace ZiforaPlugin {
 
@@ -16,9 +16,9 @@ struct PlayState {
   Zifora::Puzzle puzzle{nullptr};
   Zifora::Pos curr = 0;
   // The notes and the undo history of the puzzle above.
-  Zifora::Game game{puzzle};
+  ZiforaPlugin::Game game{puzzle};
   // Counts while the board is shown and the puzzle is not solved.
-  Zifora::PlayTime time;
+  ZiforaPlugin::PlayTime time;
   bool notes_mode = false;
   // The numbers hints placed, by cell (0: none): the solution's, so certain
   // while the cell holds them.

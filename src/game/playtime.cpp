@@ -1,8 +1,8 @@
-#include "playtime.h"
+#include "game/playtime.h"
 
 #include <cstdio>
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 namespace {
 constexpr uint64_t MAX_MS = uint64_t(UINT32_MAX) * 1000;
@@ -42,4 +42,4 @@ void format_play_time(uint32_t seconds, char (&text)[PLAY_TIME_TEXT]) {
     std::snprintf(text, sizeof text, "%u:%02u", minutes, secs);
 }
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 class PlayTime {
  public:
@@ -32,6 +32,6 @@ constexpr std::size_t PLAY_TIME_TEXT = 16;
 // "m:ss" below an hour, "h:mm:ss" from an hour on.
 void format_play_time(uint32_t seconds, char (&text)[PLAY_TIME_TEXT]);
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin
 
 #endif

@@ -1,4 +1,4 @@
-#include "safefile.h"
+#include "game/safefile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 namespace {
 
@@ -180,4 +180,4 @@ bool keep_aside(const char* path, std::string& aside, std::string& error) {
   return false;
 }
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin

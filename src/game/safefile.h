@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 enum class FileState {
   READ,        // a regular file read to its end
@@ -43,6 +43,6 @@ bool write_file(const char* path, const std::string& content, std::string& error
 // "-3" ... when taken); aside is the new name. False when that fails.
 bool keep_aside(const char* path, std::string& aside, std::string& error);
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin
 
 #endif

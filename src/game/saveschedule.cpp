@@ -1,6 +1,6 @@
-#include "saveschedule.h"
+#include "game/saveschedule.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 SaveSchedule::SaveSchedule(uint64_t interval_ms) : interval(interval_ms) {}
 
@@ -26,4 +26,4 @@ bool SaveSchedule::due(uint64_t changes, uint64_t now_ms) {
   return now_ms - seen_at >= interval;
 }
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin

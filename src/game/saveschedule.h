@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 // Within a few seconds of a change, a write at most every few seconds.
 constexpr uint64_t SAVE_INTERVAL_MS = 3000;
@@ -31,6 +31,6 @@ class SaveSchedule {
   uint64_t seen_at = 0;  // when it was seen, or the failed write happened
 };
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin
 
 #endif

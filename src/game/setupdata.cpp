@@ -1,4 +1,4 @@
-#include "setupdata.h"
+#include "game/setupdata.h"
 
 #include <strings.h>
 

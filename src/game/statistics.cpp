@@ -1,9 +1,9 @@
-#include "statistics.h"
+#include "game/statistics.h"
 
 #include <cstdio>
 #include <vector>
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 namespace {
 
@@ -237,4 +237,4 @@ bool Statistics::read(const std::string& text, Statistics& stats) {
   return true;
 }
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 // The lines of the statistics: the five bands, then today's puzzle.
 enum class StatsLine { EASY, MEDIUM, HARD, EXPERT, EXTREME, DAILY, NONE };
@@ -92,6 +92,6 @@ class Statistics {
   Game game;
 };
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin
 
 #endif

@@ -1,10 +1,10 @@
-#include "statsfile.h"
+#include "game/statsfile.h"
 
 #include <cstring>
 
-#include "safefile.h"
+#include "game/safefile.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 StatsFileStatus read_stats_file(const char* path, Statistics& stats, std::string& error) {
   std::string text;
@@ -39,4 +39,4 @@ bool keep_stats_aside(const char* path, std::string& aside, std::string& error) 
   return keep_aside(path, aside, error);
 }
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin

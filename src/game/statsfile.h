@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string>
 
-#include "statistics.h"
+#include "game/statistics.h"
 
-namespace Zifora {
+namespace ZiforaPlugin {
 
 // A statistics file is never longer than this; a longer one is damaged.
 constexpr std::size_t STATS_FILE_MAX = 4096;
@@ -28,6 +28,6 @@ bool write_stats_file(const char* path, const Statistics& stats, std::string& er
 // Renames path to path + ".damaged" (or ".damaged-2", "-3" ...); aside is the new name.
 bool keep_stats_aside(const char* path, std::string& aside, std::string& error);
 
-}  // namespace Zifora
+}  // namespace ZiforaPlugin
 
 #endif

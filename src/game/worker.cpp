@@ -1,4 +1,4 @@
-#include "worker.h"
+#include "game/worker.h"
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <mutex>
 
-#include "puzzle.h"
+#include "engine/puzzle.h"
 
 namespace ZiforaPlugin {
 

@@ -1,4 +1,4 @@
-#include "boardstate.h"
+#include "screen/boardstate.h"
 
 namespace ZiforaPlugin {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "layout.h"
-#include "puzzle.h"
+#include "engine/puzzle.h"
+#include "screen/layout.h"
 
 namespace ZiforaPlugin {
 

@@ -1,4 +1,4 @@
-#include "style.h"
+#include "screen/style.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "boardstate.h"
-#include "layout.h"
+#include "screen/boardstate.h"
+#include "screen/layout.h"
 
 namespace ZiforaPlugin {
 

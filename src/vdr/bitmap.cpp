@@ -1,4 +1,4 @@
-#include "bitmap.h"
+#include "vdr/bitmap.h"
 
 namespace ZiforaPlugin {
 

@@ -3,8 +3,8 @@
 #ifndef ZIFORA_BITMAP_H
 #define ZIFORA_BITMAP_H
 
-#include "host.h"
-#include "style.h"
+#include "screen/style.h"
+#include "vdr/host.h"
 
 namespace ZiforaPlugin {
 

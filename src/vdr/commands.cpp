@@ -1,9 +1,9 @@
-#include "commands.h"
+#include "vdr/commands.h"
 
 #include <cassert>
 #include <cstddef>
 
-#include "i18n.h"
+#include "vdr/i18n.h"
 
 namespace ZiforaPlugin {
 

@@ -4,7 +4,7 @@
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H
 
-#include "host.h"
+#include "vdr/host.h"
 
 namespace ZiforaPlugin {
 

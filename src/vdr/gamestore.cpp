@@ -1,7 +1,7 @@
-#include "gamestore.h"
+#include "vdr/gamestore.h"
 
-#include "gamefile.h"
-#include "safefile.h"
+#include "game/gamefile.h"
+#include "game/safefile.h"
 
 namespace ZiforaPlugin {
 
@@ -11,10 +11,10 @@ namespace ZiforaPlugin {
 bool load_game(Session& session) {
   const char* path = session.game_file;
   if (!path || !*path) return false;
-  Zifora::SavedGame saved;
+  ZiforaPlugin::SavedGame saved;
   std::string error;
-  switch (Zifora::read_game_file(path, saved, error)) {
-    case Zifora::GameFileStatus::READ:
+  switch (ZiforaPlugin::read_game_file(path, saved, error)) {
+    case ZiforaPlugin::GameFileStatus::READ:
       session.puzzle = saved.puzzle;
       session.game.start(saved.notes);
       session.curr = saved.cursor;
@@ -22,19 +22,19 @@ bool load_game(Session& session) {
       session.saving.written(session.game.changes());
       isyslog("zifora: game continued from %s", path);
       return true;
-    case Zifora::GameFileStatus::MISSING:
+    case ZiforaPlugin::GameFileStatus::MISSING:
       return false;
-    case Zifora::GameFileStatus::UNREADABLE:
-    case Zifora::GameFileStatus::NOT_A_FILE:
+    case ZiforaPlugin::GameFileStatus::UNREADABLE:
+    case ZiforaPlugin::GameFileStatus::NOT_A_FILE:
       esyslog("zifora: game file %s; left as it is, the game is not kept", error.c_str());
       session.file_notice = tr("The saved game cannot be read");
       session.game_file = cString();
       return false;
-    case Zifora::GameFileStatus::DAMAGED:
+    case ZiforaPlugin::GameFileStatus::DAMAGED:
       break;
   }
   std::string aside, aside_error;
-  if (Zifora::keep_aside(path, aside, aside_error)) {
+  if (ZiforaPlugin::keep_aside(path, aside, aside_error)) {
     esyslog("zifora: game file %s; kept as %s, a new puzzle starts", error.c_str(), aside.c_str());
     session.file_notice =
         cString::sprintf(tr("The saved game was damaged and is kept as %s"), aside.c_str());
@@ -50,10 +50,10 @@ cString save_game(Session& session) {
   const char* path = session.game_file;
   if (!path || !*path) return cString();
   const uint64_t now = cTimeMs::Now();
-  const std::string text = Zifora::write_game_text(session.puzzle, session.game.notes(),
-                                                   session.curr, session.time.seconds(now));
+  const std::string text = ZiforaPlugin::write_game_text(session.puzzle, session.game.notes(),
+                                                         session.curr, session.time.seconds(now));
   std::string error;
-  if (Zifora::write_file(path, text, error)) {
+  if (ZiforaPlugin::write_file(path, text, error)) {
     if (session.save_failed) isyslog("zifora: game saved again");
     session.save_failed = false;
     session.saving.written(session.game.changes());

@@ -3,7 +3,7 @@
 #ifndef ZIFORA_GAMESTORE_H
 #define ZIFORA_GAMESTORE_H
 
-#include "session.h"
+#include "vdr/session.h"
 
 namespace ZiforaPlugin {
 

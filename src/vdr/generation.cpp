@@ -1,8 +1,8 @@
-#include "generation.h"
+#include "vdr/generation.h"
 
 #include <unistd.h>
 
-#include "hints.h"
+#include "game/hints.h"
 
 namespace ZiforaPlugin {
 

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "host.h"
-#include "puzzle.h"
-#include "random.h"
-#include "setupdata.h"
-#include "worker.h"
+#include "engine/puzzle.h"
+#include "engine/random.h"
+#include "game/setupdata.h"
+#include "game/worker.h"
+#include "vdr/host.h"
 
 namespace ZiforaPlugin {
 

@@ -16,7 +16,7 @@
 #include <vdr/skins.h>
 #include <vdr/tools.h>
 
-#include "layout.h"
+#include "screen/layout.h"
 
 namespace ZiforaPlugin {
 

@@ -7,7 +7,7 @@
 #ifndef ZIFORA_I18N_H
 #define ZIFORA_I18N_H
 
-#include "host.h"
-#include "phrases.h"
+#include "engine/phrases.h"
+#include "vdr/host.h"
 
 #endif

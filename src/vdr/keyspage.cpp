@@ -1,8 +1,8 @@
-#include "keyspage.h"
+#include "vdr/keyspage.h"
 
 #include <string>
 
-#include "i18n.h"
+#include "vdr/i18n.h"
 
 namespace ZiforaPlugin {
 

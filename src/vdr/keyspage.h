@@ -2,7 +2,7 @@
 #ifndef ZIFORA_KEYSPAGE_H
 #define ZIFORA_KEYSPAGE_H
 
-#include "host.h"
+#include "vdr/host.h"
 
 namespace ZiforaPlugin {
 

@@ -1,4 +1,4 @@
-#include "list.h"
+#include "vdr/list.h"
 
 #include <cassert>
 #include <cerrno>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "i18n.h"
-#include "listformat.h"
-#include "safefile.h"
+#include "game/listformat.h"
+#include "game/safefile.h"
+#include "vdr/i18n.h"
 
 namespace ZiforaPlugin {
 
@@ -175,7 +175,7 @@ bool ListMenu::rewrite(const ListLine* left_out) {
     esyslog("ERROR: %s was not read, not rewriting it", *file_name ? *file_name : "list file");
     return false;
   }
-  if (Zifora::is_read_only(file_name)) {
+  if (ZiforaPlugin::is_read_only(file_name)) {
     esyslog("ERROR: %s is read-only, not rewriting it", *file_name);
     return false;
   }
@@ -188,7 +188,7 @@ bool ListMenu::rewrite(const ListLine* left_out) {
     ok = line == left_out || line->Save(f);
   if (f) ok = fclose(f) == 0 && ok;
   std::string error;
-  if (ok) ok = Zifora::write_file(file_name, std::string(data, size), error);
+  if (ok) ok = ZiforaPlugin::write_file(file_name, std::string(data, size), error);
   free(data);
   if (!ok)
     esyslog("ERROR: could not rewrite %s%s%s", *file_name, error.empty() ? "" : ": ",

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host.h"
+#include "vdr/host.h"
 
 namespace ZiforaPlugin {
 

@@ -1,12 +1,12 @@
-#include "menu.h"
+#include "vdr/menu.h"
 
-#include "daily.h"
-#include "gamestore.h"
-#include "i18n.h"
-#include "keyspage.h"
-#include "list.h"
-#include "statsmenu.h"
-#include "statsstore.h"
+#include "game/daily.h"
+#include "vdr/gamestore.h"
+#include "vdr/i18n.h"
+#include "vdr/keyspage.h"
+#include "vdr/list.h"
+#include "vdr/statsmenu.h"
+#include "vdr/statsstore.h"
 
 namespace ZiforaPlugin {
 
@@ -85,7 +85,7 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
   StatsLink link;
   link.stats = &session.stats;
   link.changed = [&session] { save_stats(session); };
-  link.today = Zifora::local_today;
+  link.today = ZiforaPlugin::local_today;
   controller.count_in(std::move(link));
 }
 
@@ -241,13 +241,14 @@ eOSState Menu::run(Command command) {
       start_game(session);
       return osContinue;
     case Command::DAILY:
-      session.puzzle = Zifora::Puzzle(Zifora::daily_puzzle(Zifora::local_today()).get_dump());
+      session.puzzle =
+          Zifora::Puzzle(ZiforaPlugin::daily_puzzle(ZiforaPlugin::local_today()).get_dump());
       start_game(session, true);
       source.forget();
       return osContinue;
     case Command::STATISTICS:
       close_osd();
-      open_child(Child::STATISTICS, new StatsMenu(session.stats, Zifora::local_today()));
+      open_child(Child::STATISTICS, new StatsMenu(session.stats, ZiforaPlugin::local_today()));
       return osUnknown;
     case Command::LOAD:
       close_osd();

@@ -3,14 +3,14 @@
 #ifndef ZIFORA_MENU_H
 #define ZIFORA_MENU_H
 
-#include "board_controller.h"
-#include "commands.h"
-#include "generation.h"
-#include "host.h"
-#include "layout.h"
-#include "painter.h"
-#include "session.h"
-#include "setupdata.h"
+#include "game/board_controller.h"
+#include "game/setupdata.h"
+#include "screen/layout.h"
+#include "vdr/commands.h"
+#include "vdr/generation.h"
+#include "vdr/host.h"
+#include "vdr/painter.h"
+#include "vdr/session.h"
 
 namespace ZiforaPlugin {
 

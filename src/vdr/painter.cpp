@@ -1,11 +1,11 @@
-#include "painter.h"
+#include "vdr/painter.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "bitmap.h"
-#include "i18n.h"
+#include "vdr/bitmap.h"
+#include "vdr/i18n.h"
 
 namespace ZiforaPlugin {
 

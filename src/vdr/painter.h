@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "boardstate.h"
-#include "host.h"
-#include "layout.h"
-#include "style.h"
-#include "textimages.h"
+#include "screen/boardstate.h"
+#include "screen/layout.h"
+#include "screen/style.h"
+#include "vdr/host.h"
+#include "vdr/textimages.h"
 
 namespace ZiforaPlugin {
 

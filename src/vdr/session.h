@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "host.h"
-#include "playstate.h"
-#include "saveschedule.h"
-#include "statistics.h"
+#include "game/playstate.h"
+#include "game/saveschedule.h"
+#include "game/statistics.h"
+#include "vdr/host.h"
 
 namespace ZiforaPlugin {
 
@@ -17,11 +17,11 @@ struct Session : PlayState {
   cString game_file;
   // When the open board writes the game; whether the last write failed (the
   // player is told once); game file trouble the player is yet to be told of.
-  Zifora::SaveSchedule saving;
+  ZiforaPlugin::SaveSchedule saving;
   bool save_failed = false;
   cString file_notice;
   // The player's statistics and where they are kept; empty: nowhere.
-  Zifora::Statistics stats;
+  ZiforaPlugin::Statistics stats;
   cString stats_file;
   // SVDRP commands run in their own thread: they and the game screen's key
   // handling hold this while they touch the session.

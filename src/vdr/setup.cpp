@@ -1,10 +1,10 @@
-#include "setup.h"
+#include "vdr/setup.h"
 
 #include <algorithm>
 
-#include "hints.h"
-#include "i18n.h"
-#include "style.h"
+#include "game/hints.h"
+#include "screen/style.h"
+#include "vdr/i18n.h"
 
 namespace ZiforaPlugin {
 

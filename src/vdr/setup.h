@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "host.h"
-#include "setupdata.h"
-#include "setuplayout.h"
+#include "game/setupdata.h"
+#include "game/setuplayout.h"
+#include "vdr/host.h"
 
 namespace ZiforaPlugin {
 

@@ -1,12 +1,12 @@
-#include "statsmenu.h"
+#include "vdr/statsmenu.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "hints.h"
-#include "i18n.h"
-#include "playtime.h"
+#include "game/hints.h"
+#include "game/playtime.h"
+#include "vdr/i18n.h"
 
 namespace ZiforaPlugin {
 
@@ -15,20 +15,20 @@ namespace {
 constexpr int COLUMNS = 6;
 using Row = std::array<std::string, COLUMNS>;
 
-std::string time_text(const Zifora::StatsRecord& record, uint32_t seconds) {
+std::string time_text(const ZiforaPlugin::StatsRecord& record, uint32_t seconds) {
   if (record.solved == 0) return "-";
-  char text[Zifora::PLAY_TIME_TEXT];
-  Zifora::format_play_time(seconds, text);
+  char text[ZiforaPlugin::PLAY_TIME_TEXT];
+  ZiforaPlugin::format_play_time(seconds, text);
   return text;
 }
 
-Row row_of(const char* name, const Zifora::StatsRecord& r) {
+Row row_of(const char* name, const ZiforaPlugin::StatsRecord& r) {
   return {name,
           std::to_string(r.started),
           std::to_string(r.solved),
           std::to_string(r.unaided),
           time_text(r, r.best),
-          time_text(r, Zifora::Statistics::mean(r))};
+          time_text(r, ZiforaPlugin::Statistics::mean(r))};
 }
 
 void add_line(cOsdMenu& menu, const std::string& text) {
@@ -39,12 +39,14 @@ void add_line(cOsdMenu& menu, const std::string& text) {
 // Each column as wide as its longest text in the menu's font and a quarter
 // character more, so the table fits the narrow menus of small screens
 // wherever its texts allow; VDR counts the columns in average characters.
-StatsMenu::StatsMenu(const Zifora::Statistics& stats, int32_t today) : cOsdMenu(tr("Statistics")) {
+StatsMenu::StatsMenu(const ZiforaPlugin::Statistics& stats, int32_t today)
+    : cOsdMenu(tr("Statistics")) {
   std::vector<Row> rows;
   rows.push_back({"", tr("Started"), tr("Solved"), tr("No hint"), tr("Best"), tr("Mean")});
-  for (int i = 0; i < Zifora::STATS_LINES; ++i) {
-    const Zifora::StatsLine line = Zifora::StatsLine(i);
-    const char* name = line == Zifora::StatsLine::DAILY ? tr("Daily") : tr(DIFFICULTY_NAMES[i + 1]);
+  for (int i = 0; i < ZiforaPlugin::STATS_LINES; ++i) {
+    const ZiforaPlugin::StatsLine line = ZiforaPlugin::StatsLine(i);
+    const char* name =
+        line == ZiforaPlugin::StatsLine::DAILY ? tr("Daily") : tr(DIFFICULTY_NAMES[i + 1]);
     rows.push_back(row_of(name, stats.record(line)));
   }
   const cFont* font = cFont::GetFont(fontOsd);

@@ -5,14 +5,14 @@
 #ifndef ZIFORA_STATSMENU_H
 #define ZIFORA_STATSMENU_H
 
-#include "host.h"
-#include "statistics.h"
+#include "game/statistics.h"
+#include "vdr/host.h"
 
 namespace ZiforaPlugin {
 
 class StatsMenu : public cOsdMenu {
  public:
-  StatsMenu(const Zifora::Statistics& stats, int32_t today);
+  StatsMenu(const ZiforaPlugin::Statistics& stats, int32_t today);
   eOSState ProcessKey(eKeys key) override;
 };
 

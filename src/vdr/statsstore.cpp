@@ -1,7 +1,7 @@
-#include "statsstore.h"
+#include "vdr/statsstore.h"
 
-#include "board_controller.h"
-#include "statsfile.h"
+#include "game/board_controller.h"
+#include "game/statsfile.h"
 
 namespace ZiforaPlugin {
 
@@ -10,21 +10,21 @@ void load_stats(Session& session) {
   const char* path = session.stats_file;
   if (!path || !*path) return;
   std::string error;
-  switch (Zifora::read_stats_file(path, session.stats, error)) {
-    case Zifora::StatsFileStatus::READ:
-    case Zifora::StatsFileStatus::MISSING:
+  switch (ZiforaPlugin::read_stats_file(path, session.stats, error)) {
+    case ZiforaPlugin::StatsFileStatus::READ:
+    case ZiforaPlugin::StatsFileStatus::MISSING:
       return;
-    case Zifora::StatsFileStatus::UNREADABLE:
+    case ZiforaPlugin::StatsFileStatus::UNREADABLE:
       // Left as it is: the counts of this run are not kept.
       esyslog("zifora: statistics file %s; the statistics are not kept", error.c_str());
       session.stats_file = cString();
       return;
-    case Zifora::StatsFileStatus::DAMAGED:
+    case ZiforaPlugin::StatsFileStatus::DAMAGED:
       break;
   }
-  session.stats = Zifora::Statistics();
+  session.stats = ZiforaPlugin::Statistics();
   std::string aside, aside_error;
-  if (Zifora::keep_stats_aside(path, aside, aside_error))
+  if (ZiforaPlugin::keep_stats_aside(path, aside, aside_error))
     esyslog("zifora: statistics file %s; kept as %s, the counts start afresh", error.c_str(),
             aside.c_str());
   else
@@ -36,7 +36,7 @@ void save_stats(const Session& session) {
   const char* path = session.stats_file;
   if (!path || !*path) return;
   std::string error;
-  if (!Zifora::write_stats_file(path, session.stats, error))
+  if (!ZiforaPlugin::write_stats_file(path, session.stats, error))
     esyslog("zifora: statistics not saved: %s", error.c_str());
 }
 

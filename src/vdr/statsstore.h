@@ -3,7 +3,7 @@
 #ifndef ZIFORA_STATSSTORE_H
 #define ZIFORA_STATSSTORE_H
 
-#include "session.h"
+#include "vdr/session.h"
 
 namespace ZiforaPlugin {
 

@@ -1,4 +1,4 @@
-#include "textimages.h"
+#include "vdr/textimages.h"
 
 namespace ZiforaPlugin {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "host.h"
+#include "vdr/host.h"
 
 namespace ZiforaPlugin {
 

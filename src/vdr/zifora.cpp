@@ -4,21 +4,21 @@
  * See the file COPYING for licence information.
  */
 
-#include "zifora.h"
+#include "vdr/zifora.h"
 
 #include <strings.h>
 
 #include <cstring>
 #include <string>
 
-#include "board_controller.h"
-#include "daily.h"
-#include "gamestore.h"
-#include "i18n.h"
-#include "menu.h"
-#include "puzzletext.h"
-#include "setup.h"
-#include "statsstore.h"
+#include "engine/puzzletext.h"
+#include "game/board_controller.h"
+#include "game/daily.h"
+#include "vdr/gamestore.h"
+#include "vdr/i18n.h"
+#include "vdr/menu.h"
+#include "vdr/setup.h"
+#include "vdr/statsstore.h"
 
 namespace ZiforaPlugin {
 
@@ -156,9 +156,9 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
       ReplyCode = 501;
       return "NOTES takes no parameter";
     }
-    char text[Zifora::NOTES_TEXT_MAX + 1];
+    char text[ZiforaPlugin::NOTES_TEXT_MAX + 1];
     cMutexLock lock(&session.mutex);
-    Zifora::write_notes(session.game.notes(), text);
+    ZiforaPlugin::write_notes(session.game.notes(), text);
     ReplyCode = 900;
     return text;
   }
@@ -169,7 +169,7 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     }
     cMutexLock lock(&session.mutex);
     ReplyCode = 900;
-    return cString(session.stats.reply(Zifora::local_today()).c_str());
+    return cString(session.stats.reply(ZiforaPlugin::local_today()).c_str());
   }
   if (strcasecmp(Command, "STATUS") == 0) {
     if (!option.empty()) {

@@ -3,10 +3,10 @@
 #ifndef ZIFORA_ZIFORA_H
 #define ZIFORA_ZIFORA_H
 
-#include "generation.h"
-#include "host.h"
-#include "session.h"
-#include "setupdata.h"
+#include "game/setupdata.h"
+#include "vdr/generation.h"
+#include "vdr/host.h"
+#include "vdr/session.h"
 
 namespace ZiforaPlugin {
 

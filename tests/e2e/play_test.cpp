@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "board_view.h"
-#include "layout.h"
+#include "screen/layout.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

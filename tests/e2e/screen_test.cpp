@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "board_view.h"
-#include "layout.h"
-#include "style.h"
+#include "screen/layout.h"
+#include "screen/style.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "board_view.h"
-#include "daily.h"
-#include "puzzle.h"
+#include "engine/puzzle.h"
+#include "game/daily.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {
@@ -163,10 +163,10 @@ TEST(Stats, TodaysPuzzleFromTheCommandMenu) {
   wait_screen(
       vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board");
   // Today's as this box's clock names it (the day may have turned meanwhile).
-  const int32_t today = Zifora::local_today();
+  const int32_t today = ZiforaPlugin::local_today();
   const std::string got = vdr.command("PLUG zifora GET").text();
   const auto puzzle_of = [](int32_t day) {
-    return std::string(Zifora::Puzzle(Zifora::daily_puzzle(day).get_dump()).get_dump());
+    return std::string(Zifora::Puzzle(ZiforaPlugin::daily_puzzle(day).get_dump()).get_dump());
   };
   EXPECT_TRUE(got == puzzle_of(today) || got == puzzle_of(today - 1)) << got;
   // Its game counts on the daily line once it is changed.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "backtrack.h"
+#include "engine/backtrack.h"
 
 namespace {
 

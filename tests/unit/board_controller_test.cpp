@@ -1,5 +1,5 @@
 // The rules of play: key sequences on a board and the state it hands out.
-#include "board_controller.h"
+#include "game/board_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "style.h"
+#include "screen/style.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "board_controller.h"
-#include "style.h"
+#include "game/board_controller.h"
+#include "screen/style.h"
 
 namespace {
 
 using namespace ZiforaPlugin;
-using Zifora::StatsLine;
+using ZiforaPlugin::StatsLine;
 
 const std::string SOLUTION =
     "123456789456789123789123456231674895875912364694538217317265948542897631968341572";
-const int32_t DAY = Zifora::day_number(2026, 12, 25);
+const int32_t DAY = ZiforaPlugin::day_number(2026, 12, 25);
 const char NO_GAMES[] = "easy started=0 solved=0 unaided=0 best=- mean=-";
 
 std::string givens_without(const std::vector<int>& open) {
@@ -90,7 +90,7 @@ struct CountedBoard {
 
   PlayState play;
   SetupData setup;
-  Zifora::Statistics stats;
+  ZiforaPlugin::Statistics stats;
   int32_t today = DAY;
   int saves = 0;
   uint64_t now = 0;

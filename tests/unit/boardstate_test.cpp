@@ -1,5 +1,5 @@
 // Which colour state a cell is drawn in, with the same-number highlight.
-#include "boardstate.h"
+#include "screen/boardstate.h"
 
 #include <gtest/gtest.h>
 

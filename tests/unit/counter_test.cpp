@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../support/collections.h"
-#include "counter.h"
-#include "generator.h"
-#include "solver.h"
+#include "engine/counter.h"
+#include "engine/generator.h"
+#include "engine/solver.h"
 
 using Zifora::count_solutions;
 using Zifora::Verdict;

@@ -8,14 +8,15 @@
 // The daily command's own source; the rest of the tool comes with the tool's tests.
 #include "../../tools/daily.cpp"
 #include "../support/tool_run.h"
-#include "daily.h"
-#include "puzzletext.h"
-#include "rating.h"
-#include "statistics.h"
+#include "engine/puzzletext.h"
+#include "engine/rating.h"
+#include "game/daily.h"
+#include "game/statistics.h"
 
 namespace {
 
 using namespace Zifora;
+using namespace ZiforaPlugin;
 
 int32_t day_of(const std::string& text) {
   int32_t day = -1;

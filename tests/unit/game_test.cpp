@@ -1,4 +1,4 @@
-#include "game.h"
+#include "game/game.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "gamefile.h"
-#include "units.h"
+#include "engine/units.h"
+#include "game/gamefile.h"
 
-using Zifora::Game;
 using Zifora::Pos;
 using Zifora::Puzzle;
+using ZiforaPlugin::Game;
 
 namespace {
 
@@ -30,7 +30,7 @@ unsigned solution(Pos pos) { return unsigned(SOLUTION[pos] - '0'); }
 
 // Numbers, givens, marks and notes of the game in one text.
 std::string state(const Game& game) {
-  return Zifora::write_game_text(game.puzzle(), game.notes(), 0, 0);
+  return ZiforaPlugin::write_game_text(game.puzzle(), game.notes(), 0, 0);
 }
 
 struct Change {
@@ -90,7 +90,7 @@ TEST(Game, UndoGoesBackThroughEveryChangeToTheStartAndRedoForwardAgain) {
   EXPECT_EQ(game.changes(), changes);
   game.start();
   EXPECT_EQ(game.changes(), ++changes);  // a new puzzle is another game
-  game.start(Zifora::Notes());
+  game.start(ZiforaPlugin::Notes());
   EXPECT_EQ(game.changes(), ++changes);
 }
 
@@ -155,7 +155,7 @@ TEST(Game, NumberLeavesTheNotesOfItsUnitsOnlyWhenAsked) {
 }
 
 // The notes with number taken out of the peers of pos (none for 0).
-Zifora::Notes without(Zifora::Notes notes, Pos pos, unsigned number) {
+ZiforaPlugin::Notes without(ZiforaPlugin::Notes notes, Pos pos, unsigned number) {
   if (number) notes.remove_from_peers(pos, number);
   return notes;
 }
@@ -169,7 +169,7 @@ TEST(Game, RedGivesBackWhatTheNumberBeforeTook) {
     Puzzle puzzle(givens().c_str());
     Game game(puzzle);
     game.fill_notes();
-    const Zifora::Notes start = game.notes();
+    const ZiforaPlugin::Notes start = game.notes();
     const Pos cell = 4;
     std::vector<std::string> states{state(game)};
     do {
@@ -207,13 +207,13 @@ TEST(Game, RedKeepsTheNotesOutOnceAnotherChangeCame) {
     Puzzle puzzle(givens().c_str());
     Game game(puzzle);
     game.fill_notes();
-    const Zifora::Notes start = game.notes();
+    const ZiforaPlugin::Notes start = game.notes();
     const Pos cell = 4;
     ASSERT_TRUE(game.enter_next(cell, true));
     const unsigned left = puzzle.get(cell);
     ASSERT_FALSE(without(start, cell, left) == start);  // the first number took notes
     ASSERT_TRUE(c.apply(game));
-    const Zifora::Notes between = c.ends_trial ? game.notes() : start;
+    const ZiforaPlugin::Notes between = c.ends_trial ? game.notes() : start;
     ASSERT_TRUE(game.enter_next(cell, true));
     EXPECT_TRUE(game.notes() == without(between, cell, puzzle.get(cell)));
     for (Pos peer : Zifora::UNIT_TABLES.peers[cell])
@@ -233,7 +233,7 @@ TEST(Game, StartBeginsANewHistory) {
   EXPECT_FALSE(game.can_undo());
   EXPECT_FALSE(game.can_redo());
   EXPECT_TRUE(game.notes().empty());
-  Zifora::Notes notes;
+  ZiforaPlugin::Notes notes;
   notes.set(4, 1u << 3);
   game.start(notes);
   EXPECT_TRUE(game.notes() == notes);

@@ -1,4 +1,4 @@
-#include "gamefile.h"
+#include "game/gamefile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-using Zifora::GameFileStatus;
-using Zifora::Notes;
 using Zifora::Puzzle;
-using Zifora::SavedGame;
+using ZiforaPlugin::GameFileStatus;
+using ZiforaPlugin::Notes;
+using ZiforaPlugin::SavedGame;
 
 namespace {
 
@@ -30,7 +30,7 @@ Puzzle sample_puzzle() {
 Notes sample_notes() {
   Notes notes;
   notes.set(1, (1u << 2) | (1u << 7));
-  notes.set(80, Zifora::NOTE_BITS);
+  notes.set(80, ZiforaPlugin::NOTE_BITS);
   return notes;
 }
 
@@ -39,18 +39,19 @@ std::string sample_text() {
   puzzle.set(1, 2);
   puzzle.set(2, 9);
   puzzle.toggle_mark(2);
-  return Zifora::write_game_text(puzzle, sample_notes(), 17, 754);
+  return ZiforaPlugin::write_game_text(puzzle, sample_notes(), 17, 754);
 }
 
 bool read(const std::string& text, SavedGame& game) {
-  return Zifora::read_game_text(text.data(), text.size(), game);
+  return ZiforaPlugin::read_game_text(text.data(), text.size(), game);
 }
 
 TEST(GameText, ReadsBackWhatItWrites) {
   const std::string text = sample_text();
   SavedGame game;
   ASSERT_TRUE(read(text, game));
-  EXPECT_EQ(Zifora::write_game_text(game.puzzle, game.notes, game.cursor, game.seconds), text);
+  EXPECT_EQ(ZiforaPlugin::write_game_text(game.puzzle, game.notes, game.cursor, game.seconds),
+            text);
   EXPECT_EQ(game.puzzle.get(2), 9u);
   EXPECT_TRUE(game.puzzle.marked(2));
   EXPECT_TRUE(game.notes == sample_notes());
@@ -62,7 +63,7 @@ TEST(GameText, KeepsMarksOfAnUntouchedPuzzle) {
   Puzzle puzzle = sample_puzzle();
   puzzle.toggle_mark(5);
   SavedGame game;
-  ASSERT_TRUE(read(Zifora::write_game_text(puzzle, Notes(), 0, 0), game));
+  ASSERT_TRUE(read(ZiforaPlugin::write_game_text(puzzle, Notes(), 0, 0), game));
   EXPECT_TRUE(game.puzzle.marked(5));
   EXPECT_STREQ(game.puzzle.get_dump(), puzzle.get_dump());
 }
@@ -118,7 +119,7 @@ TEST(GameText, RefusesEverythingElseAndKeepsTheGame) {
       {"NUL in a line", replaced("time 754", std::string("time 7\0"
                                                          "54",
                                                          9))},
-      {"too large", text + std::string(Zifora::GAME_FILE_MAX, '\n')},
+      {"too large", text + std::string(ZiforaPlugin::GAME_FILE_MAX, '\n')},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,7 +166,7 @@ TEST_F(GameFile, StatusOfWhatLiesAtTheName) {
        GameFileStatus::DAMAGED},
       {"too large",
        [](const std::string& p) {
-         put(p, sample_text() + std::string(Zifora::GAME_FILE_MAX, ' '));
+         put(p, sample_text() + std::string(ZiforaPlugin::GAME_FILE_MAX, ' '));
        },
        GameFileStatus::DAMAGED},
       {"directory", [](const std::string& p) { mkdir(p.c_str(), 0700); },
@@ -186,7 +187,7 @@ TEST_F(GameFile, StatusOfWhatLiesAtTheName) {
     c.make(path);
     SavedGame game;
     std::string error;
-    EXPECT_EQ(Zifora::read_game_file(path.c_str(), game, error), c.status);
+    EXPECT_EQ(ZiforaPlugin::read_game_file(path.c_str(), game, error), c.status);
     const bool read = c.status == GameFileStatus::READ;
     EXPECT_EQ(game.seconds, read ? 754u : 0u);
     if (!read && c.status != GameFileStatus::MISSING) {

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <new>
 
-#include "band_generator.h"
-#include "game.h"
-#include "puzzle.h"
-#include "random.h"
-#include "rating.h"
+#include "engine/band_generator.h"
+#include "engine/puzzle.h"
+#include "engine/random.h"
+#include "engine/rating.h"
+#include "game/game.h"
 
 namespace {
 std::atomic<unsigned long> heap_allocations{0};
@@ -76,7 +76,7 @@ TEST(GeneratorHeap, RatingAndBandsAllocateNothing) {
 TEST(GameHeap, ChangesUndoAndRedoAllocateNothing) {
   Zifora::Random random(2);
   Zifora::Puzzle puzzle(36, true, random);
-  Zifora::Game game(puzzle);
+  ZiforaPlugin::Game game(puzzle);
   unsigned long before = heap_allocations;
   for (unsigned k = 0; k < 20000; ++k) {
     const Zifora::Pos pos = k % Zifora::SDIM;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "generator.h"
+#include "engine/generator.h"
+#include "engine/solver.h"
 #include "reference_engine.h"
-#include "solver.h"
 
 using Zifora::Puzzle;
 

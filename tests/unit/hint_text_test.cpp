@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "hints.h"
-#include "techniques.h"
+#include "engine/techniques.h"
+#include "game/hints.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The plugin's view of the rating engine: puzzles of a difficulty, their
 // rating, and hints on a player's board.
-#include "hints.h"
+#include "game/hints.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "boardstate.h"
-#include "counter.h"
+#include "engine/counter.h"
+#include "screen/boardstate.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST(BoardHint, WhatTheFirstPressFinds) {
 
 TEST(BoardHint, TheSecondPressPlacesTheSolutionsNumberAsOneUndoableChange) {
   Zifora::Puzzle puzzle = board({0, 40});
-  Zifora::Game game(puzzle);
+  ZiforaPlugin::Game game(puzzle);
   game.start();
   apply_board_hint(find_board_hint(puzzle, nullptr), game, true);
   EXPECT_EQ(puzzle.get(0), unsigned(solution(0)));
@@ -120,7 +120,7 @@ TEST(BoardHint, RemovalsComeOffTheNotesTheyAreIn) {
   hint.actions[0] = {3, 7, false};
   hint.actions[1] = {4, 2, false};
   Zifora::Puzzle puzzle = board({3, 4});
-  Zifora::Game game(puzzle);
+  ZiforaPlugin::Game game(puzzle);
   game.start();
   game.toggle_note(3, 7);
   game.toggle_note(3, 5);
@@ -145,7 +145,7 @@ TEST(BoardHint, HintsSolvePuzzlesOfEveryDifficulty) {
     for (int p = 0; p < 81; p++) cells[p] = uint8_t(puzzle.get(p));
     const Zifora::SolutionCount count = Zifora::count_solutions(cells);
     ASSERT_EQ(count.verdict, Zifora::Verdict::ONE);
-    Zifora::Game game(puzzle);
+    ZiforaPlugin::Game game(puzzle);
     game.start();
     int presses = 0;
     while (!puzzle.solved() && presses < 81) {
@@ -184,14 +184,14 @@ TEST(BoardHint, WithNotesEachStepPlacesOrRemovesNotes) {
   uint8_t cells[81];
   for (int p = 0; p < 81; p++) cells[p] = uint8_t(puzzle.get(p));
   const Zifora::SolutionCount count = Zifora::count_solutions(cells);
-  Zifora::Game game(puzzle);
+  ZiforaPlugin::Game game(puzzle);
   game.start();
   game.fill_notes();
   int removals = 0;
   for (int presses = 0; !puzzle.solved() && presses < 500; presses++) {
     const BoardHint hint = find_board_hint(puzzle, &game.notes());
     ASSERT_EQ(hint.kind, BoardHint::STEP);
-    const Zifora::Notes before = game.notes();
+    const ZiforaPlugin::Notes before = game.notes();
     for (int i = 0; i < hint.action_count; i++) {
       const HintAction& a = hint.actions[i];
       if (a.place) {

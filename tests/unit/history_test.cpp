@@ -1,11 +1,11 @@
-#include "history.h"
+#include "game/history.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using Zifora::CellChange;
-using Zifora::History;
+using ZiforaPlugin::CellChange;
+using ZiforaPlugin::History;
 
 namespace {
 

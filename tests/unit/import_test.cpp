@@ -14,9 +14,9 @@
 
 // The import command's own source, compiled into the tests; the rest of the
 // tool comes with the tool's tests.
+#include "../../tools/import.h"
 #include "../support/tool_run.h"
-#include "import.h"
-#include "listformat.h"
+#include "game/listformat.h"
 
 namespace fs = std::filesystem;
 using ZiforaTest::Result;

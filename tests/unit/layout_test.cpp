@@ -1,9 +1,9 @@
 // The board's layout on screens of every size.
-#include "layout.h"
+#include "screen/layout.h"
 
 #include <gtest/gtest.h>
 
-#include "style.h"
+#include "screen/style.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,4 +1,4 @@
-#include "listformat.h"
+#include "game/listformat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "notes.h"
+#include "game/notes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "units.h"
+#include "engine/units.h"
 
-using Zifora::Notes;
 using Zifora::Pos;
 using Zifora::Puzzle;
+using ZiforaPlugin::Notes;
 
 namespace {
 
@@ -52,13 +52,14 @@ TEST(Notes, RemoveFromPeersTouchesExactlyTheRowColumnAndRegion) {
   for (unsigned cell : {0u, 40u, 80u, 23u}) {
     SCOPED_TRACE(cell);
     Notes notes;
-    for (unsigned p = 0; p < Zifora::SDIM; ++p) notes.set(p, Zifora::NOTE_BITS);
+    for (unsigned p = 0; p < Zifora::SDIM; ++p) notes.set(p, ZiforaPlugin::NOTE_BITS);
     notes.remove_from_peers(cell, 4);
     for (unsigned p = 0; p < Zifora::SDIM; ++p) {
       const Pos pos(p), at(cell);
       const bool peer = p != cell && (pos.row() == at.row() || pos.col() == at.col() ||
                                       pos.region() == at.region());
-      EXPECT_EQ(notes.get(p), peer ? Zifora::NOTE_BITS & ~(1u << 4) : Zifora::NOTE_BITS) << p;
+      EXPECT_EQ(notes.get(p), peer ? ZiforaPlugin::NOTE_BITS & ~(1u << 4) : ZiforaPlugin::NOTE_BITS)
+          << p;
     }
   }
 }
@@ -85,19 +86,19 @@ TEST(Notes, RemoveFromPeersNamesWhatItTookAndGiveBackReturnsJustThat) {
 TEST(NotesText, WritesFieldsAndReadsThemBack) {
   Notes notes;
   notes.set(0, (1u << 1) | (1u << 5) | (1u << 9));
-  notes.set(80, Zifora::NOTE_BITS);
-  char text[Zifora::NOTES_TEXT_MAX + 1];
-  const std::size_t size = Zifora::write_notes(notes, text);
+  notes.set(80, ZiforaPlugin::NOTE_BITS);
+  char text[ZiforaPlugin::NOTES_TEXT_MAX + 1];
+  const std::size_t size = ZiforaPlugin::write_notes(notes, text);
   std::string expected = "159";
   for (int k = 1; k < 80; ++k) expected += ",0";
   EXPECT_EQ(std::string(text), expected + ",123456789");
   EXPECT_EQ(size, expected.size() + 10);
   Notes read;
-  ASSERT_TRUE(Zifora::read_notes(text, size, read));
+  ASSERT_TRUE(ZiforaPlugin::read_notes(text, size, read));
   EXPECT_TRUE(read == notes);
 
-  for (unsigned p = 0; p < Zifora::SDIM; ++p) notes.set(p, Zifora::NOTE_BITS);
-  EXPECT_EQ(Zifora::write_notes(notes, text), Zifora::NOTES_TEXT_MAX);
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) notes.set(p, ZiforaPlugin::NOTE_BITS);
+  EXPECT_EQ(ZiforaPlugin::write_notes(notes, text), ZiforaPlugin::NOTES_TEXT_MAX);
 }
 
 std::string fields(const std::string& first, int count = 81) {
@@ -128,7 +129,7 @@ TEST(NotesText, RefusesAnythingElseAndKeepsTheNotes) {
     Notes notes;
     notes.set(3, 1u << 2);
     const Notes before = notes;
-    EXPECT_FALSE(Zifora::read_notes(text.data(), text.size(), notes));
+    EXPECT_FALSE(ZiforaPlugin::read_notes(text.data(), text.size(), notes));
     EXPECT_TRUE(notes == before);
   }
 }

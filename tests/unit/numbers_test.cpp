@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "puzzle.h"
+#include "engine/puzzle.h"
 
 using Zifora::Numbers;
 using Zifora::Pos;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "other_solutions.h"
+#include "engine/other_solutions.h"
 
 using Zifora::OtherSolutions;
 

@@ -1,10 +1,10 @@
-#include "playtime.h"
+#include "game/playtime.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using Zifora::PlayTime;
+using ZiforaPlugin::PlayTime;
 
 namespace {
 
@@ -56,8 +56,8 @@ const FormatCase FORMAT_CASES[] = {
 
 TEST(PlayTime, FormatIsMinutesSecondsThenHoursPastAnHour) {
   for (const FormatCase& c : FORMAT_CASES) {
-    char text[Zifora::PLAY_TIME_TEXT];
-    Zifora::format_play_time(c.seconds, text);
+    char text[ZiforaPlugin::PLAY_TIME_TEXT];
+    ZiforaPlugin::format_play_time(c.seconds, text);
     EXPECT_EQ(std::string(text), c.text) << c.seconds;
   }
 }

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle.h"
+#include "engine/puzzle.h"
 #include "reference_engine.h"
 
 using Zifora::Pos;

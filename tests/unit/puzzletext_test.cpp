@@ -1,13 +1,13 @@
 // The puzzle's text forms: what the plugin writes reads back, and SVDRP's
 // SET takes exactly those.
-#include "puzzletext.h"
+#include "engine/puzzletext.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "puzzle.h"
-#include "random.h"
+#include "engine/puzzle.h"
+#include "engine/random.h"
 
 namespace {
 

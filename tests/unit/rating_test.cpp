@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "../support/collections.h"
-#include "band_generator.h"
-#include "counter.h"
-#include "rating.h"
-#include "techniques.h"
+#include "engine/band_generator.h"
+#include "engine/counter.h"
+#include "engine/rating.h"
+#include "engine/techniques.h"
 
 using namespace Zifora;
 using namespace ZiforaTest;

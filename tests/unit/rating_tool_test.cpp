@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../support/tool_run.h"
-#include "rating.h"
+#include "engine/rating.h"
 
 namespace {
 

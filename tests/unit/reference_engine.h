@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "backtrack.h"
-#include "puzzle.h"
-#include "random.h"
+#include "engine/backtrack.h"
+#include "engine/puzzle.h"
+#include "engine/random.h"
 
 namespace Reference {
 

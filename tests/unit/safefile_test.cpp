@@ -1,4 +1,4 @@
-#include "safefile.h"
+#include "game/safefile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-using Zifora::FileState;
+using ZiforaPlugin::FileState;
 
 constexpr std::size_t MAX = 8;
 constexpr uid_t NOBODY = 65534;
@@ -79,7 +79,7 @@ TEST_P(ReadFile, OnlyARegularFileIsRead) {
   c.make(dir, path);
   std::string content = "stale";
   int error = -1;
-  EXPECT_EQ(Zifora::read_file(path.c_str(), MAX, content, error), c.state);
+  EXPECT_EQ(ZiforaPlugin::read_file(path.c_str(), MAX, content, error), c.state);
   EXPECT_EQ(error, c.error);
   EXPECT_EQ(content, c.content);
 }
@@ -135,7 +135,7 @@ TEST_P(WriteFile, ReplacesOnlyARegularFileOrNothing) {
   const std::string target = dir + "/" + c.target;
   const std::string before = contents(target);
   std::string error;
-  EXPECT_EQ(Zifora::write_file(path.c_str(), "new game", error), c.written) << error;
+  EXPECT_EQ(ZiforaPlugin::write_file(path.c_str(), "new game", error), c.written) << error;
   if (c.written) {
     EXPECT_EQ(contents(target), "new game");
   } else {
@@ -207,10 +207,11 @@ TEST_F(SafeFile, AFileThisUserMayNotReadIsUnreadableAndStays) {
     if (geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(10);
     std::string content, error;
     int read_error = 0;
-    if (Zifora::read_file(path.c_str(), MAX + 100, content, read_error) != FileState::UNREADABLE)
+    if (ZiforaPlugin::read_file(path.c_str(), MAX + 100, content, read_error) !=
+        FileState::UNREADABLE)
       _exit(11);
     if (read_error != EACCES) _exit(12);
-    if (Zifora::write_file(path.c_str(), "new game", error)) _exit(13);
+    if (ZiforaPlugin::write_file(path.c_str(), "new game", error)) _exit(13);
     _exit(0);
   }
   int status = 0;
@@ -222,43 +223,43 @@ TEST_F(SafeFile, AFileThisUserMayNotReadIsUnreadableAndStays) {
 }
 
 TEST_F(SafeFile, ReadOnlyFiles) {
-  EXPECT_FALSE(Zifora::is_read_only(path.c_str()));  // missing: it may be made
+  EXPECT_FALSE(ZiforaPlugin::is_read_only(path.c_str()));  // missing: it may be made
   put(path, "x");
-  EXPECT_FALSE(Zifora::is_read_only(path.c_str()));
+  EXPECT_FALSE(ZiforaPlugin::is_read_only(path.c_str()));
   for (mode_t mode : {0444, 0400}) {
     ASSERT_EQ(chmod(path.c_str(), mode), 0);
-    EXPECT_TRUE(Zifora::is_read_only(path.c_str())) << mode;
+    EXPECT_TRUE(ZiforaPlugin::is_read_only(path.c_str())) << mode;
   }
 }
 
 TEST_F(SafeFile, LinkTargets) {
-  EXPECT_EQ(Zifora::link_target(path.c_str()), path);
+  EXPECT_EQ(ZiforaPlugin::link_target(path.c_str()), path);
   symlink("a", path.c_str());
-  EXPECT_EQ(Zifora::link_target(path.c_str()), dir + "/a");
+  EXPECT_EQ(ZiforaPlugin::link_target(path.c_str()), dir + "/a");
   symlink("/tmp/b", (dir + "/a").c_str());
-  EXPECT_EQ(Zifora::link_target(path.c_str()), "/tmp/b");
+  EXPECT_EQ(ZiforaPlugin::link_target(path.c_str()), "/tmp/b");
   const std::string loop = dir + "/loop";
   symlink("loop", loop.c_str());
-  EXPECT_EQ(Zifora::link_target(loop.c_str()), loop);
-  EXPECT_EQ(Zifora::link_target("plain"), "plain");
+  EXPECT_EQ(ZiforaPlugin::link_target(loop.c_str()), loop);
+  EXPECT_EQ(ZiforaPlugin::link_target("plain"), "plain");
 }
 
 TEST_F(SafeFile, KeptAsideUnderAFreeNameNeverOverwritingOne) {
   std::string aside, error;
   put(path, "first");
-  ASSERT_TRUE(Zifora::keep_aside(path.c_str(), aside, error)) << error;
+  ASSERT_TRUE(ZiforaPlugin::keep_aside(path.c_str(), aside, error)) << error;
   EXPECT_EQ(aside, path + ".damaged");
   put(path, "second");
-  ASSERT_TRUE(Zifora::keep_aside(path.c_str(), aside, error)) << error;
+  ASSERT_TRUE(ZiforaPlugin::keep_aside(path.c_str(), aside, error)) << error;
   EXPECT_EQ(aside, path + ".damaged-2");
   put(path, "third");
-  ASSERT_TRUE(Zifora::keep_aside(path.c_str(), aside, error)) << error;
+  ASSERT_TRUE(ZiforaPlugin::keep_aside(path.c_str(), aside, error)) << error;
   EXPECT_EQ(aside, path + ".damaged-3");
   EXPECT_EQ(contents(path + ".damaged"), "first");
   EXPECT_EQ(contents(path + ".damaged-2"), "second");
   EXPECT_EQ(contents(path + ".damaged-3"), "third");
   EXPECT_NE(access(path.c_str(), F_OK), 0);
-  EXPECT_FALSE(Zifora::keep_aside(path.c_str(), aside, error));
+  EXPECT_FALSE(ZiforaPlugin::keep_aside(path.c_str(), aside, error));
 }
 
 // A link's target goes aside; the link stays and names nothing until the
@@ -267,7 +268,7 @@ TEST_F(SafeFile, KeptAsideThroughALink) {
   put(dir + "/real", "damaged");
   ASSERT_EQ(symlink("real", path.c_str()), 0);
   std::string aside, error;
-  ASSERT_TRUE(Zifora::keep_aside(path.c_str(), aside, error)) << error;
+  ASSERT_TRUE(ZiforaPlugin::keep_aside(path.c_str(), aside, error)) << error;
   EXPECT_EQ(aside, dir + "/real.damaged");
   EXPECT_EQ(contents(aside), "damaged");
   EXPECT_TRUE(is_link(path));

@@ -1,4 +1,4 @@
-#include "saveschedule.h"
+#include "game/saveschedule.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using Zifora::SaveSchedule;
+using ZiforaPlugin::SaveSchedule;
 
 constexpr uint64_t INTERVAL = 3000;
 

@@ -1,4 +1,4 @@
-#include "setuplayout.h"
+#include "game/setuplayout.h"
 
 #include <gtest/gtest.h>
 

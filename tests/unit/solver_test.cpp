@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/solver.h"
 #include "reference_engine.h"
-#include "solver.h"
 
 using Zifora::Puzzle;
 using Zifora::Solver;

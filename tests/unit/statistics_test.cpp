@@ -1,17 +1,17 @@
-#include "statistics.h"
+#include "game/statistics.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using Zifora::Statistics;
-using Zifora::StatsLine;
+using ZiforaPlugin::Statistics;
+using ZiforaPlugin::StatsLine;
 
 namespace {
 
 const std::string PUZZLE_A(81, '1');
 const std::string PUZZLE_B(81, '2');
-const int32_t DAY = Zifora::day_number(2026, 12, 25);
+const int32_t DAY = ZiforaPlugin::day_number(2026, 12, 25);
 
 // Plays one game of this puzzle on this line to its end.
 Statistics::Solved play(Statistics& stats, const std::string& givens, StatsLine line,
@@ -23,16 +23,18 @@ Statistics::Solved play(Statistics& stats, const std::string& givens, StatsLine 
 }
 
 TEST(Statistics, DaysAreCalendarDays) {
-  EXPECT_EQ(Zifora::day_number(1970, 1, 1), 0);
-  EXPECT_EQ(Zifora::day_number(2000, 3, 1) - Zifora::day_number(2000, 2, 28), 2);  // leap year
-  EXPECT_EQ(Zifora::day_number(1900, 3, 1) - Zifora::day_number(1900, 2, 28), 1);  // no leap year
-  EXPECT_EQ(Zifora::format_day(DAY), "2026-12-25");
+  EXPECT_EQ(ZiforaPlugin::day_number(1970, 1, 1), 0);
+  EXPECT_EQ(ZiforaPlugin::day_number(2000, 3, 1) - ZiforaPlugin::day_number(2000, 2, 28),
+            2);  // leap year
+  EXPECT_EQ(ZiforaPlugin::day_number(1900, 3, 1) - ZiforaPlugin::day_number(1900, 2, 28),
+            1);  // no leap year
+  EXPECT_EQ(ZiforaPlugin::format_day(DAY), "2026-12-25");
   int32_t day = 0;
-  EXPECT_TRUE(Zifora::parse_day("2024-02-29", day));
-  EXPECT_EQ(Zifora::format_day(day), "2024-02-29");
+  EXPECT_TRUE(ZiforaPlugin::parse_day("2024-02-29", day));
+  EXPECT_EQ(ZiforaPlugin::format_day(day), "2024-02-29");
   for (const char* bad : {"2023-02-29", "2026-13-01", "2026-00-10", "2026-1-01", "2026-01-32",
                           "20261225", "2026-12-25 ", "abcd-ef-gh"})
-    EXPECT_FALSE(Zifora::parse_day(bad, day)) << bad;
+    EXPECT_FALSE(ZiforaPlugin::parse_day(bad, day)) << bad;
 }
 
 TEST(Statistics, CountsStartedOncePerGameAndOnlyRatedLines) {
@@ -57,7 +59,7 @@ TEST(Statistics, SolvedCountsBestMeanAndUnaided) {
   EXPECT_FALSE(play(stats, PUZZLE_A, StatsLine::EASY, 250).new_best);
   Statistics::Solved again = stats.solved(100, DAY);  // solved again in the same game
   EXPECT_FALSE(again.counted);
-  const Zifora::StatsRecord& easy = stats.record(StatsLine::EASY);
+  const ZiforaPlugin::StatsRecord& easy = stats.record(StatsLine::EASY);
   EXPECT_EQ(easy.started, 3u);
   EXPECT_EQ(easy.solved, 3u);
   EXPECT_EQ(easy.unaided, 2u);

@@ -1,5 +1,5 @@
 // The statistics file: read back as written, missing, damaged, kept aside.
-#include "statsfile.h"
+#include "game/statsfile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,8 +13,8 @@
 
 namespace {
 
-using Zifora::Statistics;
-using Zifora::StatsFileStatus;
+using ZiforaPlugin::Statistics;
+using ZiforaPlugin::StatsFileStatus;
 
 class StatsFile : public ::testing::Test {
  protected:
@@ -38,9 +38,9 @@ class StatsFile : public ::testing::Test {
 
   static Statistics played() {
     Statistics stats;
-    stats.new_game(std::string(81, '3'), Zifora::StatsLine::MEDIUM);
+    stats.new_game(std::string(81, '3'), ZiforaPlugin::StatsLine::MEDIUM);
     stats.changed();
-    stats.solved(200, Zifora::day_number(2026, 12, 25));
+    stats.solved(200, ZiforaPlugin::day_number(2026, 12, 25));
     return stats;
   }
 
@@ -50,10 +50,10 @@ class StatsFile : public ::testing::Test {
 
 TEST_F(StatsFile, WritesAndReadsBack) {
   std::string error;
-  ASSERT_TRUE(Zifora::write_stats_file(path.c_str(), played(), error)) << error;
+  ASSERT_TRUE(ZiforaPlugin::write_stats_file(path.c_str(), played(), error)) << error;
   EXPECT_EQ(contents(path), played().text());
   Statistics read;
-  EXPECT_EQ(Zifora::read_stats_file(path.c_str(), read, error), StatsFileStatus::READ);
+  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), read, error), StatsFileStatus::READ);
   EXPECT_EQ(read.text(), played().text());
 }
 
@@ -61,31 +61,31 @@ TEST_F(StatsFile, MissingDamagedAndUnreadableFiles) {
   Statistics stats = played();
   const std::string before = stats.text();
   std::string error;
-  EXPECT_EQ(Zifora::read_stats_file(path.c_str(), stats, error), StatsFileStatus::MISSING);
+  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), stats, error), StatsFileStatus::MISSING);
   for (const std::string& damaged : {before.substr(0, 40), std::string("not statistics\n"),
-                                     before + std::string(Zifora::STATS_FILE_MAX, '\n')}) {
+                                     before + std::string(ZiforaPlugin::STATS_FILE_MAX, '\n')}) {
     put(path, damaged);
     error.clear();
-    EXPECT_EQ(Zifora::read_stats_file(path.c_str(), stats, error), StatsFileStatus::DAMAGED);
+    EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), stats, error), StatsFileStatus::DAMAGED);
     EXPECT_NE(error.find(path), std::string::npos) << error;
   }
   std::remove(path.c_str());
   ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
-  EXPECT_EQ(Zifora::read_stats_file(path.c_str(), stats, error), StatsFileStatus::UNREADABLE);
+  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), stats, error), StatsFileStatus::UNREADABLE);
   EXPECT_EQ(stats.text(), before);
   ASSERT_EQ(rmdir(path.c_str()), 0);
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // never opened: it would block
-  EXPECT_EQ(Zifora::read_stats_file(path.c_str(), stats, error), StatsFileStatus::UNREADABLE);
+  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), stats, error), StatsFileStatus::UNREADABLE);
   EXPECT_EQ(stats.text(), before);
 }
 
 TEST_F(StatsFile, KeptAsideUnderAFreeName) {
   std::string aside, error;
   put(path, "first");
-  ASSERT_TRUE(Zifora::keep_stats_aside(path.c_str(), aside, error)) << error;
+  ASSERT_TRUE(ZiforaPlugin::keep_stats_aside(path.c_str(), aside, error)) << error;
   EXPECT_EQ(aside, path + ".damaged");
   put(path, "second");
-  ASSERT_TRUE(Zifora::keep_stats_aside(path.c_str(), aside, error)) << error;
+  ASSERT_TRUE(ZiforaPlugin::keep_stats_aside(path.c_str(), aside, error)) << error;
   EXPECT_EQ(aside, path + ".damaged-2");
   EXPECT_EQ(contents(path + ".damaged"), "first");
   EXPECT_NE(access(path.c_str(), F_OK), 0);

@@ -1,6 +1,6 @@
 // The looks' colours: contrast by WCAG's formula, checked against its own
 // published figures first.
-#include "style.h"
+#include "screen/style.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../../tools/lines.h"
 #include "../support/tool_run.h"
 #include "exact_cover.h"
-#include "lines.h"
 #include "reference_engine.h"
 
 using Zifora::Tool::parse_puzzle;

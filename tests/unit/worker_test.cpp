@@ -1,7 +1,7 @@
 // The generation worker with a fake generator on a real thread, and with
 // the band generator while the main thread rates and hints; built with
 // ThreadSanitizer too (ZIFORA_TSAN), which then checks every hand-over.
-#include "worker.h"
+#include "game/worker.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "hints.h"
+#include "game/hints.h"
 
 using ZiforaPlugin::GenerationRequest;
 using ZiforaPlugin::GenerationWorker;

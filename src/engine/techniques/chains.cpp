@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "techniques.h"
+#include "engine/techniques.h"
 
 namespace Zifora {
 

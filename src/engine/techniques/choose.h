@@ -4,7 +4,7 @@
 #ifndef ZIFORA_CHOOSE_H
 #define ZIFORA_CHOOSE_H
 
-#include "candidates.h"
+#include "engine/candidates.h"
 
 namespace Zifora {
 

@@ -1,5 +1,5 @@
-#include "choose.h"
-#include "techniques.h"
+#include "engine/techniques.h"
+#include "engine/techniques/choose.h"
 
 namespace Zifora {
 

@@ -1,4 +1,4 @@
-#include "techniques.h"
+#include "engine/techniques.h"
 
 namespace Zifora {
 

@@ -1,6 +1,6 @@
 // zifora daily [--format line|text|grid] [YYYY-MM-DD]: the puzzle of a day.
-#ifndef ZIFORA_TOOLS_DAILY_COMMAND_H
-#define ZIFORA_TOOLS_DAILY_COMMAND_H
+#ifndef ZIFORA_TOOLS_DAILY_H
+#define ZIFORA_TOOLS_DAILY_H
 
 #include <iosfwd>
 #include <string>
