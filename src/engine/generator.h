@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "engine/backtrack.h"
+#include "engine/candidates.h"
 #include "engine/other_solutions.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
@@ -45,12 +46,24 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
   // Keeps the sets in which two digits can swap places in the full grid.
   void keep_two_digit_swaps();
   // The choices holding the cells in which another solution of the full grid
-  // with the choices of empty emptied differs from it (valid until the next
-  // call), null when that puzzle keeps one solution. Counts a check.
-  const uint64_t* other_solution(const uint64_t* empty) const;
+  // with the choices of empty emptied differs from it, learned as such; an
+  // empty set when that puzzle keeps one solution. Counts a check.
+  CellSet other_solution(CellSet empty) const;
   // The cells of the choices of empty, as the flags of Puzzle::set_givens:
   // true for a given.
-  void givens_of(const uint64_t* empty, bool* mask) const;
+  void givens_of(CellSet empty, bool* mask) const;
+
+  // Climbing (climb.cpp): what it has emptied so far and what it may try.
+  struct Climb;
+  // Empties the choices after base one batch at a time, skip excepted.
+  void grow(Climb& climb, unsigned skip) const;
+  // One trade: a choice given back for two others, or else a side step.
+  // False when neither is left.
+  bool trade(Climb& climb) const;
+  // Gives back choice r for two of those that places allows in its place;
+  // notes the first trade of r for one other that keeps one solution as the
+  // climb's side step. False when no two can go.
+  bool give_back(Climb& climb, unsigned r, const CellSet* places) const;
   Puzzle& puzzle;
   Puzzle full_puzzle;
   unsigned free_index[SDIM];

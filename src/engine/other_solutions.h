@@ -1,5 +1,6 @@
 // What a generator knows about the other solutions of its full grid: sets of
-// choices (bit i of word i / 64, a choice being the cells emptied together)
+// choices (a choice being the cells emptied together; choice i is element i
+// of a CellSet)
 // that hold every cell in which some other solution differs from the grid.
 // A candidate puzzle that empties all choices of such a set has that
 // solution too. Sets found before the search are kept for good; those
@@ -8,6 +9,8 @@
 #define ZIFORA_OTHER_SOLUTIONS_H
 
 #include <cstdint>
+
+#include "engine/candidates.h"
 
 namespace Zifora {
 
@@ -19,31 +22,31 @@ class OtherSolutions {
   OtherSolutions();
 
   // Keeps a set for good; ignored once KEPT are kept.
-  void keep(const uint64_t* choices);
-  // Learns a set; returns its copy, valid until the next one is learned.
-  const uint64_t* learn(const uint64_t* choices);
+  void keep(CellSet choices);
+  // Learns a set, the oldest learned one making way once LEARNED are known.
+  void learn(CellSet choices);
 
   // A set that empty holds all of; null when none is known.
-  const uint64_t* within(const uint64_t* empty) const;
+  const CellSet* within(CellSet empty) const;
   // The same among the sets that hold the choice: enough when no known set
   // is within empty without it.
-  const uint64_t* within(const uint64_t* empty, unsigned choice) const;
+  const CellSet* within(CellSet empty, unsigned choice) const;
   // The same among the sets that hold both choices: enough when no known
   // set is within empty without either of them.
-  const uint64_t* within(const uint64_t* empty, unsigned choice, unsigned other) const;
-  // For each choice a outside empty, places[a]: the choices of empty that
-  // can make way for it, no known set being within empty with the one
-  // emptied and the other not. Empty itself must hold none.
-  void places_for(const uint64_t* empty, unsigned choices, uint64_t (*places)[2]) const;
+  const CellSet* within(CellSet empty, unsigned choice, unsigned other) const;
+  // For each choice a < choices outside empty, places[a]: the choices of
+  // empty that can make way for it, no known set being within empty with
+  // the one emptied and the other not. Empty itself must hold none.
+  void places_for(CellSet empty, unsigned choices, CellSet* places) const;
 
  private:
   static constexpr unsigned SLOTS = KEPT + LEARNED;
   static constexpr unsigned WORDS = (SLOTS + 63) / 64;
   static constexpr unsigned CHOICES = 128;
-  void put(unsigned slot, const uint64_t* choices);
-  const uint64_t* first_within(const uint64_t* empty, const uint64_t* slots) const;
+  void put(unsigned slot, CellSet choices);
+  const CellSet* first_within(CellSet empty, const uint64_t* slots) const;
 
-  uint64_t sets[SLOTS][2];
+  CellSet sets[SLOTS];
   // The slots in use, and for each choice those whose set holds it.
   uint64_t used[WORDS];
   uint64_t holding[CHOICES][WORDS];

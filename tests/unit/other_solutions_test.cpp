@@ -5,18 +5,18 @@
 
 #include "engine/other_solutions.h"
 
+using Zifora::CellSet;
 using Zifora::OtherSolutions;
 
 namespace {
 
 struct Choices {
-  uint64_t bits[2] = {0, 0};
+  CellSet bits;
   Choices(std::initializer_list<unsigned> list) {
-    for (unsigned c : list) bits[c / 64] |= uint64_t(1) << (c % 64);
+    for (unsigned c : list) bits.add(c);
   }
-  bool operator==(const uint64_t* set) const {
-    return set && set[0] == bits[0] && set[1] == bits[1];
-  }
+  bool operator==(const CellSet* set) const { return set && *set == bits; }
+  bool operator==(const CellSet& set) const { return set == bits; }
 };
 
 TEST(OtherSolutions, WithinFindsOnlyASetAllOfWhoseChoicesAreEmptied) {
@@ -40,8 +40,8 @@ TEST(OtherSolutions, WithinFindsOnlyASetAllOfWhoseChoicesAreEmptied) {
       {{1, 3, 70}, 1, 3, nullptr},
   };
   for (const Case& c : cases) {
-    const uint64_t* holding = others.within(c.empty.bits, c.choice);
-    const uint64_t* both = others.within(c.empty.bits, c.choice, c.other);
+    const CellSet* holding = others.within(c.empty.bits, c.choice);
+    const CellSet* both = others.within(c.empty.bits, c.choice, c.other);
     if (c.found) {
       EXPECT_TRUE(*c.found == holding) << c.choice;
       EXPECT_TRUE(*c.found == both) << c.choice;
@@ -75,7 +75,7 @@ TEST(OtherSolutions, PlacesForAChoiceAreThoseEverySetWithItAloneOutsideHolds) {
   others.learn(Choices{2, 3, 6}.bits);
   others.learn(Choices{0, 7, 8}.bits);  // two choices outside: bars nothing
   others.learn(Choices{4, 7}.bits);
-  uint64_t places[10][2];
+  CellSet places[10];
   others.places_for(empty.bits, 10, places);
   EXPECT_TRUE(Choices({2}) == places[6]);
   EXPECT_TRUE(Choices({4}) == places[7]);
