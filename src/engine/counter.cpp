@@ -481,100 +481,101 @@ inline int removed(const State& s, const uint32_t* pairs, const uint64_t* pairs_
          2 * (bit_count(seen & pairs_seen[b] & peers) + bit_count(far & pairs[OTHER_BANDS[b][1]]));
 }
 
-// The cell to guess, one of two candidates if there is any, else one with
-// the fewest. Until the search has met a dead end (most searches that find
-// their solutions at once never do), the cell of two candidates with the
-// most unsolved cells in its row, column and box; after one (weigh), the
-// one whose two placements remove the most between them, or with places
-// (and a best cell below WEAK) a digit's two cells in a row or column
-// weighed alike. pairs: each band's unsolved cells of two candidates.
-ZIFORA_COUNTER_POPCNT_CLONE void choose(const State& s, const uint32_t* pairs, bool weigh,
-                                        bool places, Guess& guess) {
-  int& band = guess.band;
-  int& x = guess.x;
-  guess.digit = -1;
-  if ((pairs[0] | pairs[1] | pairs[2]) && !weigh) {
-    int best = -1;
+// The strategies below are inlined into choose(), which is compiled once
+// with POPCNT and once without.
+#define ZIFORA_COUNTER_STRATEGY __attribute__((always_inline)) inline
+
+// Before the first dead end: the cell of two candidates with the most
+// unsolved cells in its row, column and box.
+ZIFORA_COUNTER_STRATEGY void busiest_pair(const State& s, const uint32_t* pairs, Guess& guess) {
+  int best = -1;
 #pragma GCC unroll 3
-    for (int b = 0; b < 3; ++b) {
-      const uint32_t open = s.unsolved[b], first = s.unsolved[OTHER_BANDS[b][0]],
-                     second = s.unsolved[OTHER_BANDS[b][1]];
-      for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) {
-        const int cell = __builtin_ctz(cells);
-        const int score =
-            bit_count(open & ~TABLES.keep[cell]) +
-            bit_count((first & TABLES.spread[cell]) | uint64_t(second & TABLES.spread[cell]) << 32);
-        if (score <= best) continue;
-        best = score;
-        band = b;
-        x = cell;
-      }
+  for (int b = 0; b < 3; ++b) {
+    const uint32_t open = s.unsolved[b], first = s.unsolved[OTHER_BANDS[b][0]],
+                   second = s.unsolved[OTHER_BANDS[b][1]];
+    for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) {
+      const int cell = __builtin_ctz(cells);
+      const int score =
+          bit_count(open & ~TABLES.keep[cell]) +
+          bit_count((first & TABLES.spread[cell]) | uint64_t(second & TABLES.spread[cell]) << 32);
+      if (score <= best) continue;
+      best = score;
+      guess.band = b;
+      guess.x = cell;
     }
-    return;
   }
-  if (pairs[0] | pairs[1] | pairs[2]) {
-    int best = -1;
-    const uint64_t pairs_seen[3] = {seen_by(pairs, 0), seen_by(pairs, 1), seen_by(pairs, 2)};
-    uint64_t all_seen[3][12];
-    fill_seen(s, all_seen);
+}
+
+// After a dead end: the cell of two candidates whose two placements remove
+// the most between them (removed()); returns that weight.
+ZIFORA_COUNTER_STRATEGY int weighed_pair(const State& s, const uint32_t* pairs,
+                                         const uint64_t* pairs_seen, const uint64_t (*all_seen)[12],
+                                         Guess& guess) {
+  int best = -1;
 #pragma GCC unroll 3
-    for (int b = 0; b < 3; ++b) {
-      // What placing each of the cell's two digits removes from its peers:
-      // each candidate once, and twice more where it leaves a cell of two
-      // candidates with one.
-      for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) {
-        const int cell = __builtin_ctz(cells);
-        const unsigned digits = digits_at(s.candidates[b], cell);
-        const int two[2] = {__builtin_ctz(digits), 31 - __builtin_clz(digits)};
-        int value = 0;
+  for (int b = 0; b < 3; ++b)
+    for (uint32_t cells = pairs[b]; cells; cells &= cells - 1) {
+      const int cell = __builtin_ctz(cells);
+      const unsigned digits = digits_at(s.candidates[b], cell);
+      const int two[2] = {__builtin_ctz(digits), 31 - __builtin_clz(digits)};
+      int value = 0;
 #pragma GCC unroll 2
-        for (const int d : two) value += removed(s, pairs, pairs_seen, all_seen, d, b, cell);
-        if (value <= best) continue;
-        best = value;
-        band = b;
-        x = cell;
-      }
+      for (const int d : two) value += removed(s, pairs, pairs_seen, all_seen, d, b, cell);
+      if (value <= best) continue;
+      best = value;
+      guess.band = b;
+      guess.x = cell;
     }
-    if (!places || best >= WEAK) return;
-    // Both cells of three candidates or more (with one of two, guessing that
-    // cell splits the same way); a constant 6 for what the placed cell loses.
-    unsigned two_rows[3][3];
-    uint32_t two_columns[12];
-    find_twos(s, two_rows, two_columns);
-    const uint32_t wide[3] = {s.unsolved[0] & ~pairs[0], s.unsolved[1] & ~pairs[1],
-                              s.unsolved[2] & ~pairs[2]};
+  return best;
+}
+
+// A digit's only two cells in a row or column, both of three candidates or
+// more (with one of two, guessing that cell splits the same way), weighed as
+// weighed_pair() does plus a constant 6 for what the placed cell loses; it
+// replaces the guess when it weighs more than best.
+ZIFORA_COUNTER_STRATEGY void digit_two_cells(const State& s, const uint32_t* pairs,
+                                             const uint64_t* pairs_seen,
+                                             const uint64_t (*all_seen)[12], int best,
+                                             Guess& guess) {
+  unsigned two_rows[3][3];
+  uint32_t two_columns[12];
+  find_twos(s, two_rows, two_columns);
+  const uint32_t wide[3] = {s.unsolved[0] & ~pairs[0], s.unsolved[1] & ~pairs[1],
+                            s.unsolved[2] & ~pairs[2]};
 #pragma GCC unroll 3
-    for (int b = 0; b < 3; ++b)
+  for (int b = 0; b < 3; ++b)
 #pragma GCC unroll 3
-      for (int r = 0; r < 3; ++r)
-        for (unsigned digits = two_rows[b][r]; digits; digits &= digits - 1) {
-          const int d = __builtin_ctz(digits);
-          const uint32_t cells = s.candidates[b][d] & ROW << (9 * r);
-          if (cells & ~wide[b]) continue;
-          const int a = __builtin_ctz(cells), c = 31 - __builtin_clz(cells);
-          const int value = removed(s, pairs, pairs_seen, all_seen, d, b, a) +
-                            removed(s, pairs, pairs_seen, all_seen, d, b, c) + 6;
-          if (value <= best) continue;
-          best = value;
-          guess = {b, a, d, b, c};
-        }
-    for (int d = 0; d < DIGITS; ++d)
-      for (uint32_t columns = two_columns[d]; columns; columns &= columns - 1) {
-        const uint32_t spread = COLUMN_SPREAD << __builtin_ctz(columns);
-        const uint32_t masks[3] = {s.candidates[0][d], s.candidates[1][d], s.candidates[2][d]};
-        const uint32_t cells[3] = {masks[0] & spread, masks[1] & spread, masks[2] & spread};
-        if ((cells[0] & ~wide[0]) | (cells[1] & ~wide[1]) | (cells[2] & ~wide[2])) continue;
-        // The upper cell's band is the first with any, the lower's the last.
-        const int b0 = cells[0] ? 0 : cells[1] ? 1 : 2, b1 = cells[2] ? 2 : cells[1] ? 1 : 0;
-        const int x0 = __builtin_ctz(cells[b0]), x1 = 31 - __builtin_clz(cells[b1]);
-        const int value = removed(s, pairs, pairs_seen, all_seen, d, b0, x0) +
-                          removed(s, pairs, pairs_seen, all_seen, d, b1, x1) + 6;
+    for (int r = 0; r < 3; ++r)
+      for (unsigned digits = two_rows[b][r]; digits; digits &= digits - 1) {
+        const int d = __builtin_ctz(digits);
+        const uint32_t cells = s.candidates[b][d] & ROW << (9 * r);
+        if (cells & ~wide[b]) continue;
+        const int a = __builtin_ctz(cells), c = 31 - __builtin_clz(cells);
+        const int value = removed(s, pairs, pairs_seen, all_seen, d, b, a) +
+                          removed(s, pairs, pairs_seen, all_seen, d, b, c) + 6;
         if (value <= best) continue;
         best = value;
-        guess = {b0, x0, d, b1, x1};
+        guess = {b, a, d, b, c};
       }
-    return;
-  }
+  for (int d = 0; d < DIGITS; ++d)
+    for (uint32_t columns = two_columns[d]; columns; columns &= columns - 1) {
+      const uint32_t spread = COLUMN_SPREAD << __builtin_ctz(columns);
+      const uint32_t masks[3] = {s.candidates[0][d], s.candidates[1][d], s.candidates[2][d]};
+      const uint32_t cells[3] = {masks[0] & spread, masks[1] & spread, masks[2] & spread};
+      if ((cells[0] & ~wide[0]) | (cells[1] & ~wide[1]) | (cells[2] & ~wide[2])) continue;
+      // The upper cell's band is the first with any, the lower's the last.
+      const int b0 = cells[0] ? 0 : cells[1] ? 1 : 2, b1 = cells[2] ? 2 : cells[1] ? 1 : 0;
+      const int x0 = __builtin_ctz(cells[b0]), x1 = 31 - __builtin_clz(cells[b1]);
+      const int value = removed(s, pairs, pairs_seen, all_seen, d, b0, x0) +
+                        removed(s, pairs, pairs_seen, all_seen, d, b1, x1) + 6;
+      if (value <= best) continue;
+      best = value;
+      guess = {b0, x0, d, b1, x1};
+    }
+}
+
+// With no cell of two candidates: the first cell with the fewest.
+ZIFORA_COUNTER_STRATEGY void fewest_candidates(const State& s, Guess& guess) {
   int fewest = DIGITS + 1;
 #pragma GCC unroll 3
   for (int b = 0; b < 3; ++b)
@@ -585,15 +586,33 @@ ZIFORA_COUNTER_POPCNT_CLONE void choose(const State& s, const uint32_t* pairs, b
       for (int d = 0; d < DIGITS; ++d) n += s.candidates[b][d] >> cell & 1;
       if (n < fewest) {
         fewest = n;
-        band = b;
-        x = cell;
+        guess.band = b;
+        guess.x = cell;
       }
     }
 }
 
-// s as from (which may be s) where the cell's candidates but digit leave it;
-// digit keeps it alone in its row and box. The band's masks are read from
-// from: read back from a copy just made, they would wait for its stores,
+// The guess: busiest_pair() until the search has met a dead end (most
+// searches that find their solutions at once never do), weighed_pair()
+// after one (weigh), and with places, where the best pair weighs below WEAK,
+// digit_two_cells(); fewest_candidates() when no cell has two candidates.
+// pairs: each band's unsolved cells of two candidates.
+ZIFORA_COUNTER_POPCNT_CLONE void choose(const State& s, const uint32_t* pairs, bool weigh,
+                                        bool places, Guess& guess) {
+  guess.digit = -1;
+  if (!(pairs[0] | pairs[1] | pairs[2])) return fewest_candidates(s, guess);
+  if (!weigh) return busiest_pair(s, pairs, guess);
+  const uint64_t pairs_seen[3] = {seen_by(pairs, 0), seen_by(pairs, 1), seen_by(pairs, 2)};
+  uint64_t all_seen[3][12];
+  fill_seen(s, all_seen);
+  const int best = weighed_pair(s, pairs, pairs_seen, all_seen, guess);
+  if (places && best < WEAK) digit_two_cells(s, pairs, pairs_seen, all_seen, best, guess);
+}
+
+// Places digit in band's cell x: s becomes from (which may be s itself)
+// with every other candidate of the cell removed, and digit removed from the
+// rest of the cell's row and box. The band's masks are read from from, not
+// from s: read back from a copy just stored, they would wait for its stores,
 // which do not line up with them.
 void assign(const State& from, State& s, int band, int x, int digit) {
   const uint32_t own = from.candidates[band][digit];
