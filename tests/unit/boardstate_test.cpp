@@ -13,7 +13,8 @@ const std::string SOLUTION =
     "123456789456789123789123456231674895875912364694538217317265948542897631968341572";
 
 // The solution's first row open; entered there: 1 at 0 (right), 5 at 1
-// (wrong: its column holds 5 in row 1) and a marked 3 at 2.
+// (wrong: its column holds 5 in row 1), a marked 3 at 2 and a marked 2 at 3
+// (wrong: its column holds 2 in row 6).
 Zifora::Puzzle sample() {
   std::string givens = SOLUTION;
   for (int p = 0; p < 9; p++) givens[p] = '_';
@@ -22,6 +23,8 @@ Zifora::Puzzle sample() {
   puzzle.set(1, 5);
   puzzle.set(2, 3);
   puzzle.toggle_mark(2);
+  puzzle.set(3, 2);
+  puzzle.toggle_mark(3);
   return puzzle;
 }
 
@@ -39,6 +42,7 @@ const Case CASES[] = {
     {"entry with the number", 1, 0, CELL_HIGHLIGHT},
     {"wrong entry keeps its error", 5, 1, CELL_ERROR},
     {"marked entry keeps its mark", 3, 2, CELL_MARKED},
+    {"a mark comes before an error", 0, 3, CELL_MARKED},
     {"empty cell", 1, 5, CELL_PLAIN},
     {"the cursor cell itself", 2, 80, CELL_GIVEN},
     {"no highlight", 0, 17, CELL_GIVEN},
@@ -110,9 +114,12 @@ TEST(BoardState, SetCellsGivesTheDigitsLeftOfThePuzzle) {
   BoardState state;
   set_cells(state, sample());
   const DigitsLeft digits = digits_left(state.cells);
-  // Row 1 open: each number once left, 1 and 3 entered, 5 entered twice.
+  // Row 1 open: each number once left, 1 and 3 entered, 2 and 5 entered
+  // where their column holds them already.
   EXPECT_EQ(digits.left[1], 0u);
-  EXPECT_EQ(digits.left[2], 1u);
+  EXPECT_EQ(digits.left[2], 0u);
+  EXPECT_FALSE(digits.done[2]);
+  EXPECT_EQ(digits.left[4], 1u);
   EXPECT_EQ(digits.left[3], 0u);
   EXPECT_EQ(digits.left[5], 0u);
   EXPECT_FALSE(digits.done[5]);  // twice in its column: a rule broken

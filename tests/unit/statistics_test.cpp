@@ -57,16 +57,17 @@ TEST(Statistics, SolvedCountsBestMeanAndUnaided) {
   EXPECT_FALSE(play(stats, PUZZLE_A, StatsLine::EASY, 300).new_best);  // the first: nothing to beat
   EXPECT_TRUE(play(stats, PUZZLE_B, StatsLine::EASY, 200, true).new_best);
   EXPECT_FALSE(play(stats, PUZZLE_A, StatsLine::EASY, 250).new_best);
+  EXPECT_FALSE(play(stats, PUZZLE_B, StatsLine::EASY, 200).new_best);  // equal is no new best
   Statistics::Solved again = stats.solved(100, DAY);  // solved again in the same game
   EXPECT_FALSE(again.counted);
   const ZiforaPlugin::StatsRecord& easy = stats.record(StatsLine::EASY);
-  EXPECT_EQ(easy.started, 3u);
-  EXPECT_EQ(easy.solved, 3u);
-  EXPECT_EQ(easy.unaided, 2u);
+  EXPECT_EQ(easy.started, 4u);
+  EXPECT_EQ(easy.solved, 4u);
+  EXPECT_EQ(easy.unaided, 3u);
   EXPECT_EQ(easy.best, 200u);
-  EXPECT_EQ(Statistics::mean(easy), 250u);
+  EXPECT_EQ(Statistics::mean(easy), 238u);
   EXPECT_EQ(stats.reply(DAY).substr(0, stats.reply(DAY).find('\n')),
-            "easy started=3 solved=3 unaided=2 best=200 mean=250");
+            "easy started=4 solved=4 unaided=3 best=200 mean=238");
 }
 
 TEST(Statistics, ReplyNamesEveryLineWithDashesBeforeASolve) {
