@@ -133,7 +133,10 @@ const char* Puzzle::get_dump() const {
   if (!puzzle_dump) puzzle_dump = new (std::nothrow) char[PUZZLE_TEXT_LENGTH + 1];
   assert(puzzle_dump);
   std::memcpy(puzzle_dump, givens.get_dump(), GRID_TEXT_LENGTH + 1);
-  if (!untouched()) {
+  // A mark alone is worth keeping too.
+  bool marked_cell = false;
+  for (unsigned int p = 0; p < SDIM && !marked_cell; ++p) marked_cell = marks.get(p) != 0;
+  if (!untouched() || marked_cell) {
     puzzle_dump[GRID_TEXT_LENGTH] = ':';
     std::memcpy(puzzle_dump + GRID_TEXT_LENGTH + 1, Numbers::get_dump(), GRID_TEXT_LENGTH);
     puzzle_dump[2 * GRID_TEXT_LENGTH + 1] = ':';

@@ -88,7 +88,8 @@ class Puzzle : public Numbers {
   Puzzle& operator=(const Puzzle& other);
   ~Puzzle() override;
 
-  // Givens, then ":" current numbers ":" marks unless untouched.
+  // Givens, then ":" current numbers ":" marks unless untouched and
+  // without a mark.
   const char* get_dump() const override;
   // Same as reset(true).
   void reset() override;

@@ -2,6 +2,8 @@
 // the open board showing what was set, anything else refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board_view.h"
 
 namespace ZiforaPlugin::E2E {
@@ -55,6 +57,34 @@ TEST(Svdrp, GetGivesTheListFilesTextForm) {
   load_first(vdr);
   EXPECT_EQ(get(vdr), played_puzzle());
   EXPECT_EQ(vdr.command("PLUG zifora GET now").code, 501);
+}
+
+// A mark on a puzzle with no number entered is part of its text form: GET
+// gives it, SET takes it back, and "Save the puzzle" keeps it in the list.
+TEST(Svdrp, AMarkAloneIsKept) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr;
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  const std::string untouched = get(vdr);
+  ASSERT_EQ(untouched.size(), 89u) << untouched;
+  vdr.keys({"Green"});
+  std::string marked;
+  EXPECT_TRUE(vdr.poll([&] { return (marked = get(vdr)).size() == 269; })) << marked;
+  EXPECT_EQ(marked.substr(0, 89), untouched);
+  EXPECT_EQ(marked.substr(90, 89), untouched);  // the numbers are the givens
+  EXPECT_EQ(std::count(marked.begin() + 180, marked.end(), '1'), 1) << marked;
+  vdr.keys({"Green"});
+  EXPECT_TRUE(vdr.poll([&] { return get(vdr) == untouched; }));
+  EXPECT_EQ(vdr.command("PLUG zifora SET " + marked).code, 900);
+  EXPECT_TRUE(vdr.poll([&] { return get(vdr) == marked; }));
+  vdr.keys({"Blue"});
+  vdr.wait_title("Commands");
+  vdr.choose("Save the puzzle");
+  vdr.wait_title("Edit zifora list");
+  vdr.keys({"Back", "Back"});
+  vdr.wait_title("Zifora list");
+  EXPECT_EQ(vdr.plugin_file("zifora-list"), marked + " \n");
 }
 
 TEST(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {

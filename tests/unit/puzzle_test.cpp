@@ -198,17 +198,25 @@ TEST(Puzzle, ToggleMarkTwiceRestoresAlsoOnGivens) {
   EXPECT_FALSE(puzzle.marked(0));
 }
 
-TEST(Puzzle, MarksAppearInTheTextOnceTouched) {
+TEST(Puzzle, TheTextHoldsNumbersAndMarksOnceEitherIsThere) {
   Puzzle puzzle("1");
-  puzzle.toggle_mark(2);
   EXPECT_EQ(std::string(puzzle.get_dump()).size(), 89u);
-  puzzle.set(1, 2);
+  puzzle.toggle_mark(2);  // a mark alone, no number entered
   std::string text = puzzle.get_dump();
+  ASSERT_EQ(text.size(), 269u);
+  EXPECT_EQ(text.substr(90, 3), "1__");
+  EXPECT_EQ(text.substr(180, 3), "__1");
+  EXPECT_TRUE(Puzzle(text.c_str()).marked(2));
+  puzzle.set(1, 2);
+  text = puzzle.get_dump();
   ASSERT_EQ(text.size(), 269u);
   EXPECT_EQ(text[89], ':');
   EXPECT_EQ(text.substr(90, 3), "12_");
   EXPECT_EQ(text[179], ':');
   EXPECT_EQ(text.substr(180, 3), "__1");
+  puzzle.set(1, 0);
+  puzzle.toggle_mark(2);
+  EXPECT_EQ(std::string(puzzle.get_dump()).size(), 89u);
 }
 
 TEST(Puzzle, ReadingTheTextForm) {
