@@ -44,6 +44,7 @@ const Entry ENTRIES[] = {
 CommandMenu::CommandMenu(bool notes_mode) : cOsdMenu(trVDR("Commands")), command(Command::NONE) {
   SetHasHotkeys();
   for (const Entry& entry : ENTRIES) Add(new CommandItem(hk(tr(entry.phrase)), entry.command));
+  // TRANSLATORS: a command: it turns notes mode off (on); say what it does, not the mode's state.
   const char* mode = notes_mode ? tr("Notes mode off") : tr("Notes mode on");
   Add(new CommandItem(hk(mode), Command::NOTES_MODE));
 }

@@ -35,9 +35,6 @@ const Language VDR_LANGUAGES[] = {
     {"sv_SE", "sv", 2}, {"tr_TR", "tr", 2}, {"uk_UA", "uk", 3}, {"zh_CN", "zh_CN", 1},
 };
 
-// Spanish leaves some phrases untranslated: VDR shows them in English.
-const std::set<std::string> PARTLY_TRANSLATED = {"es_ES"};
-
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -251,9 +248,7 @@ TEST_F(Catalogues, EachHoldsEveryPhraseOfTheTemplate) {
     for (const auto& [msgid, entry] : cat.entries) {
       msgids.insert(msgid);
       EXPECT_FALSE(entry.fuzzy) << msgid;  // msgfmt would drop it
-      if (!PARTLY_TRANSLATED.count(language.locale)) {
-        EXPECT_NE(entry.msgstr, "") << msgid;
-      }
+      EXPECT_NE(entry.msgstr, "") << msgid;  // VDR would show it in English
     }
     EXPECT_EQ(msgids, phrases);
   }
@@ -299,7 +294,6 @@ TEST(Phrases, TranslationsKeepTheFormatConversions) {
     SCOPED_TRACE(language.locale);
     const Catalogue cat = read_po(po_path(language.locale));
     for (const auto& [msgid, entry] : cat.entries) {
-      if (entry.msgstr.empty()) continue;  // untranslated: VDR shows the English text
       EXPECT_EQ(conversions(entry.msgstr), conversions(msgid)) << msgid;
     }
   }
