@@ -247,7 +247,7 @@ TEST_F(Catalogues, EachHoldsEveryPhraseOfTheTemplate) {
     std::set<std::string> msgids;
     for (const auto& [msgid, entry] : cat.entries) {
       msgids.insert(msgid);
-      EXPECT_FALSE(entry.fuzzy) << msgid;  // msgfmt would drop it
+      EXPECT_FALSE(entry.fuzzy) << msgid;    // msgfmt would drop it
       EXPECT_NE(entry.msgstr, "") << msgid;  // VDR would show it in English
     }
     EXPECT_EQ(msgids, phrases);
