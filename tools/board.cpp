@@ -1,6 +1,7 @@
 #include "board.h"
 
 #include "engine/puzzletext.h"
+#include "engine/units.h"
 #include "lines.h"
 
 namespace Zifora {
@@ -12,9 +13,18 @@ namespace {
 
 enum class Kind { given, entered, broken, empty };
 
+// A given breaks a rule where another given of its row, column or box holds
+// its number; an entered number where any number there does.
+bool given_breaks_a_rule(const Puzzle& puzzle, Pos pos) {
+  if (!puzzle.given(pos)) return false;
+  for (int peer : UNIT_TABLES.peers[pos])
+    if (puzzle.given(peer) && puzzle.get(peer) == puzzle.get(pos)) return true;
+  return false;
+}
+
 Kind kind_of(const Puzzle& puzzle, Pos pos) {
-  if (puzzle.given(pos)) return Kind::given;
   if (puzzle.get(pos) == 0) return Kind::empty;
+  if (puzzle.given(pos)) return given_breaks_a_rule(puzzle, pos) ? Kind::broken : Kind::given;
   return puzzle.error(pos) ? Kind::broken : Kind::entered;
 }
 
@@ -65,6 +75,18 @@ std::string noted_cell(const Puzzle& puzzle, const ZiforaPlugin::Notes& notes, P
 }
 
 }  // namespace
+
+std::string printable(std::string text) {
+  for (char& c : text)
+    if ((c >= 0 && c < ' ') || c == 0x7f) c = ' ';
+  return text;
+}
+
+bool givens_break_a_rule(const Puzzle& puzzle) {
+  for (unsigned p = 0; p < SDIM; ++p)
+    if (given_breaks_a_rule(puzzle, p)) return true;
+  return false;
+}
 
 bool read_board_puzzle(const std::string& text, Puzzle& puzzle) {
   if (is_puzzle_text(text)) {
@@ -119,7 +141,7 @@ std::string format_board(const Puzzle& puzzle, const ZiforaPlugin::Notes& notes,
     }
     if (row % 3 == 2) board += rule;
   }
-  if (!status.empty()) board += status + "\n";
+  if (!status.empty()) board += printable(status) + "\n";
   return board + (puzzle.solved() ? "every cell filled, no rule broken" : BOARD_LEGEND) + "\n";
 }
 

@@ -250,13 +250,15 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
     }
     find_answer(cells, limit, answer);
     if (options.stats) times.push_back(elapsed_ms(start));
-    if (counting)
+    if (counting) {
       out << answer.found << "\n";
-    else
-      out << (answer.found == 0   ? "no solution"
-              : answer.found == 1 ? answer.first
-                                  : "more than one solution")
-          << "\n";
+      continue;
+    }
+    out << (answer.found == 0   ? "no solution"
+            : answer.found == 1 ? answer.first
+                                : "more than one solution")
+        << "\n";
+    if (answer.found != 1) status = 1;
   }
   if (!read_through(options, *input, reader, err)) status = 1;
   if (options.stats) err << format_stats(times) << "\n";
@@ -296,7 +298,7 @@ int board(const Options& options, std::istream& in, std::ostream& out, std::ostr
     const size_t begin = line.find_first_not_of(" \t");
     const size_t end = std::min(line.find_first_of(" \t,", begin), line.size());
     const std::string text = line.substr(begin, end - begin);
-    if (end + 1 < line.size()) out << line.substr(end + 1) << "\n";
+    if (end + 1 < line.size()) out << printable(line.substr(end + 1)) << "\n";
     Puzzle puzzle;
     if (reader.too_long() || !read_board_puzzle(text, puzzle)) {
       out << "  (not a puzzle: \"" << text << "\")\n";
@@ -304,6 +306,7 @@ int board(const Options& options, std::istream& in, std::ostream& out, std::ostr
       continue;
     }
     out << format_board(puzzle, notes, colour, options.cursor, options.status);
+    if (givens_break_a_rule(puzzle)) status = 1;
   }
   if (!read_through(options, *input, reader, err)) status = 1;
   if (!written(out, err)) status = 1;

@@ -69,6 +69,20 @@ TEST(ToolBoard, Boards) {
        1,
        {"  (not a puzzle: \"12345\")", "+-------------+-------------+-------------+"},
        Zifora::Tool::BOARD_LEGEND},
+      {"givens that break a rule show so, and fail",
+       {"board"},
+       "55" + std::string(79, '.') + "\n",
+       1,
+       {"+-------------+-------------+-------------+",
+        "| !5! !5!  .  |  .   .   .  |  .   .   .  |"},
+       Zifora::Tool::BOARD_LEGEND},
+      {"control characters of a description and the status as blanks",
+       {"board", "--status", "1:05\tNotes\x1b"},
+       GIVENS + " a\x01"
+                "b\x7f\n",
+       0,
+       {"a b ", "+-------------+-------------+-------------+"},
+       Zifora::Tool::BOARD_LEGEND},
       {"notes not in the NOTES form", {"board", "--notes", "0,0"}, GIVENS, 1, {}, nullptr},
       {"the cursor framed, the status line under the board",
        {"board", "--cursor", "1", "--status", "0:12   Notes"},
@@ -113,6 +127,7 @@ TEST(ToolBoard, Boards) {
   std::vector<std::string> with_status = lines(tool({"board", "--status", "1:05"}, GIVENS).out);
   ASSERT_EQ(with_status.size(), 15u);
   EXPECT_EQ(with_status[13], "1:05");
+  EXPECT_EQ(lines(tool({"board", "--status", "1:05\tNotes\x1b"}, GIVENS).out)[13], "1:05 Notes ");
   EXPECT_EQ(tool({"board", "--cursor", "81"}, GIVENS).status, 2);
 }
 

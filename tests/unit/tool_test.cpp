@@ -109,6 +109,11 @@ TEST(Tool, SolveAnswersEachLineAndGoesOnAfterBadOnes) {
   EXPECT_EQ(lines(r.out), (std::vector<std::string>{SOLUTION, "more than one solution", "invalid",
                                                     "no solution", "no solution"}));
   EXPECT_NE(r.err.find("line 3: 5 cells, expected 81"), std::string::npos) << r.err;
+  // Each puzzle without a single solution fails the run alone.
+  EXPECT_EQ(tool({"solve"}, unique + "\n").status, 0);
+  EXPECT_EQ(tool({"solve"}, many + "\n").status, 1);
+  EXPECT_EQ(tool({"solve"}, none + "\n").status, 1);
+  EXPECT_EQ(tool({"count"}, many + "\n").status, 0);
 }
 
 // Solutions counted by the literal solver, as far as limit.
@@ -290,7 +295,7 @@ TEST(Tool, AnswersGoOutBeforeTheNextLineIsRead) {
   std::istream in(&talk);
   in.tie(&out);
   std::ostringstream err;
-  EXPECT_EQ(run({"solve"}, in, out, err), 0);
+  EXPECT_EQ(run({"solve"}, in, out, err), 1);  // the empty grid has many solutions
   ASSERT_EQ(talk.seen.size(), 2u);
   EXPECT_EQ(talk.seen[0], "");
   EXPECT_EQ(talk.seen[1], SOLUTION + "\n");
@@ -355,7 +360,7 @@ TEST(Tool, ReadsEveryCommonLineLayout) {
         Case{"comments_and_blanks",
              "# puzzles\n \t\n" + unique + " \t\n  # more\n" + many + "\n\n"}}) {
     Result r = tool({"solve"}, c.input);
-    EXPECT_EQ(r.status, 0) << c.name << r.err;
+    EXPECT_EQ(r.status, 1) << c.name << r.err;  // the second has many solutions
     EXPECT_EQ(r.out, expected) << c.name;
   }
 }
@@ -476,9 +481,12 @@ void expect_tool_agrees(const std::vector<std::string>& puzzles) {
   for (const std::string& p : puzzles) input += p + "\n";
   Result solved = tool({"solve"}, input);
   Result counted = tool({"count", "--limit", "3"}, input);
-  ASSERT_EQ(solved.status, 0) << solved.err;
   ASSERT_EQ(counted.status, 0) << counted.err;
   auto answers = lines(solved.out), counts = lines(counted.out);
+  // solve fails the run when any puzzle has no single solution.
+  bool all_unique = true;
+  for (const std::string& p : puzzles) all_unique = all_unique && BruteForce(p, 2).count() == 1;
+  EXPECT_EQ(solved.status, all_unique ? 0 : 1) << solved.err;
   ASSERT_EQ(answers.size(), puzzles.size());
   ASSERT_EQ(counts.size(), puzzles.size());
   for (size_t i = 0; i < puzzles.size(); ++i) {
