@@ -411,13 +411,12 @@ const LanguageCase LANGUAGE_CASES[] = {
       "Merkitse virheet", "Merkitse epävarmat", "Näytä mahdolliset kuviona",
       "Näytä mahdolliset numeroina", "Poista merkinnät aloitettaessa", "Läpinäkyvyys (%)",
       "Ulkoasu", "Poista muistiinpanot automaattisesti", "Korosta samat numerot"}},
-    // Spanish has no text for the possible numbers' items, and VDR has none either: English.
     {"Spanish",
      "es_ES",
      "Solucionar rompecabezas numérico",
      {"Dificultad", "Celdas rellenadas", "Números simétricos rellenados", "Marcar errores",
-      "Marcar números ambiguos", "Show possible numbers as pattern",
-      "Show possible numbers as digits", "Quitar marcas al reiniciar", "Transparencia (%)",
+      "Marcar números ambiguos", "Mostrar los números posibles como patrón",
+      "Mostrar los números posibles como cifras", "Quitar marcas al reiniciar", "Transparencia (%)",
       "Aspecto", "Quitar notas automáticamente", "Resaltar números iguales"}},
 };
 
