@@ -227,7 +227,8 @@ int main(int argc, char** argv) {
   const std::string data = argc > 2 ? argv[2] : ZIFORA_SHARED_DATA;
   std::printf(
       "Microseconds a puzzle, each collection counted whole by each engine in turn, "
-      "median of %u rounds;\nZ/T: zifora's time / tdoku's, the median of the rounds' ratios\n",
+      "median of %u rounds (tdoku " ZIFORA_TDOKU_FLAVOUR
+      ");\nZ/T: zifora's time / tdoku's, the median of the rounds' ratios\n",
       rounds);
   std::printf("%-18s %6s %8s %8s %8s %8s %7s", "collection", "count", "z nodes", "t guess",
               "zifora", "tdoku", "Z/T");
