@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <tdoku_solver.h>
 #include "engine/counter.h"
-#include "tdoku_solver.h"
 
 #if defined(ZIFORA_VERSUS_BASELINE)
 namespace ZiforaBaseline {
