@@ -40,11 +40,16 @@ BUILDDIR ?= .
 
 ### The compiler options:
 
-export CFLAGS   = $(call PKGCFG,cflags)
-export CXXFLAGS = $(call PKGCFG,cxxflags)
+# VDR's include directory (in VDR's source tree) as a system one: the
+# warnings below are for this project's code, not for VDR's headers.
+VDRFLAGS = $(patsubst -I%,-isystem%,$(call PKGCFG,$(1)))
+export CFLAGS   = $(call VDRFLAGS,cflags)
+export CXXFLAGS = $(call VDRFLAGS,cxxflags)
 
-# The language and the warnings the whole project is built with:
-override CXXFLAGS += -std=c++17 -Wall -Wextra
+# The language and the warnings the whole project is built with; the
+# source paths in the objects relative to this folder, whatever VDR's
+# flags map, so that a build in another folder gives the same files:
+override CXXFLAGS += -std=c++17 -Wall -Wextra -ffile-prefix-map=$(CURDIR)=.
 
 ### The version number of VDR's plugin API:
 
@@ -112,7 +117,7 @@ I18Nmo    = $(patsubst $(PODIR)/%.po,$(BUILDDIR)/$(PODIR)/%.mo,$(I18Npo))
 I18Nmsgs  = $(addprefix $(DESTDIR)$(LOCDIR)/, $(addsuffix /LC_MESSAGES/vdr-$(PLUGIN).mo, $(notdir $(foreach file, $(I18Npo), $(basename $(file))))))
 I18Npot   = $(BUILDDIR)/$(PODIR)/$(PLUGIN).pot
 
-$(BUILDDIR)/$(PODIR)/%.mo: $(PODIR)/%.po
+$(BUILDDIR)/$(PODIR)/%.mo: $(PODIR)/%.po $(BUILDDIR)/$(PODIR)/%.merged
 	@echo MO $@
 	@mkdir -p $(@D)
 	$(Q)msgfmt -c -o $@ $<
@@ -124,9 +129,16 @@ $(I18Npot): $(I18Nsrc)
 	$(Q)xgettext -C -cTRANSLATORS --no-wrap --no-location -k -ktr -ktrNOOP -kPHRASE --from-code=UTF-8 --package-name=vdr-$(PLUGIN) --package-version=$(VERSION) --msgid-bugs-address='<see README>' -o $@ `ls $^`
 	$(Q)sed -i 's/^"POT-Creation-Date: .*/"POT-Creation-Date: 2026-12-22 00:00+0000\\n"/' $@
 
-$(PODIR)/%.po: $(I18Npot)
-	@echo PO $@
-	$(Q)msgmerge -U --no-wrap --no-location --backup=none -q -N $@ $<
+# A catalogue is merged with the template into a temporary file and
+# replaced only when that differs: an unchanged catalogue keeps its time.
+# The stamp in the build directory tells that the merge is done.
+I18Nmerged = $(patsubst $(PODIR)/%.po,$(BUILDDIR)/$(PODIR)/%.merged,$(I18Npo))
+
+$(BUILDDIR)/$(PODIR)/%.merged: $(PODIR)/%.po $(I18Npot)
+	@echo PO $<
+	@mkdir -p $(@D)
+	$(Q)msgmerge --no-wrap --no-location -q -N -o $@.tmp $< $(I18Npot)
+	$(Q)if cmp -s $@.tmp $<; then rm -f $@.tmp; else cat $@.tmp >$< && rm -f $@.tmp; fi
 	@touch $@
 
 $(I18Nmsgs): $(DESTDIR)$(LOCDIR)/%/LC_MESSAGES/vdr-$(PLUGIN).mo: $(BUILDDIR)/$(PODIR)/%.mo
@@ -160,16 +172,28 @@ install: install-lib install-i18n
 # Everything but git, build directories and built files (the tool too).
 DISTFILES = $(filter-out .git build% out %.tgz %.orig.tar.gz $(PLUGIN),$(wildcard * .[!.]*))
 
-dist: $(I18Npo) clean
+# The tarball is the same on every run: names sorted, every file dated
+# SOURCE_DATE_EPOCH (by default the last entry of debian/changelog), owned
+# by root, modes from the files' own execute bits, gzip without a name or
+# time.
+# Without debian/changelog, the date of HISTORY's first entry.
+SOURCE_DATE_EPOCH ?= $(shell d=$$(sed -n 's/^ -- .*>  //p' debian/changelog 2>/dev/null | head -n 1); \
+  [ -n "$$d" ] || d=$$(sed -n 's/^\([0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\):.*/\1 00:00 UTC/p' HISTORY | head -n 1); \
+  [ -n "$$d" ] && date -u -d "$$d" +%s || echo 0)
+TARFLAGS = --sort=name --mtime=@$(SOURCE_DATE_EPOCH) --owner=0 --group=0 --numeric-owner \
+           --mode=u+rw,go=rX --format=gnu
+
+dist: $(I18Nmerged)
+	@$(MAKE) --no-print-directory clean
 	@-rm -rf $(TMPDIR)/$(ARCHIVE)
 	@mkdir $(TMPDIR)/$(ARCHIVE)
 	@cp -a $(DISTFILES) $(TMPDIR)/$(ARCHIVE)
-	@tar czf $(BUILDDIR)/$(PACKAGE) -C $(TMPDIR) --exclude debian --exclude CVS --exclude .svn --exclude .hg --exclude .git --exclude '*.o' --exclude '*.d' --exclude '*.so' --exclude '*.mo' --exclude '*.pot' $(ARCHIVE)
+	@tar cf $(BUILDDIR)/$(PACKAGE) -I 'gzip -9n' $(TARFLAGS) -C $(TMPDIR) --exclude debian --exclude CVS --exclude .svn --exclude .hg --exclude .git --exclude '*.o' --exclude '*.d' --exclude '*.so' --exclude '*.mo' --exclude '*.pot' --exclude '*.merged' $(ARCHIVE)
 	@-rm -rf $(TMPDIR)/$(ARCHIVE)
 	@echo Distribution package created as $(BUILDDIR)/$(PACKAGE)
 
 clean:
-	@-rm -f $(BUILDDIR)/$(PODIR)/*.mo $(BUILDDIR)/$(PODIR)/*.pot
+	@-rm -f $(BUILDDIR)/$(PODIR)/*.mo $(BUILDDIR)/$(PODIR)/*.pot $(BUILDDIR)/$(PODIR)/*.merged*
 	@-rm -f $(OBJS) $(OBJS:%.o=%.d) $(TOOL_OBJS) $(TOOL_OBJS:%.o=%.d) $(TOOL)
 	@-rm -f $(BUILDDIR)/$(SOFILE) $(BUILDDIR)/$(PACKAGE) core* *~
 

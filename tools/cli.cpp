@@ -347,16 +347,47 @@ std::string format_stats(std::vector<double> ms) {
   return text;
 }
 
-int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+namespace {
+
+// The tool's own options, before any command.
+enum GlobalOption : int { GLOBAL_HELP = 'h', GLOBAL_VERSION = 256 };
+const option GLOBAL_OPTIONS[] = {
+    {"help", no_argument, nullptr, GLOBAL_HELP},
+    {"version", no_argument, nullptr, GLOBAL_VERSION},
+    {nullptr, 0, nullptr, 0},
+};
+
+// zifora --help, --version (by any abbreviation) or -h.
+int run_global(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> with_command{""};
+  with_command.insert(with_command.end(), args.begin(), args.end());
+  bool help = false, version = false;
+  std::vector<std::string> operands;
+  std::string error;
+  const TakeOption take = [&](int id, const std::string&, std::string&) {
+    (id == GLOBAL_HELP ? help : version) = true;
+    return true;
+  };
+  if (read_options(with_command, GLOBAL_OPTIONS, take, operands, error) && !operands.empty())
+    error = unexpected_argument("", operands[0]);
+  if (!error.empty()) {
+    err << "zifora: " << error << "\n" << command_usage("");
+    return 2;
+  }
+  if (help)
+    out << command_usage("");
+  else
+    out << "zifora " << ZIFORA_VERSION << "\n";
+  return 0;
+}
+
+int run_command(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+  if (args.size() == 1 && args[0] == "help") {
     out << command_usage("");
     return 0;
   }
-  if (args.size() == 1 && args[0] == "--version") {
-    out << "zifora " << ZIFORA_VERSION << "\n";
-    return 0;
-  }
+  if (!args.empty() && args[0].size() > 1 && args[0][0] == '-') return run_global(args, out, err);
   if (!args.empty() && args[0] == "import") return run_import(args, in, out, err);
   if (!args.empty() && args[0] == "daily") return run_daily(args, out, err);
   Options options;
@@ -372,6 +403,17 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (options.command == "generate") return generate(options, out, err);
   if (options.command == "board") return board(options, in, out, err);
   return solve(options, in, out, err);
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+  const int status = run_command(args, in, out, err);
+  // Every command's output, its usage too, reached standard output, or the
+  // run failed (a command that noticed it has said so already).
+  if (status == 0 && !written(out, err)) return 1;
+  return status;
 }
 
 }  // namespace Tool

@@ -1,5 +1,3 @@
-#include <getopt.h>
-
 #include <ostream>
 
 #include "cli.h"
@@ -7,6 +5,7 @@
 #include "engine/puzzletext.h"
 #include "game/daily.h"
 #include "game/statistics.h"
+#include "options.h"
 
 namespace Zifora {
 namespace Tool {
@@ -25,37 +24,30 @@ int usage(std::ostream& err, const std::string& error) {
 }  // namespace
 
 int run_daily(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::vector<std::string> copies(args);  // getopt_long reorders them
-  std::vector<char*> argv;
-  for (std::string& arg : copies) argv.push_back(&arg[0]);
-  argv.push_back(nullptr);
   static const option LONG_OPTIONS[] = {{"format", required_argument, nullptr, 'f'},
                                         {"help", no_argument, nullptr, 'h'},
                                         {nullptr, 0, nullptr, 0}};
-  optind = 0;  // a fresh scan on every call
-  opterr = 0;
   std::string format = "line";
-  for (int c;
-       (c = getopt_long(int(copies.size()), argv.data(), ":h", LONG_OPTIONS, nullptr)) != -1;) {
-    switch (c) {
-      case 'f':
-        format = optarg;
-        if (format == "81") format = "line";
-        if (format != "line" && format != "text" && format != "grid")
-          return usage(err, "unknown format '" + format + "' (line, text or grid)");
-        break;
-      case 'h':
-        out << DAILY_USAGE;
-        return 0;
-      case ':':
-        return usage(err, std::string(argv[optind - 1]) + " needs a value");
-      default:
-        return usage(err, "unexpected argument '" + std::string(argv[optind - 1]) + "'");
+  bool help = false;
+  const TakeOption take = [&](int id, const std::string& value, std::string& message) {
+    if (id == 'h') {
+      help = true;
+      return true;
     }
+    format = value == "81" ? "line" : value;
+    if (format == "line" || format == "text" || format == "grid") return true;
+    message = "unknown format '" + value + "' (line, text or grid)";
+    return false;
+  };
+  std::vector<std::string> operands;
+  std::string error;
+  if (!read_options(args, LONG_OPTIONS, take, operands, error)) return usage(err, error);
+  if (help) {
+    out << DAILY_USAGE;
+    return 0;
   }
-  const int operands = int(copies.size()) - optind;
-  if (operands > 1) return usage(err, "unexpected argument '" + copies[optind + 1] + "'");
-  const std::string date = operands == 1 ? std::string(argv[optind]) : "";
+  if (operands.size() > 1) return usage(err, unexpected_argument("daily", operands[1]));
+  const std::string date = operands.empty() ? "" : operands[0];
   int32_t day = ZiforaPlugin::local_today();
   if (!date.empty() && !ZiforaPlugin::parse_day(date, day))
     return usage(err, "not a date '" + date + "' (YYYY-MM-DD)");

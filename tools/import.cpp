@@ -7,7 +7,6 @@
 #include <iostream>
 #include <unordered_map>
 
-#include <getopt.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "game/listformat.h"
 #include "game/safefile.h"
 #include "lines.h"
+#include "options.h"
 
 namespace Zifora {
 namespace Tool {
@@ -39,51 +39,27 @@ struct ImportOptions {
   std::vector<std::string> inputs;
 };
 
-// The option getopt_long stopped at: a short one by its letter, a long one
-// as it was written.
-std::string option_named(int letter, const char* arg) {
-  return letter ? std::string("-") + char(letter) : std::string(arg);
-}
-
 // Fills options from the arguments; false with a message on bad usage.
 bool parse_import_options(const std::vector<std::string>& args, ImportOptions& options, bool& help,
                           std::string& error) {
-  std::vector<std::string> copies(args);  // getopt_long reorders them
-  std::vector<char*> argv;
-  for (std::string& arg : copies) argv.push_back(&arg[0]);
-  argv.push_back(nullptr);
   static const option LONG_OPTIONS[] = {{"list", required_argument, nullptr, 'l'},
                                         {"help", no_argument, nullptr, 'h'},
                                         {nullptr, 0, nullptr, 0}};
-  optind = 0;  // a fresh scan on every call
-  opterr = 0;
   help = false;
-  const int argc = int(copies.size());
-  for (int c; (c = getopt_long(argc, argv.data(), ":l:h", LONG_OPTIONS, nullptr)) != -1;) {
-    switch (c) {
-      case 'l':
-        if (!options.list.empty()) {
-          error = "one --list at most";
-          return false;
-        }
-        options.list = optarg;
-        if (options.list.empty()) {
-          error = "--list needs a file name";
-          return false;
-        }
-        break;
-      case 'h':
-        help = true;
-        return true;
-      case ':':
-        error = option_named(optopt, argv[optind - 1]) + " needs a value";
-        return false;
-      default:
-        error = "unknown option '" + option_named(optopt, argv[optind - 1]) + "' for import";
-        return false;
+  const TakeOption take = [&](int id, const std::string& value, std::string& message) {
+    if (id == 'h') {
+      help = true;
+    } else if (!options.list.empty()) {
+      message = "one --list at most";
+    } else if (value.empty()) {
+      message = "--list needs a file name";
+    } else {
+      options.list = value;
     }
-  }
-  options.inputs.assign(argv.begin() + optind, argv.end() - 1);
+    return message.empty();
+  };
+  if (!read_options(args, LONG_OPTIONS, take, options.inputs, error)) return false;
+  if (help) return true;
   if (options.list.empty())
     error = "import needs --list FILE";
   else if (options.inputs.empty())

@@ -132,6 +132,45 @@ std::string whole_usage() {
          "says. Without --seed every run draws new puzzles.\n";
 }
 
+// " for COMMAND", or nothing for the tool's own options.
+std::string for_command(const std::string& command) {
+  return command.empty() ? "" : " for " + command;
+}
+
+// The long name of the table's option id, "--givens".
+std::string long_name(const option* table, int id) {
+  for (; table->name; ++table)
+    if (table->val == id) return std::string("--") + table->name;
+  return "";
+}
+
+// The message for what getopt_long refused ('?' or ':') in the argument
+// given: an unknown, ambiguous or short option, a value missing or one
+// too many.
+std::string option_error(int id, const std::string& given, const option* table,
+                         const std::string& command) {
+  if (given.compare(0, 2, "--") != 0) {
+    const std::string name = std::string("-") + char(optopt);
+    return id == ':' ? name + " needs a value"
+                     : "unknown option '" + name + "'" + for_command(command);
+  }
+  const std::string name = long_name(table, optopt);
+  if (optopt != 0 && !name.empty())
+    return name + (id == ':' ? " needs a value" : " takes no value");
+  const std::string typed = given.substr(2, given.find('=') - 2);
+  std::string matches;
+  unsigned count = 0;
+  for (const option* o = table; o->name; ++o)
+    if (std::string(o->name).compare(0, typed.size(), typed) == 0) {
+      matches += std::string(count ? ", " : "") + "--" + o->name;
+      ++count;
+    }
+  const std::string option = given.substr(0, given.find('='));
+  if (count > 1)
+    return "ambiguous option '" + option + "'" + for_command(command) + " (" + matches + ")";
+  return "unknown option '" + option + "'" + for_command(command);
+}
+
 bool parse_number(const std::string& text, unsigned long max, unsigned long& value) {
   if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
     return false;
@@ -142,17 +181,10 @@ bool parse_number(const std::string& text, unsigned long max, unsigned long& val
   return true;
 }
 
-// The option's name as the table spells it, "--givens".
-std::string option_name(const option* table, int id) {
-  for (; table->name; ++table)
-    if (table->val == id) return std::string("--") + table->name;
-  return "-" + std::string(1, char(id));
-}
-
 // Takes the value of option id into options; false with a message.
 bool take_option(const option* table, int id, const std::string& value, Options& options,
                  std::string& error) {
-  const std::string name = option_name(table, id);
+  const std::string name = long_name(table, id);
   unsigned long number = 0;
   auto numeric = [&](unsigned long max, unsigned long& out) {
     if (parse_number(value, max, out)) return true;
@@ -238,6 +270,33 @@ std::string command_usage(const std::string& name) {
   return "usage: " + std::string(command->synopsis) + command->description;
 }
 
+bool read_options(const std::vector<std::string>& args, const option* table, const TakeOption& take,
+                  std::vector<std::string>& operands, std::string& error) {
+  const std::string command = args.empty() ? "" : args[0];
+  // getopt_long reorders the pointers, never the texts.
+  std::vector<std::string> texts(args);
+  if (texts.empty()) texts.push_back("");
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(&text[0]);
+  argv.push_back(nullptr);
+  const int argc = int(texts.size());
+  optind = 0;  // a fresh scan
+  opterr = 0;  // the messages are ours
+  for (int id; (id = getopt_long(argc, argv.data(), ":h", table, nullptr)) != -1;) {
+    if (id == ':' || id == '?') {
+      error = option_error(id, argv[optind - 1], table, command);
+      return false;
+    }
+    if (!take(id, optarg ? optarg : "", error)) return false;
+  }
+  operands.assign(argv.begin() + optind, argv.end() - 1);
+  return true;
+}
+
+std::string unexpected_argument(const std::string& command, const std::string& operand) {
+  return "unexpected argument '" + operand + "'" + for_command(command);
+}
+
 bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error) {
   if (args.empty()) {
     error = "no command";
@@ -249,36 +308,14 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
     error = "unknown command '" + options.command + "'";
     return false;
   }
-  // getopt_long reorders the pointers, never the texts.
-  std::vector<std::string> texts(args);
-  std::vector<char*> argv;
-  for (std::string& text : texts) argv.push_back(&text[0]);
-  argv.push_back(nullptr);
-  const int argc = int(args.size());
-  optind = 0;  // a fresh scan
-  opterr = 0;  // the messages are ours
-  int id;
-  while ((id = getopt_long(argc, argv.data(), ":h", command->options, nullptr)) != -1) {
-    const std::string given = argv[optind - 1];
-    const std::string name = given.substr(0, given.find('='));
-    if (id == ':') {
-      error = name + " needs a value";
-      return false;
-    }
-    if (id == '?') {
-      if (optopt >= STATS || optopt == HELP)
-        error = option_name(command->options, optopt) + " takes no value";
-      else
-        error = "unknown option '" + (optopt ? "-" + std::string(1, char(optopt)) : given) +
-                "' for " + options.command;
-      return false;
-    }
-    if (!take_option(command->options, id, optarg ? optarg : "", options, error)) return false;
-  }
-  for (int i = optind; i < argc; ++i) {
-    const std::string operand = argv[i];
+  std::vector<std::string> operands;
+  const TakeOption take = [&](int id, const std::string& value, std::string& message) {
+    return take_option(command->options, id, value, options, message);
+  };
+  if (!read_options(args, command->options, take, operands, error)) return false;
+  for (const std::string& operand : operands) {
     if (options.command == "generate") {
-      error = "unknown option '" + operand + "' for generate";
+      error = unexpected_argument(options.command, operand);
       return false;
     }
     if (!options.file.empty()) {

@@ -3,6 +3,9 @@
 #ifndef ZIFORA_TOOLS_OPTIONS_H
 #define ZIFORA_TOOLS_OPTIONS_H
 
+#include <getopt.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,23 @@ struct Options {
   Colour colour = Colour::automatic;
   std::string file;
 };
+
+// Takes one option of a command: its id in the command's table and its
+// value ("" for none); false with a message.
+using TakeOption = std::function<bool(int id, const std::string& value, std::string& error)>;
+
+// Reads the options of args (args[0] the command, "" for the tool's own
+// options) by the table, as getopt_long does for every command: long options
+// also by an unambiguous abbreviation, a value after '=' or as the next
+// argument, options and operands in any order, -h for the table's 'h'
+// (--help). The operands go to operands in their order. False with a
+// message worded alike for every command, the option named by its long
+// name.
+bool read_options(const std::vector<std::string>& args, const option* table, const TakeOption& take,
+                  std::vector<std::string>& operands, std::string& error);
+
+// The message for an operand that the command takes no more of.
+std::string unexpected_argument(const std::string& command, const std::string& operand);
 
 // The usage of one command, with what it does; of every command for any
 // other name.

@@ -160,9 +160,10 @@ TEST(ToolOptions, MessagesOfBadOptions) {
       {{"generate", "--stats=1"}, "zifora: --stats takes no value\n"},
       {{"generate", "--givens"}, "zifora: --givens needs a value\n"},
       {{"generate", "--giv=90"}, "zifora: bad value '90' for --givens (0 to 81)\n"},
-      {{"generate", "--s"}, "zifora: unknown option '--s' for generate\n"},
+      {{"generate", "--s"},
+       "zifora: ambiguous option '--s' for generate (--symmetric, --seed, --stats)\n"},
       {{"solve", "--limit", "3"}, "zifora: unknown option '--limit' for solve\n"},
-      {{"generate", "extra"}, "zifora: unknown option 'extra' for generate\n"},
+      {{"generate", "extra"}, "zifora: unexpected argument 'extra' for generate\n"},
       {{"count", "a", "b"}, "zifora: one FILE at most, not 'a' and 'b'\n"},
   };
   for (const auto& c : cases) {
