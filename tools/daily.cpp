@@ -1,5 +1,6 @@
 #include <getopt.h>
 
+#include <cstring>
 #include <ostream>
 
 #include "cli.h"
@@ -17,6 +18,16 @@ const char DAILY_USAGE[] =
     "The puzzle of the day (default today's local date), the same on every run\n"
     "and machine: its band follows the weekday, from easy on Monday to extreme\n"
     "on Sunday.\n";
+
+// The argument getopt stopped at: a short option's letter left it in the
+// middle of its argument ("-001-01-01"), which is then the current one.
+std::string unknown_argument(char* const* argv, int optind, int optopt) {
+  const char* current = argv[optind];
+  if (optopt && current && current[0] == '-' && current[1] != '-' &&
+      std::strchr(current + 1, optopt))
+    return current;
+  return argv[optind - 1];
+}
 
 int usage(std::ostream& err, const std::string& error) {
   err << "zifora: " << error << "\n" << DAILY_USAGE;
@@ -50,14 +61,15 @@ int run_daily(const std::vector<std::string>& args, std::ostream& out, std::ostr
       case ':':
         return usage(err, std::string(argv[optind - 1]) + " needs a value");
       default:
-        return usage(err, "unexpected argument '" + std::string(argv[optind - 1]) + "'");
+        return usage(err,
+                     "unexpected argument '" + unknown_argument(argv.data(), optind, optopt) + "'");
     }
   }
   const int operands = int(copies.size()) - optind;
   if (operands > 1) return usage(err, "unexpected argument '" + copies[optind + 1] + "'");
-  const std::string date = operands == 1 ? std::string(argv[optind]) : "";
   int32_t day = ZiforaPlugin::local_today();
-  if (!date.empty() && !ZiforaPlugin::parse_day(date, day))
+  const std::string date = operands == 1 ? std::string(argv[optind]) : "";
+  if (operands == 1 && !ZiforaPlugin::parse_day(date, day))
     return usage(err, "not a date '" + date + "' (YYYY-MM-DD)");
   const Puzzle puzzle(ZiforaPlugin::daily_puzzle(day).get_dump());
   if (format == "text")
