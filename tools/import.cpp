@@ -36,7 +36,8 @@ const char IMPORT_USAGE[] =
     "line number, as \"top1465 #12\". Lines that are not puzzles, have no or more\n"
     "than one solution, or are in the list already are skipped and named on\n"
     "standard error; so are puzzles beyond the bounds the plugin reads (4 MiB a\n"
-    "file, 64 KiB a line). The list is written whole or not at all.\n";
+    "file, 64 KiB a line). The list is written whole or not at all, under its\n"
+    "lock FILE.lock, to the list as it is then.\n";
 
 struct ImportOptions {
   std::string list;
