@@ -6,6 +6,7 @@
 #include <linux/capability.h>
 #include <pwd.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -587,6 +588,29 @@ TEST(ListFile, ImportedPuzzlesShowAtOnce) {
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// While another writer holds the list's lock, a delete waits for it a few
+// seconds, then says the list cannot be saved and changes nothing; once the
+// lock is free the delete works.
+TEST(ListFile, AListAnotherWriterHoldsIsLeftAlone) {
+  REQUIRE_ZIFORA();
+  Screen s(full_grid_options({{LIST, TWO}}, {"could not rewrite", NOT_SAVED}));
+  ASSERT_TRUE(s.vdr.running());
+  s.open_board();
+  s.open_load();
+  const int lock = open((s.list_path() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  s.vdr.keys({"Yellow"});
+  EXPECT_EQ(descriptions(s.expect_message(NOT_SAVED)),
+            (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(read_file(s.list_path()), TWO);
+  EXPECT_NE(s.vdr.log().find("another writer holds " + s.list_path() + ".lock"), std::string::npos);
+  close(lock);
+  s.vdr.keys({"Yellow"});
+  s.vdr.wait_menu([](const MenuView& m) { return m.items.size() == 1; }, "one line left");
+  s.expect_file(P2 + " second\n");
 }
 
 // The open list never writes over what it did not read: puzzles the tool
