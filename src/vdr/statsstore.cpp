@@ -1,6 +1,7 @@
 #include "vdr/statsstore.h"
 
 #include "game/board_controller.h"
+#include "game/safefile.h"
 #include "game/statsfile.h"
 #include "vdr/i18n.h"
 
@@ -10,6 +11,8 @@ namespace ZiforaPlugin {
 void load_stats(Session& session) {
   const char* path = session.stats_file;
   if (!path || !*path) return;
+  // The plugin is the file's only writer: new files beside it are a killed VDR's.
+  ZiforaPlugin::remove_new_files(path);
   std::string error;
   switch (ZiforaPlugin::read_stats_file(path, session.stats, error)) {
     case ZiforaPlugin::StatsFileStatus::READ:

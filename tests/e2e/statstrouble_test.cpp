@@ -129,5 +129,20 @@ TEST(StatsTrouble, AFailedSaveIsToldOnce) {
   EXPECT_EQ(vdr.plugin_file(STATS), before);
 }
 
+// New files a killed VDR left beside the game and statistics files go when
+// VDR starts again; the list's wait for its next writer.
+TEST(StatsTrouble, NewFilesLeftBehindGoAtStart) {
+  if (skip()) GTEST_SKIP();
+  VdrOptions options;
+  options.plugin_files = {{"zifora-game.new-Ab12Cd", "half a game"},
+                          {STATS + ".new-Xy34Zw", "half the statistics"},
+                          {"zifora-list.new-Qw56Er", "half a list"}};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  EXPECT_FALSE(fs::exists(config_dir(vdr) / "zifora-game.new-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(config_dir(vdr) / (STATS + ".new-Xy34Zw")));
+  EXPECT_TRUE(fs::exists(config_dir(vdr) / "zifora-list.new-Qw56Er"));
+}
+
 }  // namespace
 }  // namespace ZiforaPlugin::E2E
