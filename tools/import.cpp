@@ -12,6 +12,8 @@
 
 #include "engine/counter.h"
 #include "engine/puzzle.h"
+#include "game/filelock.h"
+#include "game/listfile.h"
 #include "game/listformat.h"
 #include "game/safefile.h"
 #include "lines.h"
@@ -19,6 +21,8 @@
 
 namespace Zifora {
 namespace Tool {
+
+int import_lock_wait_ms = ZiforaPlugin::LOCK_WAIT_MS;
 
 namespace {
 
@@ -32,7 +36,8 @@ const char IMPORT_USAGE[] =
     "line number, as \"top1465 #12\". Lines that are not puzzles, have no or more\n"
     "than one solution, or are in the list already are skipped and named on\n"
     "standard error; so are puzzles beyond the bounds the plugin reads (4 MiB a\n"
-    "file, 64 KiB a line). The list is written whole or not at all.\n";
+    "file, 64 KiB a line). The list is written whole or not at all, under its\n"
+    "lock FILE.lock, to the list as it is then.\n";
 
 struct ImportOptions {
   std::string list;
@@ -121,7 +126,8 @@ class Import {
   bool read_list(const std::string& path);
   // False with a message when the input cannot be read to its end.
   bool add(std::istream& in, const std::string& shown, const std::string& name);
-  // Writes the list with the lines added, if any; false with a message.
+  // Adds the lines to the list as it is now, under its lock, if any are to
+  // be added; false with a message.
   bool write_list(const std::string& path);
   void summary(const std::string& path);
 
@@ -131,13 +137,23 @@ class Import {
   void skip(const std::string& shown, unsigned long number, const std::string& why);
   void show_progress(const std::string& shown, unsigned long number);
   void clear_progress();
+  // The lines to add appended to lines, the list as it is now, but for
+  // those another writer added meanwhile or that no longer fit.
+  bool merge(std::vector<std::string>& lines);
 
   std::ostream& err;
   const bool progress;
   bool progress_shown = false;
   std::chrono::steady_clock::time_point progress_time;
-  std::string kept;   // the list's lines as read, each with its line feed
-  std::string added;  // the lines added
+  struct Added {
+    std::string cells;  // as '0'..'9'
+    std::string line;   // the list's line, without its line feed
+    std::string shown;  // the input and the line it came from
+    unsigned long number;
+  };
+  size_t kept_bytes = 0;  // of the list as read, line feeds included
+  size_t added_bytes = 0;
+  std::vector<Added> added;
   bool full = false;  // a puzzle did not fit in the file: none after it are added
   // Every puzzle met, its cells as '0'..'9': where it was first met, empty
   // for the list.
@@ -172,8 +188,7 @@ bool Import::read_list(const std::string& path) {
     return false;
   }
   for (const std::string& line : lines) {
-    kept += line;
-    kept += '\n';
+    kept_bytes += line.size() + 1;
     std::string zifora, description, cells, error_text;
     if (read_list_line(line, zifora, description) == LineKind::PUZZLE &&
         parse_puzzle(zifora, cells, error_text))
@@ -236,7 +251,7 @@ void Import::add_line(const std::string& line, unsigned long number, const std::
                 "did not fit: its list line would be longer than " +
                     std::to_string(ZiforaPlugin::MAX_LIST_LINE_BYTES) + " bytes");
   }
-  if (!full && kept.size() + added.size() + list_line.size() > ZiforaPlugin::MAX_LIST_FILE_BYTES) {
+  if (!full && kept_bytes + added_bytes + list_line.size() > ZiforaPlugin::MAX_LIST_FILE_BYTES) {
     full = true;
     skip(shown, number,
          "did not fit: the list would be larger than " +
@@ -247,7 +262,8 @@ void Import::add_line(const std::string& line, unsigned long number, const std::
     ++counts.not_fitting;
     return;
   }
-  added += list_line;
+  added_bytes += list_line.size();
+  added.push_back({cells, list_line.substr(0, list_line.size() - 1), shown, number});
   ++counts.added;
 }
 
@@ -277,11 +293,69 @@ bool Import::add(std::istream& in, const std::string& shown, const std::string& 
   return true;
 }
 
+bool Import::merge(std::vector<std::string>& lines) {
+  std::unordered_map<std::string, bool> in_list;
+  size_t bytes = 0;
+  for (const std::string& line : lines) {
+    bytes += line.size() + 1;
+    std::string zifora, description, cells, error_text;
+    if (ZiforaPlugin::read_list_line(line, zifora, description) == ZiforaPlugin::LineKind::PUZZLE &&
+        parse_puzzle(zifora, cells, error_text))
+      in_list.emplace(cells, true);
+  }
+  bool fits = true;
+  unsigned long appended = 0;
+  for (const Added& a : added) {
+    if (in_list.count(a.cells)) {
+      --counts.added;
+      ++counts.in_list;
+      skip(a.shown, a.number, "already in the list (added meanwhile)");
+      continue;
+    }
+    if (fits && bytes + a.line.size() + 1 > ZiforaPlugin::MAX_LIST_FILE_BYTES) {
+      fits = false;
+      skip(a.shown, a.number,
+           "did not fit: the list, grown meanwhile, would be larger than " +
+               std::to_string(ZiforaPlugin::MAX_LIST_FILE_BYTES) +
+               " bytes; no later puzzle is added");
+    }
+    if (!fits) {
+      --counts.added;
+      ++counts.not_fitting;
+      continue;
+    }
+    bytes += a.line.size() + 1;
+    lines.push_back(a.line);
+    ++appended;
+  }
+  return appended > 0;
+}
+
 bool Import::write_list(const std::string& path) {
+  using namespace ZiforaPlugin;
   if (!counts.added) return true;
-  std::string error;
-  if (ZiforaPlugin::write_file(path.c_str(), kept + added, error)) return true;
-  err << "zifora: " << error << "; the list is unchanged\n";
+  const ListWriteResult result =
+      change_list_file(path.c_str(), import_lock_wait_ms,
+                       [this](std::vector<std::string>& lines) { return merge(lines); });
+  switch (result.status) {
+    case ListWrite::WRITTEN:
+    case ListWrite::UNCHANGED:
+      return true;
+    case ListWrite::LOCKED:
+      err << "zifora: " << result.error << "; the list is unchanged\n";
+      return false;
+    case ListWrite::NOT_READ:
+      err << "zifora: " << path
+          << (result.state == ListFileState::UNREADABLE
+                  ? std::string(" cannot be read: ") + std::strerror(result.read_errno)
+              : result.state == ListFileState::NOT_A_FILE ? std::string(" is not a regular file")
+                                                          : std::string(" is too large"))
+          << " now; the list is unchanged\n";
+      return false;
+    case ListWrite::NOT_WRITTEN:
+      err << "zifora: " << result.error << "; the list is unchanged\n";
+      return false;
+  }
   return false;
 }
 

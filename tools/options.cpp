@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/puzzle.h"
 
@@ -150,9 +151,11 @@ std::string long_name(const option* table, int id) {
 std::string option_error(int id, const std::string& given, const option* table,
                          const std::string& command) {
   if (given.compare(0, 2, "--") != 0) {
+    // An unknown letter is named with the whole argument it stands in
+    // ("-001-01-01" for its "-0").
     const std::string name = std::string("-") + char(optopt);
     return id == ':' ? name + " needs a value"
-                     : "unknown option '" + name + "'" + for_command(command);
+                     : "unknown option '" + given + "'" + for_command(command);
   }
   const std::string name = long_name(table, optopt);
   if (optopt != 0 && !name.empty())
@@ -284,7 +287,12 @@ bool read_options(const std::vector<std::string>& args, const option* table, con
   opterr = 0;  // the messages are ours
   for (int id; (id = getopt_long(argc, argv.data(), ":h", table, nullptr)) != -1;) {
     if (id == ':' || id == '?') {
-      error = option_error(id, argv[optind - 1], table, command);
+      // Within a cluster of short letters ("-001-01-01") getopt has not yet
+      // moved past the argument it refuses.
+      const char* current = argv[optind];
+      const bool inside = optopt && current && current[0] == '-' && current[1] != '-' &&
+                          std::strchr(current + 1, optopt);
+      error = option_error(id, inside ? current : argv[optind - 1], table, command);
       return false;
     }
     if (!take(id, optarg ? optarg : "", error)) return false;

@@ -1,12 +1,18 @@
 #include "game/safefile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
+#include <vector>
 
 namespace ZiforaPlugin {
 
@@ -14,6 +20,10 @@ namespace {
 
 constexpr int LINK_LEVELS = 40;  // as many as the kernel follows
 constexpr int ASIDE_TRIES = 100;
+constexpr int NEW_NAME_TRIES = 100;
+constexpr char NEW_SUFFIX[] = ".new-";
+constexpr std::size_t NEW_RANDOM = 6;
+constexpr char NEW_LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string failure(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
@@ -34,6 +44,30 @@ bool write_all(int fd, const std::string& content) {
     done += std::size_t(wrote);
   }
   return true;
+}
+
+std::string base_of(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// Six letters or digits, different in every thread and process.
+std::string random_letters() {
+  static std::atomic<unsigned> calls{0};
+  thread_local std::mt19937_64 random(
+      std::random_device{}() ^ (uint64_t(getpid()) << 32) ^ uint64_t(++calls) ^
+      uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::string letters(NEW_RANDOM, 'x');
+  for (char& c : letters) c = NEW_LETTERS[random() % (sizeof NEW_LETTERS - 1)];
+  return letters;
+}
+
+// A file of a name no other has, made as O_EXCL makes it (mode 0666 less
+// the umask, as a file made afresh): target + ".new-" + six letters.
+int open_new_file(const std::string& target, std::string& name) {
+  for (int k = 0; k < NEW_NAME_TRIES; ++k) {
+    name = target + NEW_SUFFIX + random_letters();
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 // A renamed file is on the disk only once its directory is.
@@ -137,8 +171,8 @@ bool write_file(const char* path, const std::string& content, std::string& error
     error = "read-only: " + target;
     return false;
   }
-  const std::string temp = target + ".new";
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  std::string temp;
+  const int fd = open_new_file(target, temp);
   if (fd < 0) {
     error = failure("cannot create", temp);
     return false;
@@ -160,6 +194,36 @@ bool write_file(const char* path, const std::string& content, std::string& error
   }
   flush_directory(target);
   return true;
+}
+
+bool is_new_file_name(const std::string& name, const std::string& base) {
+  const std::string prefix = base + NEW_SUFFIX;
+  if (name == base + ".new") return true;
+  if (name.size() != prefix.size() + NEW_RANDOM || name.compare(0, prefix.size(), prefix) != 0)
+    return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i)
+    if (!std::strchr(NEW_LETTERS, name[i])) return false;
+  return true;
+}
+
+int remove_new_files(const char* path) {
+  const std::string target = link_target(path);
+  const std::string directory = directory_of(target);
+  const std::string base = base_of(target);
+  DIR* dir = opendir(directory.c_str());
+  if (!dir) return 0;
+  std::vector<std::string> names;
+  while (const dirent* entry = readdir(dir))
+    if (is_new_file_name(entry->d_name, base)) names.push_back(entry->d_name);
+  closedir(dir);
+  int removed = 0;
+  for (const std::string& name : names) {
+    const std::string file = directory + "/" + name;
+    struct stat st;
+    if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(file.c_str()) == 0)
+      ++removed;
+  }
+  return removed;
 }
 
 bool keep_aside(const char* path, std::string& aside, std::string& error) {

@@ -33,11 +33,21 @@ std::string link_target(const char* path);
 bool is_read_only(const char* path);
 
 // Writes content as the file path names (a symbolic link's target: the link
-// stays): a new file beside it, written and flushed to the disk, renamed
-// over it, the directory flushed. On failure the old file stays as it was,
+// stays): a new file beside it of a name no other writer uses (the target's
+// name + ".new-" + six letters or digits), written and flushed to the disk,
+// renamed over it, the directory flushed. On failure the old file stays as it was,
 // the new one is removed and error says what failed. A read-only file (see
 // is_read_only) and one that is not a regular file are never replaced.
 bool write_file(const char* path, const std::string& content, std::string& error);
+
+// Whether name, in the target's directory, is a new file of write_file for
+// the file named base (or the ".new" of earlier versions).
+bool is_new_file_name(const std::string& name, const std::string& base);
+
+// Removes the regular files write_file left beside the file path names (a
+// writer killed before its rename); the number removed. Only for a caller
+// that knows no other writer is at work, such as one holding its FileLock.
+int remove_new_files(const char* path);
 
 // Renames the file path names to that name + ".damaged" (or ".damaged-2",
 // "-3" ... when taken); aside is the new name. False when that fails.

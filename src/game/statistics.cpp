@@ -11,6 +11,11 @@ const char* const LINE_NAMES[STATS_LINES] = {"easy",   "medium",  "hard",
                                              "expert", "extreme", "daily"};
 const char HEADER[] = "Zifora statistics 1";
 
+// A count stays at its maximum once there.
+void count_up(uint32_t& count) {
+  if (count < COUNT_MAX) ++count;
+}
+
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
   std::string::size_type from = 0;
@@ -58,6 +63,8 @@ bool parse_record(const std::vector<std::string>& fields, StatsRecord& record) {
     return false;
   if (r.solved == 0 ? fields[4] != "-" : !parse_u32(fields[4], r.best)) return false;
   if (r.unaided > r.solved || r.solved > r.started) return false;
+  // Each solving time is at most COUNT_MAX seconds.
+  if (r.seconds > uint64_t(r.solved) * COUNT_MAX) return false;
   record = r;
   return true;
 }
@@ -131,7 +138,7 @@ void Statistics::new_game(const std::string& givens, StatsLine line) {
 bool Statistics::changed() {
   if (game.started || game.givens.empty()) return false;
   game.started = true;
-  if (game.line != StatsLine::NONE) ++records[int(game.line)].started;
+  if (game.line != StatsLine::NONE) count_up(records[int(game.line)].started);
   return true;
 }
 
@@ -146,11 +153,15 @@ Statistics::Solved Statistics::solved(uint32_t seconds, int32_t today) {
   result.counted = true;
   result.new_best = r.solved > 0 && seconds < r.best;
   if (r.solved == 0 || seconds < r.best) r.best = seconds;
-  ++r.solved;
-  if (!game.hinted) ++r.unaided;
-  r.seconds += seconds;
+  // The mean stays that of the solves counted.
+  if (r.solved < COUNT_MAX) r.seconds += seconds;
+  count_up(r.solved);
+  if (!game.hinted) count_up(r.unaided);
   if (game.line == StatsLine::DAILY && r.last_day != today) {
-    r.streak = r.last_day == today - 1 ? r.streak + 1 : 1;
+    if (r.last_day != NO_DAY && r.last_day == today - 1)
+      count_up(r.streak);
+    else
+      r.streak = 1;
     r.last_day = today;
   }
   return result;
@@ -158,11 +169,15 @@ Statistics::Solved Statistics::solved(uint32_t seconds, int32_t today) {
 
 uint32_t Statistics::streak(int32_t today) const {
   const StatsRecord& daily = records[int(StatsLine::DAILY)];
-  return daily.last_day >= 0 && daily.last_day >= today - 1 ? daily.streak : 0;
+  return daily.last_day != NO_DAY && daily.last_day >= today - 1 ? daily.streak : 0;
 }
 
 uint32_t Statistics::mean(const StatsRecord& record) {
-  return record.solved ? uint32_t((record.seconds + record.solved / 2) / record.solved) : 0;
+  if (!record.solved) return 0;
+  // Rounded without the sum's overflow: the remainder is below solved.
+  const uint64_t whole = record.seconds / record.solved;
+  const uint64_t rest = record.seconds % record.solved;
+  return uint32_t(whole + (rest + record.solved / 2) / record.solved);
 }
 
 std::string Statistics::reply(int32_t today) const {
@@ -190,8 +205,8 @@ std::string Statistics::text() const {
             std::to_string(r.unaided) + ' ' + (r.solved ? std::to_string(r.best) : "-") + ' ' +
             std::to_string(r.seconds);
     if (StatsLine(i) == StatsLine::DAILY)
-      text +=
-          ' ' + std::to_string(r.streak) + ' ' + (r.last_day < 0 ? "-" : format_day(r.last_day));
+      text += ' ' + std::to_string(r.streak) + ' ' +
+              (r.last_day == NO_DAY ? "-" : format_day(r.last_day));
     text += '\n';
   }
   if (!game.givens.empty()) {
@@ -218,7 +233,7 @@ bool Statistics::read(const std::string& text, Statistics& stats) {
       if (!parse_u32(fields[6], r.streak)) return false;
       if (fields[7] != "-" && !parse_day(fields[7], r.last_day)) return false;
       // A streak needs its last day, and a day solved a streak.
-      if ((r.last_day < 0) != (r.streak == 0) || r.streak > r.solved) return false;
+      if ((r.last_day == NO_DAY) != (r.streak == 0) || r.streak > r.solved) return false;
     }
   }
   if (lines.size() == 2 + STATS_LINES) {

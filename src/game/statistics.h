@@ -36,6 +36,12 @@ int32_t day_number(int year, unsigned month, unsigned day);
 bool parse_day(const std::string& text, int32_t& day);
 std::string format_day(int32_t day);
 
+// Every count stops at this; a file with more is damaged, as is one whose
+// seconds exceed solved times this.
+constexpr uint32_t COUNT_MAX = UINT32_MAX;
+// last_day of a record never solved: no day of the calendar.
+constexpr int32_t NO_DAY = INT32_MIN;
+
 struct StatsRecord {
   uint32_t started = 0;
   uint32_t solved = 0;
@@ -43,8 +49,8 @@ struct StatsRecord {
   uint32_t best = 0;     // seconds; meaningful once solved > 0
   uint64_t seconds = 0;  // all solving times together
   // Today's puzzle only:
-  uint32_t streak = 0;    // days in a row solved, up to last_day
-  int32_t last_day = -1;  // the last day solved; -1: never
+  uint32_t streak = 0;        // days in a row solved, up to last_day
+  int32_t last_day = NO_DAY;  // the last day solved
 };
 
 class Statistics {

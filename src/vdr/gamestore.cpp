@@ -11,6 +11,8 @@ namespace ZiforaPlugin {
 bool load_game(Session& session) {
   const char* path = session.game_file;
   if (!path || !*path) return false;
+  // The plugin is the file's only writer: new files beside it are a killed VDR's.
+  ZiforaPlugin::remove_new_files(path);
   ZiforaPlugin::SavedGame saved;
   std::string error;
   switch (ZiforaPlugin::read_game_file(path, saved, error)) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/filelock.h"
+#include "game/listfile.h"
 #include "game/listformat.h"
 #include "game/safefile.h"
 #include "vdr/i18n.h"
@@ -42,10 +44,6 @@ ListLine* ListLine::unreadable(const std::string& raw) {
   ListLine* line = new ListLine;
   line->kept = raw;
   return line;
-}
-
-bool ListLine::Save(FILE* f) const {
-  return is_readable() ? write_list_line(f, zifora, description) : write_kept_line(f, kept);
 }
 
 const char* ListLine::get_zifora() const {
@@ -92,20 +90,25 @@ bool ListMenu::load() {
   const ListFileState state = read_list_file(file_name, lines);
   const int error = errno;
   if (state != ListFileState::MISSING) isyslog("loading %s", *file_name);
+  if (!file_state_ok(state, error)) return state != ListFileState::TOO_LARGE;
+  take_lines(lines, true);
+  file_read = true;
+  return true;
+}
+
+bool ListMenu::file_state_ok(ListFileState state, int error) const {
   switch (state) {
     case ListFileState::MISSING:
-      file_read = true;
-      return true;
     case ListFileState::READABLE:
-      break;
+      return true;
     case ListFileState::UNREADABLE:
       esyslog("ERROR: %s cannot be read (%s), it will not be rewritten", *file_name,
               strerror(error));
-      return true;
+      return false;
     case ListFileState::NOT_A_FILE:
       // Not opened at all, so a FIFO cannot block VDR.
       esyslog("ERROR: %s is not a regular file, it will not be read or rewritten", *file_name);
-      return true;
+      return false;
     case ListFileState::TOO_LARGE:
       esyslog(
           "ERROR: %s is larger than %zu bytes or has a line longer than %zu bytes, it will not be "
@@ -113,6 +116,11 @@ bool ListMenu::load() {
           *file_name, MAX_LIST_FILE_BYTES, MAX_LIST_LINE_BYTES);
       return false;
   }
+  return false;
+}
+
+void ListMenu::take_lines(const std::vector<std::string>& lines, bool log) {
+  list.Clear();
   bool rejected = false;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string zifora;
@@ -125,15 +133,22 @@ bool ListMenu::load() {
         break;
       case LineKind::REJECTED:
         // Kept in its place and written back as it is.
-        esyslog("ERROR: error in %s, line %zu", *file_name, i + 1);
+        if (log) esyslog("ERROR: error in %s, line %zu", *file_name, i + 1);
         list.Add(ListLine::unreadable(lines[i]));
         rejected = true;
         break;
     }
   }
-  if (rejected) fprintf(stderr, "vdr: error while reading '%s'\n", *file_name);
-  file_read = true;
-  return true;
+  if (rejected && log) fprintf(stderr, "vdr: error while reading '%s'\n", *file_name);
+}
+
+int ListMenu::occurrence(const ListLine* line) const {
+  int n = 0;
+  for (const ListLine* l = list.First(); l && l != line; l = list.Next(l))
+    if (l->is_readable() && strcmp(l->get_zifora(), line->get_zifora()) == 0 &&
+        strcmp(l->get_description(), line->get_description()) == 0)
+      ++n;
+  return n;
 }
 
 ListLine* ListMenu::line_at(int index) const {
@@ -151,26 +166,32 @@ void ListMenu::open_editor(ListLine* line, bool new_line) {
   AddSubMenu(new ListEdit(*line));
 }
 
-// However the editor closed, the list is written. The menu shows the line
-// as edited at once (VDR has just shown it as it was); a line that could not
-// be stored is taken back, so the menu ends showing what the file holds.
+// However the editor closed, the change goes to the file as it is now. The
+// menu shows the line as edited at once (VDR has just shown it as it was),
+// then what the file holds, the line as stored or not.
 void ListMenu::editor_closed() {
   refresh();
-  const bool stored = rewrite();
-  if (!stored) {
-    if (edited_is_new)
-      list.Del(edited);
-    else
-      edited->set_description(edited_description);
+  ListLineChange change;
+  change.zifora = edited->get_zifora();
+  if (edited_is_new) {
+    change.kind = ListLineChange::ADD;
+    change.description = edited->get_description();
+    list.Del(edited);
+  } else {
+    change.kind = ListLineChange::DESCRIBE;
+    change.new_description = edited->get_description();
+    edited->set_description(edited_description);
+    change.description = edited->get_description();
+    change.occurrence = occurrence(edited);
   }
   edited = nullptr;
-  if (!stored) {
-    refresh();
-    show_not_saved();
-  }
+  int changed = -1;
+  const bool stored = store(change, &changed);
+  refresh(changed);
+  if (!stored) show_not_saved();
 }
 
-bool ListMenu::rewrite(const ListLine* left_out) {
+bool ListMenu::store(const ListLineChange& change, int* changed) {
   if (!file_read) {
     esyslog("ERROR: %s was not read, not rewriting it", *file_name ? *file_name : "list file");
     return false;
@@ -180,26 +201,35 @@ bool ListMenu::rewrite(const ListLine* left_out) {
     return false;
   }
   dsyslog("Saving configfile %s", *file_name);
-  char* data = nullptr;
-  size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  bool ok = f != nullptr;
-  for (const ListLine* line = list.First(); ok && line; line = list.Next(line))
-    ok = line == left_out || line->Save(f);
-  if (f) ok = fclose(f) == 0 && ok;
-  std::string error;
-  if (ok) ok = ZiforaPlugin::write_file(file_name, std::string(data, size), error);
-  free(data);
-  if (!ok)
-    esyslog("ERROR: could not rewrite %s%s%s", *file_name, error.empty() ? "" : ": ",
-            error.c_str());
-  return ok;
+  const ListWriteResult result = change_list_file(
+      file_name, LOCK_WAIT_MS,
+      [&](std::vector<std::string>& lines) { return apply_list_change(change, lines, changed); });
+  switch (result.status) {
+    case ListWrite::WRITTEN:
+      take_lines(result.lines, false);
+      return true;
+    case ListWrite::UNCHANGED:
+      esyslog("ERROR: could not rewrite %s: the line is no longer in it", *file_name);
+      take_lines(result.lines, false);
+      return false;
+    case ListWrite::LOCKED:
+      esyslog("ERROR: could not rewrite %s: %s", *file_name, result.error.c_str());
+      return false;
+    case ListWrite::NOT_READ:
+      file_state_ok(result.state, result.read_errno);
+      return false;
+    case ListWrite::NOT_WRITTEN:
+      esyslog("ERROR: could not rewrite %s: %s", *file_name, result.error.c_str());
+      take_lines(result.lines, false);
+      return false;
+  }
+  return false;
 }
 
 void ListMenu::show_not_saved() { Skins.Message(mtError, tr("Cannot save the list of puzzles")); }
 
-void ListMenu::refresh() {
-  const int current = Current();
+void ListMenu::refresh(int current) {
+  if (current < 0) current = Current();
   Clear();
   SetHasHotkeys();
   for (const ListLine* line = list.First(); line; line = list.Next(line))
@@ -231,14 +261,18 @@ eOSState ListMenu::ProcessKey(eKeys key) {
       if (has_current_line()) open_editor(line_at(Current()), false);
       return osContinue;
     case kYellow: {
-      // The line goes only once the file is written without it.
-      ListLine* line = has_current_line() ? line_at(Current()) : nullptr;
-      if (!rewrite(line)) {
-        show_not_saved();
-        return osContinue;
+      // The line goes from the file as it is now; the menu then shows it.
+      const ListLine* line = has_current_line() ? line_at(Current()) : nullptr;
+      ListLineChange change;
+      if (line) {
+        change.kind = ListLineChange::DELETE;
+        change.zifora = line->get_zifora();
+        change.description = line->get_description();
+        change.occurrence = occurrence(line);
       }
-      if (line) list.Del(line);
+      const bool stored = store(change);
       refresh();
+      if (!stored) show_not_saved();
       return osContinue;
     }
     default:

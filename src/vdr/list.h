@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "game/listfile.h"
 
 #include "vdr/host.h"
 
@@ -19,8 +22,6 @@ class ListLine : public cListObject {
   ListLine(const char* zifora, const char* description);
   ~ListLine() override;
   static ListLine* unreadable(const std::string& raw);
-
-  bool Save(FILE* f) const;
 
   const char* get_zifora() const;
   const char* get_description() const;
@@ -40,20 +41,28 @@ class ListMenu : public cOsdMenu {
   ~ListMenu() override;
   eOSState ProcessKey(eKeys key) override;
 
-  void refresh();
+  // Shows the list, the item current (else the current one kept).
+  void refresh(int current = -1);
   // The chosen puzzle text, or null when nothing was chosen.
   const char* get_selected_zifora() const;
 
  private:
   // False for a list file too large to be loaded.
   bool load();
+  // False, logged, for a file that cannot be read as it is.
+  bool file_state_ok(ListFileState state, int error) const;
+  // The list as these lines of the file, rejected ones logged when log.
+  void take_lines(const std::vector<std::string>& lines, bool log);
+  // How many readable lines equal to line come before it.
+  int occurrence(const ListLine* line) const;
   // The line shown as item index: the readable lines in file order.
   ListLine* line_at(int index) const;
   bool has_current_line() const;
   void open_editor(ListLine* line, bool new_line);
   void editor_closed();
-  // Writes the list, without left_out; false when refused or failed.
-  bool rewrite(const ListLine* left_out = nullptr);
+  // Applies the change to the file as it is now, under its lock, and takes
+  // the lines the file then holds; false (told nothing) when refused or failed.
+  bool store(const ListLineChange& change, int* changed = nullptr);
   void show_not_saved();
 
   cList<ListLine> list;

@@ -106,14 +106,17 @@ Menu::~Menu() {
 const Style& Menu::style() const { return style_of(setup.look); }
 
 void Menu::Show() {
-  cString notice;
+  cString notice, stats_notice;
+  bool stats_error = false;
   {
     cMutexLock lock(&session.mutex);
     notice = session.file_notice;
     session.file_notice = cString();
+    stats_notice = take_stats_notice(session, stats_error);
   }
   // Before the board opens: VDR's message line needs the screen to itself.
   if (*notice) tell_player(notice, false);
+  if (*stats_notice) tell_player(stats_notice, stats_error);
   cMutexLock lock(&session.mutex);
   if (source.update(session.puzzle)) start_game(session);
   open_board();
@@ -180,23 +183,26 @@ bool Menu::NeedsFastResponse() {
 
 eOSState Menu::ProcessKey(eKeys key) {
   eOSState state;
-  cString trouble;
+  cString trouble, stats_trouble;
+  bool stats_error = false;
   {
     cMutexLock lock(&session.mutex);
     state = child ? child_key(key) : board_key(key);
     controller.track_time(osd && !child, cTimeMs::Now());
     // Closing writes the game anyway.
     if (state != osEnd && !source.waiting()) trouble = save_game_if_due(session);
+    if (state != osEnd) stats_trouble = take_stats_notice(session, stats_error);
   }
   if (*trouble) show_trouble(trouble);
+  if (*stats_trouble) show_trouble(stats_trouble, stats_error);
   return state;
 }
 
 // VDR's message line needs the screen to itself: the board makes way for it.
-void Menu::show_trouble(const char* message) {
+void Menu::show_trouble(const char* message, bool error) {
   const bool board_shown = osd != nullptr;
   close_osd();
-  tell_player(message, true);
+  tell_player(message, error);
   cMutexLock lock(&session.mutex);
   if (board_shown) open_board();
 }

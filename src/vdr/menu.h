@@ -41,7 +41,7 @@ class Menu : public cOsdObject {
   // osUnknown means a child menu is open now.
   eOSState run(Command command);
   eOSState idle();
-  void show_trouble(const char* message);
+  void show_trouble(const char* message, bool error = true);
 
   cPlugin* plugin;
   const SetupData& setup;

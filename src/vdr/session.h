@@ -23,6 +23,11 @@ struct Session : PlayState {
   // The player's statistics and where they are kept; empty: nowhere.
   ZiforaPlugin::Statistics stats;
   cString stats_file;
+  // Statistics trouble the player is yet to be told of (an error, else a
+  // warning), and whether the last write of the statistics failed (told once).
+  cString stats_notice;
+  bool stats_notice_is_error = false;
+  bool stats_save_failed = false;
   // SVDRP commands run in their own thread: they and the game screen's key
   // handling hold this while they touch the session.
   cMutex mutex;

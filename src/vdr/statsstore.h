@@ -8,11 +8,18 @@
 namespace ZiforaPlugin {
 
 // The saved statistics into the session; a damaged file is logged and
-// renamed aside, and the counts start afresh.
+// renamed aside, and the counts start afresh. A file that cannot be read
+// (or set aside) stays as it is and the counts of this run are not kept
+// (stats_file emptied). Trouble is left in session.stats_notice.
 void load_stats(Session& session);
 
-// The session's statistics, written the safe way; a failure is logged.
-void save_stats(const Session& session);
+// The session's statistics, written the safe way; a failure is logged, and
+// the first after a write that worked left in session.stats_notice.
+void save_stats(Session& session);
+
+// Takes the statistics trouble the player is yet to be told of: an empty
+// text when there is none; error says whether it is an error.
+cString take_stats_notice(Session& session, bool& error);
 
 // The session's puzzle is a new game: played afresh and counted on its
 // band's line, or on today's puzzle's with daily; the statistics are saved.

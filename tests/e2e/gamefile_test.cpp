@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 
 const std::string GAME = "zifora-game";
 const std::string CANNOT_SAVE = "Cannot save the game";
+const std::string CANNOT_SAVE_STATS = "Cannot save the statistics";
 const std::string CANNOT_READ = "The saved game cannot be read";
 const std::string KEPT_AS = "The saved game was damaged and is kept as ";
 // The unprivileged user VDR runs as where file permissions matter.
@@ -251,7 +253,8 @@ TEST(GameFile, FailedSaveToldOnce) {
   if (skip()) GTEST_SKIP();
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   VdrOptions options = seeded(open_rows_game(), VDR_USER);
-  options.allowed_errors = {CANNOT_SAVE};
+  // The statistics cannot be saved either: told once on their own.
+  options.allowed_errors = {CANNOT_SAVE, CANNOT_SAVE_STATS};
   VdrInstance vdr(options);
   ASSERT_TRUE(vdr.running());
   ASSERT_EQ(chown(config_dir(vdr).c_str(), 0, 0), 0);
@@ -265,7 +268,9 @@ TEST(GameFile, FailedSaveToldOnce) {
   press(vdr, std::to_string(solution(1)));
   press(vdr, "Back");
   vdr.wait_no_osd();
-  EXPECT_EQ(vdr.messages(), std::vector<std::string>{CANNOT_SAVE});
+  std::vector<std::string> messages = vdr.messages();
+  std::sort(messages.begin(), messages.end());
+  EXPECT_EQ(messages, (std::vector<std::string>{CANNOT_SAVE, CANNOT_SAVE_STATS}));
   vdr.stop();
   EXPECT_EQ(count(vdr.log(), CANNOT_SAVE), 1) << vdr.log();
   EXPECT_EQ(count(vdr.log(), "zifora: game not saved"), 1);

@@ -6,6 +6,7 @@
 #include <linux/capability.h>
 #include <pwd.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -589,6 +590,69 @@ std::string read_file(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// While another writer holds the list's lock, a delete waits for it a few
+// seconds, then says the list cannot be saved and changes nothing; once the
+// lock is free the delete works.
+TEST(ListFile, AListAnotherWriterHoldsIsLeftAlone) {
+  REQUIRE_ZIFORA();
+  Screen s(full_grid_options({{LIST, TWO}}, {"could not rewrite", NOT_SAVED}));
+  ASSERT_TRUE(s.vdr.running());
+  s.open_board();
+  s.open_load();
+  const int lock = open((s.list_path() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  s.vdr.keys({"Yellow"});
+  EXPECT_EQ(descriptions(s.expect_message(NOT_SAVED)),
+            (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(read_file(s.list_path()), TWO);
+  EXPECT_NE(s.vdr.log().find("another writer holds " + s.list_path() + ".lock"), std::string::npos);
+  close(lock);
+  s.vdr.keys({"Yellow"});
+  s.vdr.wait_menu([](const MenuView& m) { return m.items.size() == 1; }, "one line left");
+  s.expect_file(P2 + " second\n");
+}
+
+// The open list never writes over what it did not read: puzzles the tool
+// adds while it is open stay, and a delete takes the line it showed even
+// when another writer has moved it since.
+TEST(ListFile, AnOpenListKeepsWhatOthersAdded) {
+  REQUIRE_ZIFORA();
+  const std::string seeded =
+      with_holes({0}) + " first\n" + with_holes({1}) + " second\n" + with_holes({2}) + " third\n";
+  Screen s(full_grid_options({{LIST, seeded}}));
+  ASSERT_TRUE(s.vdr.running());
+  s.open_board();
+  EXPECT_EQ(descriptions(s.open_load()), (std::vector<std::string>{"first", "second", "third"}));
+
+  std::string input, imported;
+  std::vector<std::string> added;
+  for (int p = 10; p < 15; ++p) {
+    const std::string name = "imported " + std::to_string(p);
+    input += cells_with_holes({p}) + " " + name + "\n";
+    imported += with_holes({p}) + " " + name + "\n";
+    added.push_back(name);
+  }
+  std::ofstream(s.vdr.dir() + "/collection.txt", std::ios::binary) << input;
+  const std::string command = std::string(E2E_ZIFORA_TOOL) + " import --list '" + s.list_path() +
+                              "' '" + s.vdr.dir() + "/collection.txt' 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(read_file(s.list_path()), seeded + imported);
+  // Another writer puts a line on top: "second" is now the file's third.
+  const std::string top = with_holes({20}) + " top\n";
+  std::ofstream(s.list_path() + ".other", std::ios::binary) << top << seeded << imported;
+  ASSERT_EQ(rename((s.list_path() + ".other").c_str(), s.list_path().c_str()), 0);
+
+  s.press_on("second", "Yellow");
+  std::vector<std::string> shown{"top", "first", "third"};
+  shown.insert(shown.end(), added.begin(), added.end());
+  MenuView list = s.vdr.wait_menu(
+      [&](const MenuView& m) { return m.title == LIST_TITLE && descriptions(m) == shown; },
+      "the file's lines after the delete");
+  EXPECT_EQ(descriptions(list), shown);
+  s.expect_file(top + with_holes({0}) + " first\n" + with_holes({2}) + " third\n" + imported);
+}
+
 // A scratch directory that is the working directory while it lives.
 struct ScratchWorkingDirectory {
   ScratchWorkingDirectory()
@@ -681,9 +745,11 @@ std::map<std::string, std::string> tree(const fs::path& top) {
   };
   std::map<std::string, std::string> entries{{top.string(), describe(top)}};
   std::error_code ec;
+  // The list's lock file may be made by a writer that then fails.
   if (fs::is_directory(fs::symlink_status(top)))
     for (fs::recursive_directory_iterator it(top, ec), end; !ec && it != end; it.increment(ec))
-      entries[it->path().string()] = describe(it->path());
+      if (it->path().filename() != LIST + ".lock")
+        entries[it->path().string()] = describe(it->path());
   return entries;
 }
 
@@ -776,7 +842,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       true,
                       "",
-                      {"zifora-list.new: Permission denied", "could not rewrite"}},
+                      {"zifora-list.lock: Permission denied", "could not rewrite"}},
         NotStoredCase{"file_unreadable",
                       [](Screen& s) { return chmod(s.list_path().c_str(), 0) == 0; },
                       false,
@@ -820,11 +886,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       {"No space left on device", "could not rewrite"},
                       true},
-        NotStoredCase{"temporary_name_taken",
-                      [](Screen& s) { return fs::create_directory(s.list_path() + ".new"); },
-                      true,
-                      "",
-                      {"Is a directory", "could not rewrite"}},
         NotStoredCase{"read_only",
                       [](Screen& s) { return chmod(s.list_path().c_str(), 0444) == 0; },
                       true,

@@ -486,7 +486,8 @@ TEST(GameFile, FullDiskKeepsThePreviousGameFile) {
   ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
   const std::string old = game_text(open_rows(), Grid{}, {{3, "48"}}, 3, 77);
   VdrOptions options = seeded(old);
-  options.allowed_errors = {"Cannot save the game"};
+  // The statistics cannot be saved either, and say so as well.
+  options.allowed_errors = {"Cannot save the game", "Cannot save the statistics"};
   VdrInstance vdr(options);
   ASSERT_TRUE(vdr.running());
   const fs::path dir = fs::path(vdr.dir()) / "cfg" / "plugins" / "zifora";
@@ -508,7 +509,9 @@ TEST(GameFile, FullDiskKeepsThePreviousGameFile) {
   std::ifstream in(dir / "zifora-game");
   const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(kept, old);
-  EXPECT_FALSE(fs::exists(dir / "zifora-game.new"));
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find("zifora-game.new"), std::string::npos)
+        << entry.path() << " left beside the game file";
   umount2(dir.c_str(), MNT_DETACH);
 }
 

@@ -102,4 +102,35 @@ TEST(Daily, ToolRefusesBadUsage) {
   }
 }
 
+// What the tool refuses it names.
+TEST(Daily, ToolNamesTheArgumentItRefuses) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"-001-01-01", "unknown option '-001-01-01' for daily"},
+      {"-x", "unknown option '-x' for daily"},
+      {"--day", "unknown option '--day' for daily"},
+      {"", "not a date '' (YYYY-MM-DD)"},
+      {"10000-01-01", "not a date '10000-01-01'"},
+  };
+  for (const auto& c : cases) {
+    const ZiforaTest::Result result = ZiforaTest::tool({"daily", c.first});
+    EXPECT_EQ(result.status, 2) << c.first;
+    EXPECT_TRUE(result.out.empty()) << c.first;
+    EXPECT_EQ(result.err.find("zifora: " + c.second), 0u) << result.err;
+  }
+}
+
+// Every day the tool takes is a day the statistics keep and read back.
+TEST(Daily, TheStatisticsTakeEveryDayTheToolTakes) {
+  for (const char* text : {"0000-01-01", "0000-03-01", "1969-12-31", "1970-01-01", "9999-12-31"}) {
+    EXPECT_EQ(ZiforaTest::tool({"daily", text}).status, 0) << text;
+    ZiforaPlugin::Statistics stats;
+    stats.new_game(std::string(81, '1'), ZiforaPlugin::StatsLine::DAILY);
+    stats.solved(60, day_of(text));
+    ZiforaPlugin::Statistics read;
+    ASSERT_TRUE(ZiforaPlugin::Statistics::read(stats.text(), read)) << stats.text();
+    EXPECT_EQ(read.text(), stats.text());
+    EXPECT_EQ(read.streak(day_of(text)), 1u) << text;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 // tool comes with the tool's tests.
 #include "../../tools/import.h"
 #include "../support/tool_run.h"
+#include "game/filelock.h"
 #include "game/listformat.h"
 
 namespace fs = std::filesystem;
@@ -382,7 +384,7 @@ TEST_F(ImportFiles, AWriteThatFailsLeavesTheListAsItWas) {
   EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("the list is unchanged"), std::string::npos) << r.err;
   EXPECT_EQ(read("zifora-list"), before);
-  EXPECT_EQ(names(), (std::vector<std::string>{"many.txt", "zifora-list"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"many.txt", "zifora-list", "zifora-list.lock"}));
 }
 
 // A link to the list stays a link; its target is rewritten with its mode.
@@ -398,7 +400,80 @@ TEST_F(ImportFiles, ALinkIsFollowedAndTheModeKept) {
   struct stat st;
   ASSERT_EQ(stat(path("lists/mine").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(fs::directory_iterator(path("lists"))->path().filename(), "mine");
+  std::vector<std::string> in_lists;
+  for (const auto& entry : fs::directory_iterator(path("lists")))
+    in_lists.push_back(entry.path().filename());
+  std::sort(in_lists.begin(), in_lists.end());
+  EXPECT_EQ(in_lists, (std::vector<std::string>{"mine", "mine.lock"}));
+}
+
+// While another writer holds the list, import waits for it, then gives up
+// and changes nothing.
+TEST_F(ImportFiles, AListAnotherWriterHoldsIsLeftAlone) {
+  write("zifora-list", list_line(P1, "mine"));
+  write("in.txt", P2 + "\n");
+  ZiforaPlugin::FileLock other;
+  std::string error;
+  ASSERT_TRUE(other.take(path("zifora-list").c_str(), 0, error)) << error;
+  const int wait = Zifora::Tool::import_lock_wait_ms;
+  Zifora::Tool::import_lock_wait_ms = 20;
+  const Result r = import({"in.txt"});
+  Zifora::Tool::import_lock_wait_ms = wait;
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("another writer holds"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("the list is unchanged"), std::string::npos) << r.err;
+  EXPECT_EQ(read("zifora-list"), list_line(P1, "mine"));
+}
+
+// The new files of a killed import go with the next one.
+TEST_F(ImportFiles, NewFilesLeftBehindAreRemoved) {
+  write("zifora-list", list_line(P1, "mine"));
+  write("zifora-list.new", "left");
+  write("zifora-list.new-Xy34Zw", "left");
+  write("in.txt", P2 + "\n");
+  ASSERT_EQ(import({"in.txt"}).status, 0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"in.txt", "zifora-list", "zifora-list.lock"}));
+  EXPECT_EQ(read("zifora-list"), list_line(P1, "mine") + list_line(P2, "in #1"));
+}
+
+// Imports at once in processes of their own: every puzzle of each is in
+// the list afterwards, and each says what it added.
+TEST_F(ImportFiles, ImportsAtOnceLoseNothing) {
+  constexpr int IMPORTS = 4;
+  constexpr unsigned EACH = 40;
+  write("zifora-list", list_line(P1, "mine"));
+  std::vector<std::string> expected;
+  for (int i = 0; i < IMPORTS; ++i) {
+    std::string input;
+    for (unsigned k = 0; k < EACH; ++k) {
+      // Holes of its own: n and 80, or n - 80 and 79.
+      const unsigned n = unsigned(i) * EACH + k;
+      const std::string cells = n < 80 ? puzzle({n, 80}) : puzzle({n - 80, 79});
+      input += cells + " " + std::to_string(i) + "-" + std::to_string(k) + "\n";
+    }
+    write("in" + std::to_string(i) + ".txt", input);
+  }
+  std::vector<pid_t> children;
+  for (int i = 0; i < IMPORTS; ++i) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const Result r = import({"in" + std::to_string(i) + ".txt"});
+      const bool all = r.err.find(std::to_string(EACH) + " puzzles added") != std::string::npos;
+      _exit(r.status == 0 && all ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  const std::vector<std::string> lines = ZiforaTest::lines(read("zifora-list"));
+  EXPECT_EQ(lines.size(), 1 + IMPORTS * EACH);
+  std::vector<std::string> sorted = lines;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
 }
 
 TEST(ImportUsage, BadUsagePrintsTheUsageWithStatus2) {

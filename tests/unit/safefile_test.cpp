@@ -9,10 +9,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -44,6 +46,18 @@ bool is_regular(const std::string& file) {
 bool is_link(const std::string& file) {
   struct stat st;
   return lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The regular files beside target that write_file makes for it.
+int new_files(const std::string& target) {
+  const std::string directory = target.substr(0, target.rfind('/'));
+  const std::string base = target.substr(target.rfind('/') + 1);
+  int n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    if (ZiforaPlugin::is_new_file_name(entry.path().filename(), base) &&
+        is_regular(entry.path().string()))
+      ++n;
+  return n;
 }
 
 class SafeFile : public testing::Test {
@@ -143,7 +157,7 @@ TEST_P(WriteFile, ReplacesOnlyARegularFileOrNothing) {
     EXPECT_EQ(contents(target), before);
   }
   EXPECT_EQ(is_link(path), link);
-  EXPECT_FALSE(is_regular(target + ".new"));
+  EXPECT_EQ(new_files(target), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,12 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 chmod(p.c_str(), 0444);
                               },
                               false, "read-only", "zifora-game"},
-                    WriteCase{"TemporaryNameTaken",
+                    // Each write makes a new file of its own name.
+                    WriteCase{"FixedNewNameTaken",
                               [](auto&, auto& p) {
                                 put(p, "old game");
                                 mkdir((p + ".new").c_str(), 0755);
                               },
-                              false, "zifora-game.new: Is a directory", "zifora-game"},
+                              true, "", "zifora-game"},
                     WriteCase{"NoDirectory",
                               [](auto& d, auto&) {
                                 symlink((d + "/none/real").c_str(), (d + "/zifora-game").c_str());
@@ -272,6 +287,54 @@ TEST_F(SafeFile, KeptAsideThroughALink) {
   EXPECT_EQ(aside, dir + "/real.damaged");
   EXPECT_EQ(contents(aside), "damaged");
   EXPECT_TRUE(is_link(path));
+}
+
+}  // namespace
+
+namespace {
+
+// Writers at once each write through a new file of their own: every write
+// succeeds, the file holds one of them whole, and no new file is left.
+TEST_F(SafeFile, WritersAtOnceNeverShareANewFile) {
+  constexpr int WRITERS = 4;
+  constexpr int WRITES = 200;
+  std::vector<std::thread> writers;
+  std::vector<int> failures(WRITERS, 0);
+  for (int w = 0; w < WRITERS; ++w)
+    writers.emplace_back([&, w] {
+      const std::string text(1000 + w, char('a' + w));
+      for (int k = 0; k < WRITES; ++k) {
+        std::string error;
+        if (!ZiforaPlugin::write_file(path.c_str(), text, error)) ++failures[w];
+      }
+    });
+  for (std::thread& t : writers) t.join();
+  EXPECT_EQ(failures, std::vector<int>(WRITERS, 0));
+  const std::string content = contents(path);
+  ASSERT_GE(content.size(), 1000u);
+  EXPECT_EQ(content, std::string(content.size(), char('a' + content.size() - 1000)));
+  EXPECT_EQ(new_files(path), 0);
+}
+
+TEST(NewFileName, OnlyTheWritersOwnNames) {
+  using ZiforaPlugin::is_new_file_name;
+  EXPECT_TRUE(is_new_file_name("zifora-list.new-Ab12Cd", "zifora-list"));
+  EXPECT_TRUE(is_new_file_name("zifora-list.new", "zifora-list"));
+  for (const char* other :
+       {"zifora-list", "zifora-list.new-Ab12C", "zifora-list.new-Ab12Cde", "zifora-list.new-Ab-2Cd",
+        "zifora-list.newer", "zifora-game.new-Ab12Cd", "x.zifora-list.new-Ab12Cd"})
+    EXPECT_FALSE(is_new_file_name(other, "zifora-list")) << other;
+}
+
+// A new file is made as any new file: mode 0666 less the umask.
+TEST_F(SafeFile, AFileMadeAfreshFollowsTheUmask) {
+  const mode_t old = umask(027);
+  std::string error;
+  EXPECT_TRUE(ZiforaPlugin::write_file(path.c_str(), "x", error)) << error;
+  umask(old);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 }  // namespace

@@ -140,6 +140,10 @@ TEST(Statistics, ReadRefusesEverythingElse) {
       replaced("2026-12-25", "2026-02-30"),
       replaced("expert", "Expert"),
       replaced("easy 0 0 0 - 0\n", "easy 0 0 0 - 18446744073709551616\n"),
+      replaced("easy 0 0 0 - 0\n", "easy 0 0 0 - 1\n"),  // seconds without a solve
+      replaced("easy 0 0 0", "easy 4294967296 0 0"),
+      // More seconds than one solve can take.
+      replaced("daily 1 1 1 99 99", "daily 1 1 1 99 4294967296"),
       good + "extra\n",
       good + "game 6 1 0 0 " + std::string(80, '0') + "\n",
       good + "game 7 1 0 0 " + std::string(81, '0') + "\n",
@@ -150,6 +154,57 @@ TEST(Statistics, ReadRefusesEverythingElse) {
     EXPECT_FALSE(Statistics::read(text, read)) << text;
     EXPECT_EQ(read.text(), Statistics().text());
   }
+}
+
+// Counts at their maximum stay there, and the mean stays that of the
+// solves counted.
+TEST(Statistics, CountsStopAtTheirMaximum) {
+  Statistics stats;
+  play(stats, PUZZLE_A, StatsLine::EASY, 5);
+  play(stats, PUZZLE_A, StatsLine::DAILY, 5, false, DAY);
+  std::string text = stats.text();
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    text.replace(text.find(from), from.size(), to);
+  };
+  replace("easy 1 1 1 5 5\n", "easy 4294967295 4294967295 4294967295 5 21474836475\n");
+  replace("daily 1 1 1 5 5 1", "daily 4294967295 4294967295 4294967294 5 21474836475 4294967295");
+  Statistics read;
+  ASSERT_TRUE(Statistics::read(text, read)) << text;
+  play(read, PUZZLE_B, StatsLine::EASY, 7);
+  play(read, PUZZLE_B, StatsLine::DAILY, 2, false, DAY + 1);
+  const auto& easy = read.record(StatsLine::EASY);
+  EXPECT_EQ(easy.started, ZiforaPlugin::COUNT_MAX);
+  EXPECT_EQ(easy.solved, ZiforaPlugin::COUNT_MAX);
+  EXPECT_EQ(easy.unaided, ZiforaPlugin::COUNT_MAX);
+  EXPECT_EQ(easy.seconds, 21474836475u);
+  const auto& daily = read.record(StatsLine::DAILY);
+  EXPECT_EQ(daily.unaided, ZiforaPlugin::COUNT_MAX);
+  EXPECT_EQ(daily.streak, ZiforaPlugin::COUNT_MAX);
+  EXPECT_EQ(daily.best, 2u);
+  const std::string reply = read.reply(DAY + 1);
+  EXPECT_EQ(reply.substr(0, reply.find('\n')),
+            "easy started=4294967295 solved=4294967295 unaided=4294967295 best=5 mean=5");
+  EXPECT_NE(reply.find("daily started=4294967295 solved=4294967295 unaided=4294967295 best=2 "
+                       "mean=5 streak=4294967295"),
+            std::string::npos)
+      << reply;
+  Statistics again;
+  ASSERT_TRUE(Statistics::read(read.text(), again));
+  EXPECT_EQ(again.text(), read.text());
+}
+
+// The mean of the longest times is rounded without overflow.
+TEST(Statistics, TheMeanOfTheLongestTimes) {
+  ZiforaPlugin::StatsRecord r;
+  r.solved = ZiforaPlugin::COUNT_MAX;
+  r.seconds = uint64_t(ZiforaPlugin::COUNT_MAX) * ZiforaPlugin::COUNT_MAX;
+  EXPECT_EQ(Statistics::mean(r), ZiforaPlugin::COUNT_MAX);
+  r.solved = 2;
+  r.seconds = 3;
+  EXPECT_EQ(Statistics::mean(r), 2u);  // 1.5 rounds up
+  r.seconds = uint64_t(ZiforaPlugin::COUNT_MAX) * 2 - 1;
+  EXPECT_EQ(Statistics::mean(r), ZiforaPlugin::COUNT_MAX);
 }
 
 }  // namespace
