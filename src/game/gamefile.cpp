@@ -82,29 +82,10 @@ bool read_game_text(const char* text, std::size_t size, SavedGame& game) {
   return true;
 }
 
-GameFileStatus read_game_file(const char* path, SavedGame& game, std::string& error) {
-  std::string text;
-  int read_error = 0;
-  switch (read_file(path, GAME_FILE_MAX, text, read_error)) {
-    case FileState::READ:
-      break;
-    case FileState::MISSING:
-      return GameFileStatus::MISSING;
-    case FileState::UNREADABLE:
-      error = "cannot read " + std::string(path) + ": " + std::strerror(read_error);
-      return GameFileStatus::UNREADABLE;
-    case FileState::NOT_A_FILE:
-      error = "not a regular file: " + std::string(path);
-      return GameFileStatus::NOT_A_FILE;
-    case FileState::TOO_LARGE:
-      error = "too large: " + std::string(path);
-      return GameFileStatus::DAMAGED;
-  }
-  if (!read_game_text(text.data(), text.size(), game)) {
-    error = "damaged: " + std::string(path);
-    return GameFileStatus::DAMAGED;
-  }
-  return GameFileStatus::READ;
+KeptRead read_game_file(const char* path, SavedGame& game) {
+  return read_kept_file(path, GAME_FILE_MAX, [&](const std::string& text) {
+    return read_game_text(text.data(), text.size(), game);
+  });
 }
 
 }  // namespace ZiforaPlugin

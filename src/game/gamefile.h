@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/puzzle.h"
+#include "game/keptfile.h"
 #include "game/notes.h"
 
 namespace ZiforaPlugin {
@@ -39,17 +40,8 @@ std::string write_game_text(const Zifora::Puzzle& puzzle, const Notes& notes, Zi
 // a rule make it damaged. False and game unchanged for anything else.
 bool read_game_text(const char* text, std::size_t size, SavedGame& game);
 
-enum class GameFileStatus {
-  READ,
-  MISSING,
-  DAMAGED,     // a regular file that is no game file as written, or too large
-  UNREADABLE,  // a file this process may not or cannot read
-  NOT_A_FILE,  // a directory, FIFO, device or socket: never opened
-};
-
-// The game file, read the safe way (safefile.h); error says what is wrong
-// unless READ or MISSING.
-GameFileStatus read_game_file(const char* path, SavedGame& game, std::string& error);
+// The game file, read the safe way (keptfile.h); game is set only when READ.
+KeptRead read_game_file(const char* path, SavedGame& game);
 
 }  // namespace ZiforaPlugin
 

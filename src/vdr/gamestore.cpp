@@ -1,6 +1,7 @@
 #include "vdr/gamestore.h"
 
 #include "game/gamefile.h"
+#include "game/keptfile.h"
 #include "game/safefile.h"
 
 namespace ZiforaPlugin {
@@ -12,11 +13,11 @@ bool load_game(Session& session) {
   const char* path = session.game_file;
   if (!path || !*path) return false;
   // The plugin is the file's only writer: new files beside it are a killed VDR's.
-  ZiforaPlugin::remove_new_files(path);
-  ZiforaPlugin::SavedGame saved;
-  std::string error;
-  switch (ZiforaPlugin::read_game_file(path, saved, error)) {
-    case ZiforaPlugin::GameFileStatus::READ:
+  remove_new_files(path);
+  SavedGame saved;
+  const KeptDecision decision = decide_kept_file(path, read_game_file(path, saved));
+  switch (decision.outcome) {
+    case KeptOutcome::USE:
       session.puzzle = saved.puzzle;
       session.game.start(saved.notes);
       session.curr = saved.cursor;
@@ -24,26 +25,18 @@ bool load_game(Session& session) {
       session.saving.written(session.game.changes());
       isyslog("zifora: game continued from %s", path);
       return true;
-    case ZiforaPlugin::GameFileStatus::MISSING:
+    case KeptOutcome::FRESH:
       return false;
-    case ZiforaPlugin::GameFileStatus::UNREADABLE:
-    case ZiforaPlugin::GameFileStatus::NOT_A_FILE:
-      esyslog("zifora: game file %s; left as it is, the game is not kept", error.c_str());
+    case KeptOutcome::KEPT_ASIDE:
+      esyslog("zifora: game file %s, a new puzzle starts", decision.log.c_str());
+      session.file_notice = cString::sprintf(tr("The saved game was damaged and is kept as %s"),
+                                             decision.aside.c_str());
+      return false;
+    case KeptOutcome::NOT_KEPT:
+      esyslog("zifora: game file %s, the game is not kept", decision.log.c_str());
       session.file_notice = tr("The saved game cannot be read");
       session.game_file = cString();
       return false;
-    case ZiforaPlugin::GameFileStatus::DAMAGED:
-      break;
-  }
-  std::string aside, aside_error;
-  if (ZiforaPlugin::keep_aside(path, aside, aside_error)) {
-    esyslog("zifora: game file %s; kept as %s, a new puzzle starts", error.c_str(), aside.c_str());
-    session.file_notice =
-        cString::sprintf(tr("The saved game was damaged and is kept as %s"), aside.c_str());
-  } else {
-    esyslog("zifora: game file %s; %s; a new puzzle starts", error.c_str(), aside_error.c_str());
-    session.file_notice = tr("The saved game cannot be read");
-    session.game_file = cString();
   }
   return false;
 }

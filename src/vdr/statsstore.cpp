@@ -1,6 +1,7 @@
 #include "vdr/statsstore.h"
 
 #include "game/board_controller.h"
+#include "game/keptfile.h"
 #include "game/safefile.h"
 #include "game/statsfile.h"
 #include "vdr/i18n.h"
@@ -12,34 +13,22 @@ void load_stats(Session& session) {
   const char* path = session.stats_file;
   if (!path || !*path) return;
   // The plugin is the file's only writer: new files beside it are a killed VDR's.
-  ZiforaPlugin::remove_new_files(path);
-  std::string error;
-  switch (ZiforaPlugin::read_stats_file(path, session.stats, error)) {
-    case ZiforaPlugin::StatsFileStatus::READ:
-    case ZiforaPlugin::StatsFileStatus::MISSING:
+  remove_new_files(path);
+  const KeptDecision decision = decide_kept_file(path, read_stats_file(path, session.stats));
+  switch (decision.outcome) {
+    case KeptOutcome::USE:
+    case KeptOutcome::FRESH:
       return;
-    case ZiforaPlugin::StatsFileStatus::UNREADABLE:
-      // Left as it is: the counts of this run are not kept.
-      esyslog("zifora: statistics file %s; the statistics are not kept", error.c_str());
+    case KeptOutcome::KEPT_ASIDE:
+      esyslog("zifora: statistics file %s, the counts start afresh", decision.log.c_str());
+      session.stats_notice = cString::sprintf(tr("The statistics were damaged and are kept as %s"),
+                                              decision.aside.c_str());
+      return;
+    case KeptOutcome::NOT_KEPT:
+      esyslog("zifora: statistics file %s, the statistics are not kept", decision.log.c_str());
       session.stats_notice = tr("The statistics cannot be read and are not kept");
       session.stats_file = cString();
       return;
-    case ZiforaPlugin::StatsFileStatus::DAMAGED:
-      break;
-  }
-  session.stats = ZiforaPlugin::Statistics();
-  std::string aside, aside_error;
-  if (ZiforaPlugin::keep_stats_aside(path, aside, aside_error)) {
-    esyslog("zifora: statistics file %s; kept as %s, the counts start afresh", error.c_str(),
-            aside.c_str());
-    session.stats_notice =
-        cString::sprintf(tr("The statistics were damaged and are kept as %s"), aside.c_str());
-  } else {
-    // Never written over: what it held stays as it is.
-    esyslog("zifora: statistics file %s; %s; the statistics are not kept", error.c_str(),
-            aside_error.c_str());
-    session.stats_notice = tr("The statistics cannot be read and are not kept");
-    session.stats_file = cString();
   }
 }
 

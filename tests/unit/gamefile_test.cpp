@@ -11,7 +11,7 @@
 #include <string>
 
 using Zifora::Puzzle;
-using ZiforaPlugin::GameFileStatus;
+using ZiforaPlugin::KeptState;
 using ZiforaPlugin::Notes;
 using ZiforaPlugin::SavedGame;
 
@@ -154,43 +154,43 @@ class GameFile : public ::testing::Test {
 struct FileCase {
   const char* name;
   std::function<void(const std::string& path)> make;
-  GameFileStatus status;
+  KeptState status;
 };
 
 // Only a regular file holding a game is read; nothing else changes the game.
 TEST_F(GameFile, StatusOfWhatLiesAtTheName) {
   const FileCase cases[] = {
-      {"missing", [](const std::string&) {}, GameFileStatus::MISSING},
-      {"a game", [](const std::string& p) { put(p, sample_text()); }, GameFileStatus::READ},
+      {"missing", [](const std::string&) {}, KeptState::MISSING},
+      {"a game", [](const std::string& p) { put(p, sample_text()); }, KeptState::READ},
       {"cut short", [](const std::string& p) { put(p, sample_text().substr(0, 40)); },
-       GameFileStatus::DAMAGED},
+       KeptState::DAMAGED},
       {"too large",
        [](const std::string& p) {
          put(p, sample_text() + std::string(ZiforaPlugin::GAME_FILE_MAX, ' '));
        },
-       GameFileStatus::DAMAGED},
-      {"directory", [](const std::string& p) { mkdir(p.c_str(), 0700); },
-       GameFileStatus::NOT_A_FILE},
-      {"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, GameFileStatus::NOT_A_FILE},
+       KeptState::DAMAGED},
+      {"directory", [](const std::string& p) { mkdir(p.c_str(), 0700); }, KeptState::NOT_A_FILE},
+      {"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, KeptState::NOT_A_FILE},
       {"read error", [](const std::string& p) { symlink("/proc/self/mem", p.c_str()); },
-       GameFileStatus::UNREADABLE},
+       KeptState::UNREADABLE},
       {"link to a game",
        [](const std::string& p) {
          put(p + "-real", sample_text());
          symlink((p + "-real").c_str(), p.c_str());
        },
-       GameFileStatus::READ},
+       KeptState::READ},
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::system(("rm -rf '" + path + "'").c_str());
     c.make(path);
     SavedGame game;
-    std::string error;
-    EXPECT_EQ(ZiforaPlugin::read_game_file(path.c_str(), game, error), c.status);
-    const bool read = c.status == GameFileStatus::READ;
+    const ZiforaPlugin::KeptRead read_back = ZiforaPlugin::read_game_file(path.c_str(), game);
+    const std::string& error = read_back.error;
+    EXPECT_EQ(read_back.state, c.status);
+    const bool read = c.status == KeptState::READ;
     EXPECT_EQ(game.seconds, read ? 754u : 0u);
-    if (!read && c.status != GameFileStatus::MISSING) {
+    if (!read && c.status != KeptState::MISSING) {
       EXPECT_NE(error.find(path), std::string::npos) << error;
     }
   }

@@ -1,4 +1,4 @@
-// The statistics file: read back as written, missing, damaged, kept aside.
+// The statistics file: read back as written, missing, damaged, unreadable.
 #include "game/statsfile.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 
 namespace {
 
+using ZiforaPlugin::KeptState;
 using ZiforaPlugin::Statistics;
-using ZiforaPlugin::StatsFileStatus;
 
 class StatsFile : public ::testing::Test {
  protected:
@@ -53,42 +53,30 @@ TEST_F(StatsFile, WritesAndReadsBack) {
   ASSERT_TRUE(ZiforaPlugin::write_stats_file(path.c_str(), played(), error)) << error;
   EXPECT_EQ(contents(path), played().text());
   Statistics read;
-  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), read, error), StatsFileStatus::READ);
+  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), read).state, KeptState::READ);
   EXPECT_EQ(read.text(), played().text());
 }
 
 TEST_F(StatsFile, MissingDamagedAndUnreadableFiles) {
   Statistics stats = played();
   const std::string before = stats.text();
-  std::string error;
-  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), stats, error), StatsFileStatus::MISSING);
+  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), stats).state, KeptState::MISSING);
   for (const std::string& damaged : {before.substr(0, 40), std::string("not statistics\n"),
                                      before + std::string(ZiforaPlugin::STATS_FILE_MAX, '\n')}) {
     put(path, damaged);
-    error.clear();
-    EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), stats, error), StatsFileStatus::DAMAGED);
-    EXPECT_NE(error.find(path), std::string::npos) << error;
+    const ZiforaPlugin::KeptRead read = ZiforaPlugin::read_stats_file(path.c_str(), stats);
+    EXPECT_EQ(read.state, KeptState::DAMAGED);
+    EXPECT_NE(read.error.find(path), std::string::npos) << read.error;
+    EXPECT_EQ(stats.text(), before);
   }
   std::remove(path.c_str());
   ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
-  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), stats, error), StatsFileStatus::UNREADABLE);
+  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), stats).state, KeptState::NOT_A_FILE);
   EXPECT_EQ(stats.text(), before);
   ASSERT_EQ(rmdir(path.c_str()), 0);
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // never opened: it would block
-  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), stats, error), StatsFileStatus::UNREADABLE);
+  EXPECT_EQ(ZiforaPlugin::read_stats_file(path.c_str(), stats).state, KeptState::NOT_A_FILE);
   EXPECT_EQ(stats.text(), before);
-}
-
-TEST_F(StatsFile, KeptAsideUnderAFreeName) {
-  std::string aside, error;
-  put(path, "first");
-  ASSERT_TRUE(ZiforaPlugin::keep_stats_aside(path.c_str(), aside, error)) << error;
-  EXPECT_EQ(aside, path + ".damaged");
-  put(path, "second");
-  ASSERT_TRUE(ZiforaPlugin::keep_stats_aside(path.c_str(), aside, error)) << error;
-  EXPECT_EQ(aside, path + ".damaged-2");
-  EXPECT_EQ(contents(path + ".damaged"), "first");
-  EXPECT_NE(access(path.c_str(), F_OK), 0);
 }
 
 }  // namespace
