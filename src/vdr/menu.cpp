@@ -18,27 +18,26 @@ const char* translate(const char* phrase) {
   return text != phrase ? text : trVDR(phrase);
 }
 
-// The board's key for one of VDR's.
+// The board's key for one of VDR's. A held arrow or FastRew/FastFwd repeats
+// its key; other keys count only when pressed.
 BoardKey board_key_of(eKeys key) {
-  switch (int(key)) {
+  const bool repeated = key & k_Repeat;
+  switch (int(key) & ~k_Repeat) {
     case kUp:
-    case kUp | k_Repeat:
       return BoardKey::UP;
     case kDown:
-    case kDown | k_Repeat:
       return BoardKey::DOWN;
     case kLeft:
-    case kLeft | k_Repeat:
       return BoardKey::LEFT;
     case kRight:
-    case kRight | k_Repeat:
       return BoardKey::RIGHT;
     case kFastRew:
-    case kFastRew | k_Repeat:
       return BoardKey::UNDO;
     case kFastFwd:
-    case kFastFwd | k_Repeat:
       return BoardKey::REDO;
+  }
+  if (repeated) return BoardKey::OTHER;
+  switch (int(key)) {
     case kOk:
       return BoardKey::OK;
     case kRed:
@@ -51,20 +50,9 @@ BoardKey board_key_of(eKeys key) {
       return BoardKey::INFO;
     case kNext:
       return BoardKey::HINT;
-    case k0:
-    case k1:
-    case k2:
-    case k3:
-    case k4:
-    case k5:
-    case k6:
-    case k7:
-    case k8:
-    case k9:
-      return digit_key(unsigned(key - k0));
-    default:
-      return BoardKey::OTHER;
   }
+  if (key >= k0 && key <= k9) return digit_key(unsigned(key - k0));
+  return BoardKey::OTHER;
 }
 }  // namespace
 
