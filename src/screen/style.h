@@ -4,6 +4,7 @@
 #define ZIFORA_STYLE_H
 
 #include <cstdint>
+#include <vector>
 
 #include "screen/boardstate.h"
 #include "screen/layout.h"
@@ -60,7 +61,14 @@ struct Style {
   // the hint's other small digits take the cell's digit colour.
   uint32_t removed_digit = 0;
   MessageBoxColours message_box;
+  // The message box on a 16-colour area: in colours the board area has
+  // anyway, so that it stays within its palette (see palette_colours).
+  MessageBoxColours palette_message_box;
 };
+
+// Every colour (0xAARRGGBB) the painter can put into the board's palette
+// area with this style and alpha: the budget of a 16-colour area.
+std::vector<uint32_t> palette_colours(const Style& style, uint32_t alpha);
 
 extern const Style CLASSIC_STYLE;
 extern const Style MODERN_STYLE;

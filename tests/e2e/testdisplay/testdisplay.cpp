@@ -95,7 +95,8 @@ const char** Plugin::SVDRPHelpPages() {
   static const char* pages[] = {
       "SNAP <file>\n"
       "    Write the whole screen (720x576 unless set otherwise) as an RGBA\n"
-      "    PNG file; what no OSD covers is transparent black.",
+      "    PNG file; what no OSD covers is transparent black. An OSD whose\n"
+      "    areas are set but not yet flushed is waited for (3 s at most).",
       "PIXL <x> <y>\n"
       "    The colour of one screen pixel as 0xAARRGGBB.",
       "OSDS\n"
@@ -151,6 +152,9 @@ cString snapshot(const char* option, int& reply_code) {
     reply_code = 501;
     return "expected: SNAP <file>";
   }
+  // An OSD whose areas are set is flushed soon: the picture is taken then.
+  KeySync::instance().wait_drawn(std::chrono::seconds(3),
+                                 [] { return Screen::instance().drawn(); });
   const Image image = Screen::instance().compose();
   std::string why = write_png(option, image.width, image.height, image.pixels);
   if (!why.empty()) {
@@ -250,8 +254,9 @@ cString press(const char* option, int& reply_code) {
     reply_code = 550;
     return "remote control disabled";
   }
-  switch (KeySync::instance().press(key, std::chrono::seconds(3),
-                                    [] { return Screen::instance().describe() != "none"; })) {
+  switch (KeySync::instance().press(
+      key, std::chrono::seconds(3), [] { return Screen::instance().describe() != "none"; },
+      [] { return Screen::instance().drawn(); })) {
     case KeySync::Result::HANDLED:
       return cString::sprintf("key %s handled", name);
     case KeySync::Result::QUEUE_FULL:
