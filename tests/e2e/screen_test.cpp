@@ -397,5 +397,33 @@ TEST(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
     EXPECT_EQ(next.at(l.keys[k].x + 1, l.keys[k].y + 1), OPAQUE | style.key[k]) << k;
 }
 
+// A snapshot right after a key shows what the key drew, whole: the command
+// menu that Blue opens is flushed by VDR only on the pass after the key,
+// while the board's OSD closing flushed during it. At 1920x1080 under LCARS
+// the menu takes long to draw, so an early snapshot would be empty.
+TEST(Snapshots, TakenRightAfterAKeyShowWhatItDrew) {
+  if (skip()) GTEST_SKIP();
+  VdrOptions options;
+  options.setup = {"zifora.Look = 1", "OSDSkin = lcars"};
+  options.display_args = {"--size=1920x1080"};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  vdr.command("PLUG zifora MAIN");
+  vdr.wait_osd([](const OsdView& o) { return o.true_color; }, "the board");
+  const auto covered = [](const Screenshot& s) {
+    size_t count = 0;
+    for (uint32_t p : s.pixels) count += (p >> 24) > 0;
+    return s.pixels.empty() ? 0.0 : double(count) / s.pixels.size();
+  };
+  for (int round = 0; round < 5; round++) {
+    SCOPED_TRACE(round);
+    vdr.keys({"Blue"});
+    EXPECT_GT(covered(grab(vdr)), 0.5) << "the command menu";
+    EXPECT_TRUE(vdr.menu().has_item("Undo"));
+    vdr.keys({"Back"});
+    EXPECT_GT(covered(grab(vdr)), 0.2) << "the board";
+  }
+}
+
 }  // namespace
 }  // namespace ZiforaPlugin::E2E
