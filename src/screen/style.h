@@ -35,7 +35,7 @@ struct Style {
   // Digits from a font made for the cell at this percentage of its height;
   // 0: VDR's fixed font.
   int digit_height_percent = 0;
-  // One 32-bit area when the output offers true colour; else a 4-bit area.
+  // One 32-bit area when the output offers true colour; else 4-bit areas.
   bool true_colour = false;
   // The key help and status lines.
   bool extras = false;
