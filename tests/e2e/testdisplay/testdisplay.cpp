@@ -140,7 +140,8 @@ const char** Plugin::SVDRPHelpPages() {
       "    line, oldest first, one a line.",
       "COLUMNS\n"
       "    The shown menu's first tab and the width right of it, in pixels, as\n"
-      "    the skin has them: \"tab <pixels> editable <pixels>\".",
+      "    the skin has them, and where it starts each column:\n"
+      "    \"tab <pixels> editable <pixels> tabs <t1> <t2> <t3> <t4> <t5>\".",
       "WIDTH <text>\n"
       "    The width of the text in VDR's OSD font, in pixels.",
       "LIMITS none|vnsi|dvb\n"
