@@ -94,12 +94,12 @@ std::string Plugin::run(const Config& c) {
       c.width,
       c.height,
       {c.width * 8 / 100, c.height * 8 / 100, c.width * 87 / 100, c.height * 84 / 100}};
-  const Layout on_screen = make_layout(screen, style.extras);
-  const Rect whole = on_screen.whole();
-  const Layout layout = on_screen.moved(-whole.x, -whole.y);
-  cOsd* osd = cOsdProvider::NewOsd(whole.x, whole.y);
-  tArea areas[4];
-  const int count = Painter::areas(layout, style, c.true_colour, areas);
+  // The way the board is shown at the screen's size: true colour or palette areas.
+  const BoardPlan plan = board_plans(screen, style.extras, c.true_colour).front();
+  const Layout& layout = plan.layout;
+  cOsd* osd = cOsdProvider::NewOsd(plan.osd.x, plan.osd.y);
+  tArea areas[Painter::MOST_AREAS];
+  const int count = Painter::areas(plan, areas);
   char line[200];
   if (!osd || osd->SetAreas(areas, count) != oeOk) {
     delete osd;
@@ -133,7 +133,8 @@ std::string Plugin::run(const Config& c) {
   if (!c.notes) {
     for (int i = 0; i < rounds; i++) {
       const auto start = std::chrono::steady_clock::now();
-      osd->DrawRectangle(0, 0, whole.width - 1, whole.height - 1, i % 2 ? 0x80102030 : 0x80203040);
+      osd->DrawRectangle(0, 0, plan.osd.width - 1, plan.osd.height - 1,
+                         i % 2 ? 0x80102030 : 0x80203040);
       osd->Flush();
       bare.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

@@ -131,9 +131,10 @@ Layout Layout::moved(int dx, int dy) const {
   return out;
 }
 
-Layout make_layout(const ScreenGeometry& screen, bool extras) {
+Layout make_layout(const ScreenGeometry& screen, bool extras, double largest_scale) {
   const Rect osd = screen.osd.empty() ? Rect{0, 0, screen.width, screen.height} : screen.osd;
   double scale = double(screen.height) / BASE_HEIGHT;
+  if (largest_scale > 0) scale = std::min(scale, std::max(SMALLEST_SCALE, largest_scale));
   Measures m = measures(scale, extras);
   while (!fits(m, osd) && scale > SMALLEST_SCALE) {
     scale = std::max(SMALLEST_SCALE, scale - 0.005);

@@ -72,8 +72,9 @@ struct Layout {
 };
 
 // The layout for this screen; extras are the key help and status lines
-// and the numbers still to place.
-Layout make_layout(const ScreenGeometry& screen, bool extras);
+// and the numbers still to place. A largest_scale above 0 caps the scale
+// (1: the 576-line measures); the board stays centred on the screen.
+Layout make_layout(const ScreenGeometry& screen, bool extras, double largest_scale = 0);
 
 }  // namespace ZiforaPlugin
 

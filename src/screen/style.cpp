@@ -48,6 +48,7 @@ constexpr Style classic_style() {
   s.notes_cursor = 0xFCC024;
   s.removed_digit = 0x8C0000;
   s.message_box = message_box();
+  s.palette_message_box = message_box();
   return s;
 }
 
@@ -97,6 +98,10 @@ constexpr Style modern_style() {
   s.notes_cursor = 0xFFFFFF;
   s.removed_digit = 0xFF9E9E;
   s.message_box = message_box();
+  // The digits' white and the cursor's amber; black is the one colour more.
+  s.palette_message_box.background = 0xFFFFFF;
+  s.palette_message_box.frame = 0xFFC800;
+  s.palette_message_box.text = 0x000000;
   return s;
 }
 
@@ -106,6 +111,24 @@ const Style CLASSIC_STYLE = classic_style();
 const Style MODERN_STYLE = modern_style();
 
 const Style& style_of(int look) { return look == LOOK_CLASSIC ? CLASSIC_STYLE : MODERN_STYLE; }
+
+std::vector<uint32_t> palette_colours(const Style& style, uint32_t alpha) {
+  const uint32_t front = style.opaque_digits ? 0xFF000000 : alpha;
+  std::vector<uint32_t> colours = {alpha | style.background, alpha | style.odd_square,
+                                   alpha | style.even_square};
+  for (int c = 0; c < CELL_STATES; c++) {
+    colours.push_back(alpha | style.cell[c]);
+    colours.push_back(front | style.digit[c]);
+  }
+  for (uint32_t small : {style.note_digit, style.possible_digit, style.highlight_digit,
+                         style.removed_digit, style.cursor, style.notes_cursor})
+    colours.push_back(front | small);
+  const MessageBoxColours& box = style.palette_message_box;
+  for (uint32_t c : {box.background, box.frame, box.text}) colours.push_back(0xFF000000 | c);
+  std::sort(colours.begin(), colours.end());
+  colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+  return colours;
+}
 
 namespace {
 double linear(unsigned channel) {

@@ -4,6 +4,7 @@
 #define ZIFORA_STYLE_H
 
 #include <cstdint>
+#include <vector>
 
 #include "screen/boardstate.h"
 #include "screen/layout.h"
@@ -34,7 +35,7 @@ struct Style {
   // Digits from a font made for the cell at this percentage of its height;
   // 0: VDR's fixed font.
   int digit_height_percent = 0;
-  // One 32-bit area when the output offers true colour; else a 4-bit area.
+  // One 32-bit area when the output offers true colour; else 4-bit areas.
   bool true_colour = false;
   // The key help and status lines.
   bool extras = false;
@@ -60,7 +61,14 @@ struct Style {
   // the hint's other small digits take the cell's digit colour.
   uint32_t removed_digit = 0;
   MessageBoxColours message_box;
+  // The message box on a 16-colour area: in colours the board area has
+  // anyway, so that it stays within its palette (see palette_colours).
+  MessageBoxColours palette_message_box;
 };
+
+// Every colour (0xAARRGGBB) the painter can put into the board's palette
+// area with this style and alpha: the budget of a 16-colour area.
+std::vector<uint32_t> palette_colours(const Style& style, uint32_t alpha);
 
 extern const Style CLASSIC_STYLE;
 extern const Style MODERN_STYLE;

@@ -6,8 +6,10 @@
 
 namespace ZiforaPlugin {
 
-// A text page, in the OSD language; OK or Back closes it.
-cOsdMenu* new_keys_page();
+// A text page, in the OSD language; OK or Back closes it. The keys a
+// front-end may not send name their way through the command menu, whose
+// notes mode entry says the other way of notes_mode.
+cOsdMenu* new_keys_page(bool notes_mode);
 
 }  // namespace ZiforaPlugin
 

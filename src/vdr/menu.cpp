@@ -63,6 +63,9 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
       session(session),
       source(source),
       osd(nullptr),
+      shown_style(style_of(setup.look)),
+      unshown(false),
+      unshown_told(false),
       osd_size_state(0),
       session_version(session.version),
       controller(session, setup, translate, [&source] { return source.waiting(); }),
@@ -91,8 +94,6 @@ Menu::~Menu() {
   if (*trouble) tell_player(trouble, true);
 }
 
-const Style& Menu::style() const { return style_of(setup.look); }
-
 void Menu::Show() {
   cString notice, stats_notice;
   bool stats_error = false;
@@ -105,45 +106,53 @@ void Menu::Show() {
   // Before the board opens: VDR's message line needs the screen to itself.
   if (*notice) tell_player(notice, false);
   if (*stats_notice) tell_player(stats_notice, stats_error);
-  cMutexLock lock(&session.mutex);
-  if (source.update(session.puzzle)) start_game(session);
-  open_board();
-  controller.track_time(osd && !child, cTimeMs::Now());
+  {
+    cMutexLock lock(&session.mutex);
+    if (source.update(session.puzzle)) start_game(session);
+    open_board();
+    controller.track_time(osd && !child, cTimeMs::Now());
+  }
+  tell_if_unshown();
 }
 
+// The ways the board can be shown are asked for one by one, best first;
+// where the output takes none, the player is told and the board stays shut.
 void Menu::open_board() {
-  const Style& look = style();
-  const Layout on_screen = make_layout(screen_geometry(), look.extras);
-  // The OSD starts where the board and its lines do; a true-colour area is
-  // drawn into relative to its own corner, a palette area relative to the OSD's.
-  const Rect whole = on_screen.whole();
-  layout = on_screen.moved(-whole.x, -whole.y);
-  osd = open_osd(whole.x, whole.y);
-  if (!osd) return;
-  tArea areas[4];
-  int count = Painter::areas(layout, look, false, areas);
-  if (look.true_colour && cOsdProvider::SupportsTrueColor()) {
-    tArea one[1];
-    const int n = Painter::areas(layout, look, true, one);
-    if (osd->CanHandleAreas(one, n) == oeOk) {
-      areas[0] = one[0];
-      count = n;
+  const Style& look = style_of(setup.look);
+  const bool true_colour = look.true_colour && cOsdProvider::SupportsTrueColor();
+  for (const BoardPlan& plan : board_plans(screen_geometry(), look.extras, true_colour)) {
+    osd = open_osd(plan.osd.x, plan.osd.y);
+    if (!osd) break;
+    tArea areas[Painter::MOST_AREAS];
+    const int count = Painter::areas(plan, areas);
+    if (osd->CanHandleAreas(areas, count) == oeOk && osd->SetAreas(areas, count) == oeOk) {
+      layout = plan.layout;
+      shown_style = look;
+      shown_style.extras = plan.extras;
+      unshown = false;
+      session_version = session.version;
+      paint();
+      return;
     }
-  }
-  // Without its areas the OSD cannot be painted; the screen then runs blind.
-  if (osd->SetAreas(areas, count) != oeOk) {
     delete osd;
     osd = nullptr;
-    return;
   }
-  session_version = session.version;
-  paint();
+  unshown = true;
+  unshown_told = false;
+  session.status.clear();
+}
+
+// Outside the session's lock: VDR's message line waits a while in the main thread.
+void Menu::tell_if_unshown() {
+  if (!unshown || unshown_told) return;
+  unshown_told = true;
+  tell_player(tr("The board cannot be shown on this screen"), true);
 }
 
 void Menu::paint() {
   const BoardState state = controller.state(cTimeMs::Now());
   session.status = state.status;
-  if (painter.paint(osd, layout, style(), state)) controller.painted();
+  if (painter.paint(osd, layout, shown_style, state)) controller.painted();
 }
 
 void Menu::close_osd() {
@@ -183,6 +192,7 @@ eOSState Menu::ProcessKey(eKeys key) {
   }
   if (*trouble) show_trouble(trouble);
   if (*stats_trouble) show_trouble(stats_trouble, stats_error);
+  if (state != osEnd) tell_if_unshown();
   return state;
 }
 
@@ -284,7 +294,7 @@ eOSState Menu::run(Command command) {
       return osContinue;
     case Command::KEYS:
       close_osd();
-      open_child(Child::KEYS, new_keys_page());
+      open_child(Child::KEYS, new_keys_page(session.notes_mode));
       return osUnknown;
     case Command::NONE:
       break;
@@ -300,7 +310,7 @@ eOSState Menu::idle() {
     ++session.version;
   }
   // VDR tells once it has the new screen size and OSD area both.
-  if (cOsdProvider::OsdSizeChanged(osd_size_state) && osd) {
+  if (cOsdProvider::OsdSizeChanged(osd_size_state) && (osd || unshown)) {
     close_osd();
     open_board();
   } else if (session.version != session_version ||
@@ -316,6 +326,11 @@ eOSState Menu::board_key(eKeys key) {
   // VDR polls a fast-response object with kNone; that is no key press.
   if (key == kNone) return idle();
   if (key == kBack) return osEnd;
+  // Nothing is played blind: every key but Back tells why again.
+  if (unshown) {
+    unshown_told = false;
+    return osContinue;
+  }
   if (key == kBlue) {
     close_osd();
     open_child(Child::COMMANDS, new CommandMenu(session.notes_mode));

@@ -29,7 +29,6 @@ class Menu : public cOsdObject {
   // What is open instead of the board.
   enum class Child { NONE, COMMANDS, LIST, SETUP, KEYS, STATISTICS };
 
-  const Style& style() const;
   void open_board();
   void paint();
   void close_osd();
@@ -42,12 +41,16 @@ class Menu : public cOsdObject {
   eOSState run(Command command);
   eOSState idle();
   void show_trouble(const char* message, bool error = true);
+  void tell_if_unshown();
 
   cPlugin* plugin;
   const SetupData& setup;
   Session& session;
   PuzzleSource& source;
   cOsd* osd;
+  Style shown_style;  // the look as the open board's areas hold it
+  bool unshown;       // no way to show the board was taken: nothing is played
+  bool unshown_told;  // and the player has been told so since the last key
   Painter painter;
   Layout layout;  // relative to the OSD's corner
   int osd_size_state;

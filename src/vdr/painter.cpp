@@ -28,8 +28,10 @@ void fill(cOsd* osd, const Rect& r, tColor colour) {
   if (!r.empty()) osd->DrawRectangle(r.x, r.y, r.right(), r.bottom(), colour);
 }
 
-// Filling a whole 4-bit area starts its palette afresh; the old palette is put
-// back, so colour indexes stay as they were and the output sees no change.
+// A palette area is filled whole, also where its width was rounded up past
+// the layout's rectangle. Filling a whole area starts its palette afresh;
+// the old palette is put back, so colour indexes stay as they were and the
+// output sees no change.
 void clear_area(cOsd* osd, int index, const Rect& r, tColor colour) {
   cBitmap* bitmap = area_bitmap(osd, index);
   if (!bitmap) {
@@ -37,7 +39,7 @@ void clear_area(cOsd* osd, int index, const Rect& r, tColor colour) {
     return;
   }
   const cPalette palette(*bitmap);
-  fill(osd, r, colour);
+  fill(osd, {bitmap->X0(), bitmap->Y0(), bitmap->Width(), bitmap->Height()}, colour);
   osd->SetPalette(palette, index);
 }
 
@@ -92,18 +94,10 @@ Painter::~Painter() {
   delete cell_font;
 }
 
-int Painter::areas(const Layout& layout, const Style& style, bool true_colour, tArea* areas) {
-  if (true_colour) {
-    areas[0] = area_of(layout.whole(), 32);
-    return 1;
-  }
+int Painter::areas(const BoardPlan& plan, tArea* areas) {
   int count = 0;
-  areas[count++] = area_of(layout.board, 4);
-  if (style.extras) {
-    areas[count++] = area_of(layout.help, 4);
-    areas[count++] = area_of(layout.status, 4);
-    areas[count++] = area_of(layout.digits_row, 4);
-  }
+  for (const BoardArea& a : plan.areas)
+    if (count < MOST_AREAS) areas[count++] = area_of(a.rect, a.bpp);
   return count;
 }
 
@@ -208,6 +202,18 @@ void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& st
   }
 }
 
+// On palette areas (4 bpp, 16 colours each; VDR draws their text without
+// anti-aliasing) the budget is, per area at one transparency:
+// - the board: what palette_colours lists, at most 16 (the classic look 15,
+//   the modern 16: the cells, the pattern, the small digits, the cursor and
+//   the message box in the board's own white and amber, and black);
+// - the key help: transparent, the line's background and text, the four
+//   keys and their two text colours (8);
+// - the status line: transparent, its background and text (3);
+// - the numbers left: transparent, the tile, the number, its count, a done
+//   number (5).
+// Where an area's width was rounded up, its last column takes the colour
+// the area is cleared with, which is in its budget already.
 bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state) {
   // A dummy OSD, or one whose areas were refused, has neither.
   if (!osd || (!osd->IsTrueColor() && !area_bitmap(osd, 0))) return false;
@@ -266,7 +272,8 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
       message_box = nullptr;
     }
     if (!message_box) message_box = new Bitmap(m.width, m.height);
-    message_box->text(state.message.c_str(), true, style.message_box);
+    message_box->text(state.message.c_str(), true,
+                      true_colour ? style.message_box : style.palette_message_box);
     osd->DrawBitmap(m.x, m.y, *message_box, 0, 0, false, false);
   }
   if (style.extras) draw_lines(osd, layout, style, state);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "screen/areaplan.h"
 #include "screen/boardstate.h"
 #include "screen/layout.h"
 #include "screen/style.h"
@@ -23,10 +24,9 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // The areas the board needs: one 32-bit area over everything, or 4-bit
-  // areas (the board, and the key help and status lines and the numbers
-  // still to place where the style has them). Returns their number.
-  static int areas(const Layout& layout, const Style& style, bool true_colour, tArea* areas);
+  // A way's areas as VDR takes them (at most MOST_AREAS); returns their number.
+  static constexpr int MOST_AREAS = 4;
+  static int areas(const BoardPlan& plan, tArea* areas);
 
   // Draws the whole board and flushes; false (nothing drawn) when the OSD
   // has no area to draw into.

@@ -1,6 +1,8 @@
-// The game screen when the output device shows nothing of the board: the
-// board's area refused, every area refused, or VDR's dummy OSD because
-// another OSD is open. The screen must keep working blind.
+// The game screen when the output device shows nothing of the board. Where
+// the output refuses every way of showing it (its palette areas, or every
+// area), the player is told so, no key plays and Back closes. Where VDR
+// gives a dummy OSD because another OSD is open, the screen keeps working
+// unseen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,21 +97,73 @@ TEST_P(BlindBoard, KeepsWorkingAndShowsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blind, BlindBoard,
-                         ::testing::Values(BlindCase{"BoardAreaRefused",
-                                                     {"PLUG testdisplay REFUSE area"},
-                                                     {},
-                                                     "cOsd::SetAreas returned 3",
-                                                     0},
-                                           BlindCase{"EveryAreaRefused",
-                                                     {"PLUG testdisplay REFUSE osd"},
-                                                     {},
-                                                     "cOsd::SetAreas returned 6",
-                                                     0},
-                                           BlindCase{"AnotherOsdOpen",
+                         ::testing::Values(BlindCase{"AnotherOsdOpen",
                                                      {"PLUG testdisplay DEMO on"},
                                                      {"PLUG testdisplay DEMO off"},
                                                      "attempt to open OSD while it is already open",
                                                      1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+constexpr const char* UNSHOWN = "The board cannot be shown on this screen";
+
+struct UnshownCase {
+  const char* name;
+  const char* refuse;  // testdisplay's REFUSE
+  const char* logged;  // what VDR logs of the skin's message OSD, if anything
+};
+
+class UnshownBoard : public ::testing::TestWithParam<UnshownCase> {};
+
+TEST_P(UnshownBoard, ThePlayerIsToldAndNothingPlays) {
+  if (!VdrInstance::zifora_available()) GTEST_SKIP();
+  const UnshownCase& c = GetParam();
+  VdrOptions options;
+  options.plugin_files = {{"zifora-list", list_file({open_rows_puzzle()})}};
+  options.setup = {"OSDMessageTime = 1"};
+  // VDR logs an error message as ERROR.
+  options.allowed_errors = {UNSHOWN};
+  if (*c.logged) options.allowed_errors.push_back(c.logged);
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  vdr.keys({"Back"});
+  vdr.wait_no_osd();
+  const std::string puzzle = vdr.command("PLUG zifora GET").text();
+  ASSERT_EQ(vdr.command(std::string("PLUG testdisplay REFUSE ") + c.refuse).code, 900);
+
+  ASSERT_EQ(vdr.command("PLUG zifora MAIN").code, 250);
+  vdr.wait_message(UNSHOWN);
+  // The message's own OSD closes; the board's never opens.
+  EXPECT_TRUE(vdr.poll([&] { return vdr.osds().empty(); }))
+      << vdr.command("PLUG testdisplay OSDS").text();
+  const std::string status = vdr.command("PLUG zifora STATUS").text();
+  const size_t line = status.find("status");
+  ASSERT_NE(line, std::string::npos) << status;
+  EXPECT_EQ(status.find_first_not_of(" \n", line + 6), std::string::npos) << "no status line";
+  // Each key but Back tells again and changes nothing.
+  int told = 1;
+  for (const char* key : {"Up", "5", "Green", "Info"}) {
+    SCOPED_TRACE(key);
+    vdr.keys({key});
+    vdr.wait_message(UNSHOWN, ++told);
+    EXPECT_TRUE(vdr.poll([&] { return vdr.osds().empty(); }));
+  }
+  EXPECT_EQ(vdr.command("PLUG zifora GET").text(), puzzle);
+  vdr.keys({"Back"});
+  vdr.wait_no_osd();
+  // With no screen open, a digit opens VDR's channel entry.
+  ASSERT_EQ(vdr.command("PLUG testdisplay REFUSE none").code, 900);
+  vdr.keys({"1"});
+  vdr.wait_osd([](const OsdView&) { return true; }, "VDR's channel display");
+  EXPECT_EQ(vdr.messages().size(), size_t(told));
+  vdr.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Blind, UnshownBoard,
+                         ::testing::Values(UnshownCase{"PaletteAreasRefused", "area", ""},
+                                           UnshownCase{"EveryAreaRefused", "osd",
+                                                       "cOsd::SetAreas returned 6"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

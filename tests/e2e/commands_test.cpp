@@ -180,15 +180,19 @@ INSTANTIATE_TEST_SUITE_P(
              "Ok: After solving: start a new puzzle", "Red: Try the cell's next possible number",
              "Green: Mark the cell",
              "Yellow: Jump to the free cell with the fewest possible numbers", "Blue: Commands",
-             "Info: Notes mode on or off: the digits then set notes, 0 clears them",
-             "FastRew: Undo", "FastFwd: Redo", "Next: Show a hint; pressed again, apply it",
+             "Info: Notes mode on or off: the digits then set notes, 0 clears them (or Blue, "
+             "then \"Notes mode on\")",
+             "FastRew: Undo (or Blue, then \"Undo\")", "FastFwd: Redo (or Blue, then \"Redo\")",
+             "Next: Show a hint; pressed again, apply it (or Blue, then \"Hint\")",
              "Back: Leave the game; it is kept"},
             "Back"},
         KeysPageCase{"German",
                      {"OSDLanguage = de_DE"},
                      "Tasten",
                      {"Rot: Nächste mögliche Zahl des Felds probieren", "Grün: Feld markieren",
-                      "Info: Notizmodus ein oder aus", "Rückgängig", "Tipp zeigen"},
+                      "Info: Notizmodus ein oder aus", "Rückgängig", "Tipp zeigen",
+                      "(oder Blau, dann \"Rückgängig\")", "(oder Blau, dann \"Tipp\")",
+                      "(oder Blau, dann \"Notizmodus einschalten\")"},
                      "Ok"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -81,7 +81,9 @@ TEST_P(ClassicScaled, CentredInsideTheOsdArea) {
   ASSERT_EQ(board.areas.size(), 1u);
   const Box box = area_box(board);
   EXPECT_EQ(board.areas[0].bpp, 4);
-  EXPECT_EQ(box.width, c.side);
+  // A 4-bit area is a whole number of bytes wide: an odd side gets one
+  // column more, painted as the margin.
+  EXPECT_EQ(box.width, c.side + c.side % 2);
   EXPECT_EQ(box.height, c.side);
   EXPECT_LE(std::abs(box.x + box.width / 2 - c.width / 2), 4);
   EXPECT_LE(std::abs(box.y + box.height / 2 - c.height / 2), 4);
@@ -90,7 +92,8 @@ TEST_P(ClassicScaled, CentredInsideTheOsdArea) {
   Screenshot shot = grab(vdr);
   EXPECT_EQ(shot.width, c.width);
   EXPECT_EQ(shot.at(box.x + 1, box.y + 1), HALF | Rgb::BACKGROUND);
-  EXPECT_EQ(shot.at(box.x + box.width / 2, box.y + box.height / 2 - c.side / 9 / 2),
+  EXPECT_EQ(shot.at(box.right(), box.y + box.height / 2), HALF | Rgb::BACKGROUND);
+  EXPECT_EQ(shot.at(box.x + c.side / 2, box.y + box.height / 2 - c.side / 9 / 2),
             HALF | Rgb::CURSOR);
   vdr.snapshot("board");
 }
@@ -114,8 +117,8 @@ TEST(Resize, TheOpenBoardFollowsTheOsdSize) {
   EXPECT_EQ(area_box(board).x, BOARD_LEFT);
   ASSERT_EQ(vdr.command("PLUG testdisplay SIZE 1920x1080").code, 900);
   board =
-      vdr.wait_osd([](const OsdView& o) { return four_bit_board(o) && o.areas[0].width == 771; },
-                   "the board at 1920x1080");
+      vdr.wait_osd([](const OsdView& o) { return four_bit_board(o) && o.areas[0].width == 772; },
+                   "the board at 1920x1080 (771 wide, its area 772)");
   EXPECT_LE(std::abs(area_box(board).x + 771 / 2 - 960), 4);
   ASSERT_EQ(vdr.command("PLUG testdisplay SIZE 720x576").code, 900);
   board =
@@ -180,7 +183,7 @@ TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
       EXPECT_EQ(osd.areas[a].bpp, 4);
       EXPECT_EQ(box.x, expected[a].x);
       EXPECT_EQ(box.y, expected[a].y);
-      EXPECT_EQ(box.width, expected[a].width);
+      EXPECT_EQ(box.width, expected[a].width + expected[a].width % 2);
       EXPECT_EQ(box.height, expected[a].height);
     }
   }
@@ -395,6 +398,34 @@ TEST(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
       "a new puzzle");
   for (int k = 0; k < KEY_COLOURS; k++)
     EXPECT_EQ(next.at(l.keys[k].x + 1, l.keys[k].y + 1), OPAQUE | style.key[k]) << k;
+}
+
+// A snapshot right after a key shows what the key drew, whole: the command
+// menu that Blue opens is flushed by VDR only on the pass after the key,
+// while the board's OSD closing flushed during it. At 1920x1080 under LCARS
+// the menu takes long to draw, so an early snapshot would be empty.
+TEST(Snapshots, TakenRightAfterAKeyShowWhatItDrew) {
+  if (skip()) GTEST_SKIP();
+  VdrOptions options;
+  options.setup = {"zifora.Look = 1", "OSDSkin = lcars"};
+  options.display_args = {"--size=1920x1080"};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  vdr.command("PLUG zifora MAIN");
+  vdr.wait_osd([](const OsdView& o) { return o.true_color; }, "the board");
+  const auto covered = [](const Screenshot& s) {
+    size_t count = 0;
+    for (uint32_t p : s.pixels) count += (p >> 24) > 0;
+    return s.pixels.empty() ? 0.0 : double(count) / s.pixels.size();
+  };
+  for (int round = 0; round < 5; round++) {
+    SCOPED_TRACE(round);
+    vdr.keys({"Blue"});
+    EXPECT_GT(covered(grab(vdr)), 0.5) << "the command menu";
+    EXPECT_TRUE(vdr.menu().has_item("Undo"));
+    vdr.keys({"Back"});
+    EXPECT_GT(covered(grab(vdr)), 0.2) << "the board";
+  }
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ void KeySync::flushed() {
 }
 
 KeySync::Result KeySync::press(eKeys key, std::chrono::milliseconds timeout,
-                               const std::function<bool()>& osd_open) {
+                               const std::function<bool()>& osd_open,
+                               const std::function<bool()>& drawn) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::unique_lock<std::mutex> lock(mutex);
   // A pass counted after this point began after the key was queued.
@@ -32,14 +33,20 @@ KeySync::Result KeySync::press(eKeys key, std::chrono::milliseconds timeout,
   if (!changed.wait_until(lock, deadline, [&] { return idle_pass > queued_at; }))
     return Result::TIMEOUT;
   // Drawn and flushed while the key was handled.
-  if (flushes > flushes_at_queue) return Result::HANDLED;
+  if (flushes > flushes_at_queue && drawn()) return Result::HANDLED;
   // Else a skin flushes its menu on the next pass, before it waits for a key;
   // or nothing changed, and the next pass says so.
   const uint64_t pass = passes, flush = flushes;
   if (!osd_open()) return Result::HANDLED;
-  if (!changed.wait_until(lock, deadline, [&] { return flushes > flush || passes > pass; }))
+  if (!changed.wait_until(lock, deadline,
+                          [&] { return (flushes > flush || passes > pass) && drawn(); }))
     return Result::TIMEOUT;
   return Result::HANDLED;
+}
+
+bool KeySync::wait_drawn(std::chrono::milliseconds timeout, const std::function<bool()>& drawn) {
+  std::unique_lock<std::mutex> lock(mutex);
+  return changed.wait_for(lock, timeout, drawn);
 }
 
 }  // namespace ZiforaPlugin::TestDisplay

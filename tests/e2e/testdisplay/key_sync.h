@@ -26,8 +26,13 @@ class KeySync {
   // Puts the key into VDR's remote queue and returns once VDR has handled
   // it (a pass of the main loop began with the key no longer queued) and
   // has flushed what it drew: an OSD flush or the next pass, at once when
-  // osd_open says that no OSD is open.
-  Result press(eKeys key, std::chrono::milliseconds timeout, const std::function<bool()>& osd_open);
+  // osd_open says that no OSD is open. A flush counts only once drawn holds:
+  // the board flushes as it closes for a menu, and VDR flushes the menu
+  // only on the next pass (cSkins::Flush, as it waits for a key).
+  Result press(eKeys key, std::chrono::milliseconds timeout, const std::function<bool()>& osd_open,
+               const std::function<bool()>& drawn);
+  // Waits until drawn holds, woken by each flush; false after timeout.
+  bool wait_drawn(std::chrono::milliseconds timeout, const std::function<bool()>& drawn);
 
  private:
   std::mutex mutex;

@@ -7,7 +7,8 @@
 
 namespace ZiforaPlugin::TestDisplay {
 
-// "tab <pixels> editable <pixels>" for the menu shown now; 550 without one.
+// "tab <pixels> editable <pixels> tabs <t1> ... <t5>" for the menu shown
+// now (tabs: where the skin starts columns 1 to 5, 0 for none); 550 without one.
 cString menu_columns(int& reply_code);
 // The width of the text in the OSD font, in pixels.
 cString text_width(const char* text, int& reply_code);

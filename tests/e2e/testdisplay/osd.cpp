@@ -12,7 +12,30 @@ namespace ZiforaPlugin::TestDisplay {
 namespace {
 std::atomic<Refusal> current_refusal{Refusal::NONE};
 std::atomic<bool> offers_true_colour{true};
+std::atomic<Limits> current_limits{Limits::NONE};
+
+constexpr int LARGEST_WIDTH = 720;
+constexpr int LARGEST_HEIGHT = 576;
+constexpr long OSD_MEMORY = 92000;
 }  // namespace
+
+void set_limits(Limits limits) { current_limits = limits; }
+Limits limits() { return current_limits; }
+
+eOsdError check_limits(Limits limits, const tArea* areas, int num_areas) {
+  if (limits == Limits::NONE) return oeOk;
+  if (num_areas > MAXOSDAREAS) return oeTooManyAreas;
+  long bytes = 0;
+  for (int i = 0; i < num_areas; i++) {
+    const tArea& a = areas[i];
+    if (a.bpp != 1 && a.bpp != 2 && a.bpp != 4 && a.bpp != 8) return oeBppNotSupported;
+    if (a.Width() % (8 / a.bpp) != 0) return oeWrongAlignment;
+    if (a.Width() > LARGEST_WIDTH || a.Height() > LARGEST_HEIGHT) return oeWrongAreaSize;
+    bytes += long(a.Width()) * a.Height() * a.bpp / 8;
+  }
+  if (limits == Limits::DVB && bytes > OSD_MEMORY) return oeOutOfMemory;
+  return oeOk;
+}
 
 void set_true_colour(bool on) { offers_true_colour = on; }
 bool true_colour() { return offers_true_colour; }
@@ -39,6 +62,7 @@ void Osd::SetActive(bool on) {
 // cOsd::SetAreas asks this first, and logs the refusal as VDR does.
 eOsdError Osd::CanHandleAreas(const tArea* areas, int num_areas) {
   eOsdError result = cOsd::CanHandleAreas(areas, num_areas);
+  if (result == oeOk) result = check_limits(limits(), areas, num_areas);
   if (result != oeOk) return result;
   Refusal now = refusal();
   if (now == Refusal::ALL) return oeOutOfMemory;

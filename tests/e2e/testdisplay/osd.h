@@ -19,6 +19,18 @@ enum class Refusal { NONE, PALETTE, ALL };
 void set_refusal(Refusal refusal);  // any thread
 Refusal refusal();
 
+// The limits of a real output's OSD, applied on top of VDR's own: NONE
+// keeps VDR's alone; VNSI (Kodi's VNSI add-on) takes palette areas of 1, 2,
+// 4 or 8 bpp only, none wider than 720 or higher than 576, each as wide as
+// a multiple of 8 / bpp pixels (at most 16, as VDR); DVB (a full-featured
+// DVB card) takes the same within 92,000 bytes of OSD memory, the sum of
+// width * height * bpp / 8. Under either no true colour is offered.
+enum class Limits { NONE, VNSI, DVB };
+void set_limits(Limits limits);  // any thread
+Limits limits();
+// What the limits say of these areas: oeOk or the refusal's eOsdError.
+eOsdError check_limits(Limits limits, const tArea* areas, int num_areas);
+
 // Whether the provider offers true colour (cOsdProvider::SupportsTrueColor).
 void set_true_colour(bool on);  // any thread
 bool true_colour();
@@ -42,7 +54,7 @@ class Osd : public cOsd {
 class OsdProvider : public cOsdProvider {
  protected:
   cOsd* CreateOsd(int left, int top, uint level) override;
-  bool ProvidesTrueColor() override { return true_colour(); }
+  bool ProvidesTrueColor() override { return true_colour() && limits() == Limits::NONE; }
 };
 
 }  // namespace ZiforaPlugin::TestDisplay

@@ -115,6 +115,13 @@ Image Screen::compose() const {
   return out;
 }
 
+bool Screen::drawn() const {
+  std::lock_guard<std::mutex> lock(mutex);
+  return std::none_of(osds.begin(), osds.end(), [](const OsdInfo& osd) {
+    return osd.active && !osd.areas.empty() && osd.flushes == 0;
+  });
+}
+
 std::string Screen::describe() const {
   std::lock_guard<std::mutex> lock(mutex);
   if (osds.empty()) return "none";

@@ -60,6 +60,9 @@ class Screen {
   Image compose() const;
   // One line per OSD and one per area; "none" when no OSD is open.
   std::string describe() const;
+  // Whether every active OSD whose areas are set has been flushed since:
+  // one set but not flushed yet shows nothing of what it will show.
+  bool drawn() const;
 
  private:
   OsdInfo* find(const void* id);

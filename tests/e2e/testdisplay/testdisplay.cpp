@@ -51,7 +51,9 @@ class Plugin : public cPlugin {
 
 const char* Plugin::CommandLineHelp() {
   return "  --size=WxH             the screen's size (default 720x576)\n"
-         "  --truecolor=on|off     whether true colour OSDs are offered (default on)\n";
+         "  --truecolor=on|off     whether true colour OSDs are offered (default on)\n"
+         "  --limits=none|vnsi|dvb the OSD limits of Kodi's VNSI or of a full-featured\n"
+         "                         DVB card, palette only (default none: VDR's own)\n";
 }
 
 namespace {
@@ -60,6 +62,19 @@ bool parse_size(const char* text, int& width, int& height) {
   char rest;
   return text && sscanf(text, "%dx%d%c", &width, &height, &rest) == 2 && width >= 64 &&
          height >= 64 && width <= 7680 && height <= 4320;
+}
+
+bool parse_limits(const char* text, Limits& limits) {
+  static const struct {
+    const char* name;
+    Limits limits;
+  } names[] = {{"none", Limits::NONE}, {"vnsi", Limits::VNSI}, {"dvb", Limits::DVB}};
+  for (const auto& n : names)
+    if (text && strcasecmp(text, n.name) == 0) {
+      limits = n.limits;
+      return true;
+    }
+  return false;
 }
 
 bool parse_on_off(const char* text, bool& on) {
@@ -74,10 +89,13 @@ bool Plugin::ProcessArgs(int argc, char* argv[]) {
   for (int i = 1; i < argc; i++) {
     int width, height;
     bool on;
+    Limits limits;
     if (strncmp(argv[i], "--size=", 7) == 0 && parse_size(argv[i] + 7, width, height))
       Screen::instance().set_size(width, height);
     else if (strncmp(argv[i], "--truecolor=", 12) == 0 && parse_on_off(argv[i] + 12, on))
       set_true_colour(on);
+    else if (strncmp(argv[i], "--limits=", 9) == 0 && parse_limits(argv[i] + 9, limits))
+      set_limits(limits);
     else {
       fprintf(stderr, "testdisplay: unknown argument %s\n", argv[i]);
       return false;
@@ -95,7 +113,8 @@ const char** Plugin::SVDRPHelpPages() {
   static const char* pages[] = {
       "SNAP <file>\n"
       "    Write the whole screen (720x576 unless set otherwise) as an RGBA\n"
-      "    PNG file; what no OSD covers is transparent black.",
+      "    PNG file; what no OSD covers is transparent black. An OSD whose\n"
+      "    areas are set but not yet flushed is waited for (3 s at most).",
       "PIXL <x> <y>\n"
       "    The colour of one screen pixel as 0xAARRGGBB.",
       "OSDS\n"
@@ -121,9 +140,13 @@ const char** Plugin::SVDRPHelpPages() {
       "    line, oldest first, one a line.",
       "COLUMNS\n"
       "    The shown menu's first tab and the width right of it, in pixels, as\n"
-      "    the skin has them: \"tab <pixels> editable <pixels>\".",
+      "    the skin has them, and where it starts each column:\n"
+      "    \"tab <pixels> editable <pixels> tabs <t1> <t2> <t3> <t4> <t5>\".",
       "WIDTH <text>\n"
       "    The width of the text in VDR's OSD font, in pixels.",
+      "LIMITS none|vnsi|dvb\n"
+      "    From now on new areas keep to VDR's limits alone (none), or also to\n"
+      "    those of Kodi's VNSI OSD or a full-featured DVB card (no true colour).",
       "REFUSE none|area|osd\n"
       "    From now on OSDs accept every area VDR accepts (none), refuse\n"
       "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
@@ -151,6 +174,9 @@ cString snapshot(const char* option, int& reply_code) {
     reply_code = 501;
     return "expected: SNAP <file>";
   }
+  // An OSD whose areas are set is flushed soon: the picture is taken then.
+  KeySync::instance().wait_drawn(std::chrono::seconds(3),
+                                 [] { return Screen::instance().drawn(); });
   const Image image = Screen::instance().compose();
   std::string why = write_png(option, image.width, image.height, image.pixels);
   if (!why.empty()) {
@@ -181,6 +207,16 @@ cString true_colour_command(const char* option, int& reply_code) {
   }
   set_true_colour(on);
   return on ? "true colour on" : "true colour off";
+}
+
+cString limits_command(const char* option, int& reply_code) {
+  Limits limits;
+  if (!parse_limits(option, limits)) {
+    reply_code = 501;
+    return "expected: LIMITS none|vnsi|dvb";
+  }
+  set_limits(limits);
+  return cString::sprintf("limits %s", option);
 }
 
 cString refuse(const char* option, int& reply_code) {
@@ -250,8 +286,9 @@ cString press(const char* option, int& reply_code) {
     reply_code = 550;
     return "remote control disabled";
   }
-  switch (KeySync::instance().press(key, std::chrono::seconds(3),
-                                    [] { return Screen::instance().describe() != "none"; })) {
+  switch (KeySync::instance().press(
+      key, std::chrono::seconds(3), [] { return Screen::instance().describe() != "none"; },
+      [] { return Screen::instance().drawn(); })) {
     case KeySync::Result::HANDLED:
       return cString::sprintf("key %s handled", name);
     case KeySync::Result::QUEUE_FULL:
@@ -293,6 +330,7 @@ cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply
   if (strcasecmp(command, "COLUMNS") == 0) return menu_columns(reply_code);
   if (strcasecmp(command, "WIDTH") == 0) return text_width(option, reply_code);
   if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
+  if (strcasecmp(command, "LIMITS") == 0) return limits_command(option, reply_code);
   if (strcasecmp(command, "SIZE") == 0) return size(option, reply_code);
   if (strcasecmp(command, "TRUECOLOR") == 0) return true_colour_command(option, reply_code);
   if (strcasecmp(command, "DEMO") == 0) {
