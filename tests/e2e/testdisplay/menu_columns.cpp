@@ -9,7 +9,7 @@ namespace {
 
 // Tab() is for the skins; a derived class may name it.
 struct TabReader : cSkinDisplayMenu {
-  static int first_tab(cSkinDisplayMenu* menu) { return (menu->*(&TabReader::Tab))(1); }
+  static int tab(cSkinDisplayMenu* menu, int n) { return (menu->*(&TabReader::Tab))(n); }
 };
 
 }  // namespace
@@ -20,7 +20,10 @@ cString menu_columns(int& reply_code) {
     reply_code = 550;
     return "no menu shown";
   }
-  return cString::sprintf("tab %d editable %d", TabReader::first_tab(menu), menu->EditableWidth());
+  return cString::sprintf("tab %d editable %d tabs %d %d %d %d %d area %d", TabReader::tab(menu, 1),
+                          menu->EditableWidth(), TabReader::tab(menu, 1), TabReader::tab(menu, 2),
+                          TabReader::tab(menu, 3), TabReader::tab(menu, 4), TabReader::tab(menu, 5),
+                          menu->GetTextAreaWidth());
 }
 
 cString text_width(const char* text, int& reply_code) {

@@ -19,6 +19,7 @@
 #include "osd.h"
 #include "png_writer.h"
 #include "screen.h"
+#include "text_log.h"
 
 namespace ZiforaPlugin::TestDisplay {
 
@@ -43,6 +44,7 @@ class Plugin : public cPlugin {
 
  private:
   cString menu(int& reply_code);
+  cString texts();
 
   Demo demo;
   MenuSync menu_sync;
@@ -124,6 +126,11 @@ const char** Plugin::SVDRPHelpPages() {
       "    the skin has them: \"tab <pixels> editable <pixels>\".",
       "WIDTH <text>\n"
       "    The width of the text in VDR's OSD font, in pixels.",
+      "TEXTS\n"
+      "    The texts the active OSDs show and where, one a line: \"x X y Y\n"
+      "    width W height H box BX BW view VX VW space S|text\" (screen pixels:\n"
+      "    the ink, the box the skin drew it in, its pixmap's visible part, a\n"
+      "    space's width in its font), or \"none\".",
       "REFUSE none|area|osd\n"
       "    From now on OSDs accept every area VDR accepts (none), refuse\n"
       "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
@@ -282,6 +289,12 @@ cString Plugin::menu(int& reply_code) {
   return text;
 }
 
+cString Plugin::texts() {
+  std::string text;
+  menu_sync.read_whole([&] { text = shown_texts(); }, std::chrono::seconds(5));
+  return text.empty() ? "none" : text.c_str();
+}
+
 cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply_code) {
   if (strcasecmp(command, "PIXL") == 0) return pixel(option, reply_code);
   if (strcasecmp(command, "SNAP") == 0) return snapshot(option, reply_code);
@@ -292,6 +305,7 @@ cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply
   if (strcasecmp(command, "MSGS") == 0) return message_log.text().c_str();
   if (strcasecmp(command, "COLUMNS") == 0) return menu_columns(reply_code);
   if (strcasecmp(command, "WIDTH") == 0) return text_width(option, reply_code);
+  if (strcasecmp(command, "TEXTS") == 0) return texts();
   if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
   if (strcasecmp(command, "SIZE") == 0) return size(option, reply_code);
   if (strcasecmp(command, "TRUECOLOR") == 0) return true_colour_command(option, reply_code);
