@@ -1,8 +1,8 @@
 #include "menu_fit.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
-#include <gtest/gtest.h>
 
 namespace ZiforaPlugin::E2E {
 
@@ -101,9 +101,8 @@ std::vector<std::string> missing_parts(const MenuView& menu, const std::vector<S
   for (const std::string& item : menu.items)
     for (const std::string& part : parts_of(item)) {
       const std::string text = trim(part);
-      if (!text.empty() && std::none_of(texts.begin(), texts.end(), [&](const ShownText& t) {
-            return trim(t.text) == text;
-          }))
+      if (!text.empty() && std::none_of(texts.begin(), texts.end(),
+                                        [&](const ShownText& t) { return trim(t.text) == text; }))
         missing.push_back(text);
     }
   return missing;

@@ -86,8 +86,8 @@ class Menus : public ::testing::TestWithParam<SkinCase> {
 // language); the command menu as it was.
 MenuView command(VdrInstance& vdr, const std::string& title, int index) {
   vdr.keys({"Blue"});
-  MenuView menu = vdr.wait_menu([&](const MenuView& m) { return m.title == title; },
-                                "the command menu");
+  MenuView menu =
+      vdr.wait_menu([&](const MenuView& m) { return m.title == title; }, "the command menu");
   vdr.choose(index);
   return menu;
 }
@@ -109,9 +109,7 @@ TEST_P(Menus, EveryTextFits) {
   vdr.snapshot("setup");
   for (size_t i = 0; i < page.items.size(); i++) vdr.keys({"Down"});
   page = vdr.wait_menu(
-      [](const MenuView& m) {
-        return m.current >= 0 && m.current + 1 >= int(m.items.size()) - 1;
-      },
+      [](const MenuView& m) { return m.current >= 0 && m.current + 1 >= int(m.items.size()) - 1; },
       "the setup page's end");
   expect_fits(vdr, page, "the setup page's end");
   vdr.keys({"Menu"});
@@ -122,13 +120,12 @@ TEST_P(Menus, EveryTextFits) {
   vdr.choose("Zifora");
   wait_board(vdr);
   vdr.keys({"Blue"});
-  MenuView commands =
-      vdr.wait_menu([&](const MenuView& m) { return m.title == title(Commands); },
-                    "the command menu");
+  MenuView commands = vdr.wait_menu([&](const MenuView& m) { return m.title == title(Commands); },
+                                    "the command menu");
   expect_fits(vdr, commands, "the command menu");
   vdr.choose(STATISTICS);
-  MenuView stats = vdr.wait_menu(
-      [&](const MenuView& m) { return m.title == title(Statistics); }, "the statistics");
+  MenuView stats = vdr.wait_menu([&](const MenuView& m) { return m.title == title(Statistics); },
+                                 "the statistics");
   expect_fits(vdr, stats, "the statistics");
   // The whole table shows, in one page.
   const std::vector<ShownText> shown = shown_texts(vdr);

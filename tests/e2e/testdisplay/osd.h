@@ -35,8 +35,8 @@ class Osd : public cOsd, public TextSurface {
   bool shown() override { return Active(); }
   cPoint origin() override { return cPoint(Left(), Top()); }
   cRect view() override { return cRect(Left(), Top(), Width(), Height()); }
-  void DrawText(int x, int y, const char* s, tColor fg, tColor bg, const cFont* font,
-                int width = 0, int height = 0, int alignment = taDefault) override;
+  void DrawText(int x, int y, const char* s, tColor fg, tColor bg, const cFont* font, int width = 0,
+                int height = 0, int alignment = taDefault) override;
   void DrawRectangle(int x1, int y1, int x2, int y2, tColor color) override;
   void DrawBitmap(int x, int y, const cBitmap& bitmap, tColor fg = 0, tColor bg = 0,
                   bool replace_palette = false, bool overlay = false) override;
