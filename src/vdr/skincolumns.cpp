@@ -19,12 +19,10 @@ SkinColumns::SkinColumns() {
   if (!display) return;
   text_font = display->GetTextAreaFont(false);
   if (!text_font) text_font = cFont::GetFont(fontOsd);
-  text_width = display->GetTextAreaWidth();
-  if (text_width <= 0) {
-    // A skin that does not tell: its editable width beside the first tab.
-    probe({1});
-    text_width = char_width() + display->EditableWidth();
-  }
+  // An item without tabs leaves its whole row to its text; the text area
+  // may be wider by the skin's indent of its items.
+  text_width = probe({}).last_width;
+  if (text_width <= 0) text_width = display->GetTextAreaWidth();
 }
 
 SkinColumns::Tabs SkinColumns::probe(const Columns& columns) {
@@ -41,10 +39,19 @@ SkinColumns::Tabs SkinColumns::probe(const Columns& columns) {
 
 int SkinColumns::offset(const Columns& columns, const Tabs& tabs, int n) const {
   if (tabs.offsets[n] > 0) return tabs.offsets[n];
-  // VDR's own reckoning: whole average characters.
-  int characters = 0;
-  for (int i = 0; i <= n; i++) characters += columns[i];
-  return characters * char_width();
+  // VDR's own reckoning in average characters, stretched to where the
+  // skin's last column begins, as far as its width tells that.
+  int characters = 0, all = 0, last = 0;
+  for (int i = 0; i < TAB_COLUMNS && columns[i]; i++) {
+    all += columns[i];
+    if (i <= n) characters += columns[i];
+    last = i;
+  }
+  const int reckoned = characters * char_width();
+  const int last_start = text_width - tabs.last_width;
+  if (n > last || tabs.last_width <= 0 || all == 0 || last_start <= all * char_width())
+    return reckoned;
+  return (characters * last_start + all - 1) / all;
 }
 
 }  // namespace ZiforaPlugin

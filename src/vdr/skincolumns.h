@@ -21,7 +21,7 @@ class SkinColumns {
   SkinColumns();
   bool valid() const { return display != nullptr; }
   const cFont* font() const { return text_font; }
-  int width() const { return text_width; }  // the items' row, pixels
+  int width() const { return text_width; }  // an item's row from its text's start, pixels
   int char_width() const { return cSkinDisplay::AvgCharWidth(); }
   // The tab offsets the skin sets for these columns (0 where it keeps its
   // own), and the width it leaves right of the last tab. The skin draws a

@@ -1,19 +1,15 @@
 #include "vdr/statsmenu.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
 #include "game/hints.h"
 #include "game/playtime.h"
 #include "vdr/i18n.h"
+#include "vdr/skincolumns.h"
 
 namespace ZiforaPlugin {
 
 namespace {
-// The line's name, the counts, the two times.
-constexpr int COLUMNS = 6;
-using Row = std::array<std::string, COLUMNS>;
 
 std::string time_text(const ZiforaPlugin::StatsRecord& record, uint32_t seconds) {
   if (record.solved == 0) return "-";
@@ -22,48 +18,89 @@ std::string time_text(const ZiforaPlugin::StatsRecord& record, uint32_t seconds)
   return text;
 }
 
-Row row_of(const char* name, const ZiforaPlugin::StatsRecord& r) {
-  return {name,
-          std::to_string(r.started),
-          std::to_string(r.solved),
-          std::to_string(r.unaided),
-          time_text(r, r.best),
-          time_text(r, ZiforaPlugin::Statistics::mean(r))};
-}
-
 void add_line(cOsdMenu& menu, const std::string& text) {
   menu.Add(new cOsdItem(text.c_str(), osUnknown, false));
 }
+
+// The widest text of each column in the font, from column first on.
+template <class Rows>
+std::vector<int> column_widths(const Rows& rows, const cFont* font, size_t first) {
+  std::vector<int> widths;
+  for (const auto& row : rows)
+    for (size_t c = first; c < row.size(); ++c) {
+      if (widths.size() <= c - first) widths.resize(c - first + 1);
+      widths[c - first] = std::max(widths[c - first], font->Width(row[c].c_str()));
+    }
+  return widths;
+}
+
 }  // namespace
 
-// Each column as wide as its longest text in the menu's font and a quarter
-// character more, so the table fits the narrow menus of small screens
-// wherever its texts allow; VDR counts the columns in average characters.
 StatsMenu::StatsMenu(const ZiforaPlugin::Statistics& stats, int32_t today)
     : cOsdMenu(tr("Statistics")) {
-  std::vector<Row> rows;
   rows.push_back({"", tr("Started"), tr("Solved"), tr("No hint"), tr("Best"), tr("Mean")});
   for (int i = 0; i < ZiforaPlugin::STATS_LINES; ++i) {
     const ZiforaPlugin::StatsLine line = ZiforaPlugin::StatsLine(i);
     const char* name =
         line == ZiforaPlugin::StatsLine::DAILY ? tr("Daily") : tr(DIFFICULTY_NAMES[i + 1]);
-    rows.push_back(row_of(name, stats.record(line)));
+    const ZiforaPlugin::StatsRecord& r = stats.record(line);
+    rows.push_back({name, std::to_string(r.started), std::to_string(r.solved),
+                    std::to_string(r.unaided), time_text(r, r.best),
+                    time_text(r, ZiforaPlugin::Statistics::mean(r))});
   }
-  const cFont* font = cFont::GetFont(fontOsd);
+  streak = *cString::sprintf(tr("Days in a row: %u"), unsigned(stats.streak(today)));
+  // Until a skin measures them: each column as wide as its longest text in
+  // VDR's font and a quarter character more, in average characters.
   const int character = cSkinDisplay::AvgCharWidth();
-  int widths[COLUMNS - 1] = {};
-  for (const Row& row : rows)
-    for (int c = 0; c < COLUMNS - 1; ++c)
-      widths[c] = std::max(widths[c], font->Width(row[c].c_str()));
-  for (int& width : widths) width = (width + character / 4 + character - 1) / character;
-  SetCols(widths[0], widths[1], widths[2], widths[3], widths[4]);
+  const std::vector<int> widths = column_widths(rows, cFont::GetFont(fontOsd), 0);
+  for (int c = 0; c < TABLE_TABS; ++c)
+    columns[c] = (widths[c] + character / 4 + character - 1) / character;
+  build();
+}
+
+void StatsMenu::build() {
+  Clear();
+  SetCols(columns[0], columns[1], columns[2], columns[3], columns[4]);
   for (const Row& row : rows) {
-    std::string text = row[0];
-    for (int c = 1; c < COLUMNS; ++c) text += "\t" + row[c];
+    if (names_apart && !row[0].empty()) add_line(*this, row[0]);
+    std::string text = names_apart ? row[1] : row[0] + "\t" + row[1];
+    for (int c = 2; c < CELLS; ++c) text += "\t" + row[c];
     add_line(*this, text);
   }
   add_line(*this, "");
-  add_line(*this, *cString::sprintf(tr("Days in a row: %u"), unsigned(stats.streak(today))));
+  add_line(*this, streak);
+}
+
+void StatsMenu::Display() {
+  cOsdMenu::Display();
+  SkinColumns skin;
+  if (!skin.valid() || skin.width() <= 0) return;
+  const cFont* font = skin.font();
+  auto tabs = [&](const TabColumns& tried) {
+    const SkinColumns::Tabs probed = skin.probe(tried);
+    TabOffsets offsets{};
+    for (int n = 0; n < TABLE_TABS; n++)
+      if (tried[n]) offsets[n] = skin.offset(tried, probed, n);
+    return offsets;
+  };
+  // Two spaces between columns, so that a name and a count never read as one word.
+  const int gap = 2 * font->Width(" ");
+  TableLayout layout = table_layout(column_widths(rows, font, 0), gap, skin.width(), tabs);
+  bool apart = false;
+  if (!layout.fits) {
+    const TableLayout narrow = table_layout(column_widths(rows, font, 1), gap, skin.width(), tabs);
+    if (narrow.fits) {
+      layout = narrow;
+      apart = true;
+    }
+  }
+  if (layout.columns != columns || apart != names_apart) {
+    columns = layout.columns;
+    names_apart = apart;
+    build();
+  }
+  // Measuring drew on the menu: all of it again.
+  cOsdMenu::Display();
 }
 
 eOSState StatsMenu::ProcessKey(eKeys key) {

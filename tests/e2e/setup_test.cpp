@@ -127,8 +127,13 @@ TEST_F(SetupPageTest, GivensCountOnlyByCount) {
   EXPECT_NE(page.current_item().find("by givens count"), std::string::npos);
   // Down reaches the count of givens, right below.
   vdr.keys({"Down"});
-  page = vdr.wait_menu([](const MenuView& m) { return m.current_item().find("Givens count") == 0; },
-                       "the count of givens current");
+  // Its value stands beside its label or on the row below it.
+  page = vdr.wait_menu(
+      [](const MenuView& m) {
+        return m.current_item().find("Givens count") == 0 ||
+               (m.current > 0 && m.items[m.current - 1] == "Givens count:");
+      },
+      "the count of givens current");
   EXPECT_EQ(page.value("Givens count"), "36");
 }
 

@@ -105,6 +105,21 @@ struct ScreenCase {
 
 class StatsScreen : public ::testing::TestWithParam<ScreenCase> {};
 
+// The table's lines as one row each: where the menu is too narrow, a
+// line's name stands on the row above its numbers.
+std::vector<std::string> table_lines(const MenuView& screen) {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < screen.items.size(); i++) {
+    const std::string& item = screen.items[i];
+    if (!item.empty() && item.find('\t') == std::string::npos && i + 1 < screen.items.size() &&
+        screen.items[i + 1].find('\t') != std::string::npos)
+      lines.push_back(item + "\t" + screen.items[++i]);
+    else
+      lines.push_back(item);
+  }
+  return lines;
+}
+
 TEST_P(StatsScreen, ShowsEveryLineAndBackReturnsToTheBoard) {
   if (skip()) GTEST_SKIP();
   const ScreenCase& c = GetParam();
@@ -118,18 +133,16 @@ TEST_P(StatsScreen, ShowsEveryLineAndBackReturnsToTheBoard) {
   vdr.keys({"Blue"});
   vdr.wait_menu([&](const MenuView& m) { return m.has_item(c.command); }, "the command menu");
   vdr.choose(c.command);
-  MenuView screen = vdr.wait_title(c.title);
+  const std::vector<std::string> lines = table_lines(vdr.wait_title(c.title));
   vdr.snapshot("stats");
-  ASSERT_EQ(screen.items.size(), 9u);
-  EXPECT_EQ(screen.items[0], c.header);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], c.header);
   // easy: started, solved and unaided 1, its time the few seconds it took.
-  EXPECT_EQ(
-      screen.items[1].substr(0, screen.items[1].find("\t0:")).substr(screen.items[1].find('\t')),
-      "\t1\t1\t1")
-      << screen.items[1];
-  EXPECT_EQ(screen.items[5].substr(screen.items[5].find('\t')), "\t0\t0\t0\t-\t-");
-  EXPECT_EQ(screen.items[6], c.daily);
-  EXPECT_EQ(screen.items[8], c.streak);
+  EXPECT_EQ(lines[1].substr(0, lines[1].find("\t0:")).substr(lines[1].find('\t')), "\t1\t1\t1")
+      << lines[1];
+  EXPECT_EQ(lines[5].substr(lines[5].find('\t')), "\t0\t0\t0\t-\t-");
+  EXPECT_EQ(lines[6], c.daily);
+  EXPECT_EQ(lines[8], c.streak);
   vdr.keys({"Back"});
   wait_screen(
       vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board again");
