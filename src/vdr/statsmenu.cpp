@@ -85,7 +85,11 @@ void StatsMenu::Display() {
   };
   // Two spaces between columns, so that a name and a count never read as one word.
   const int gap = 2 * font->Width(" ");
-  TableLayout layout = table_layout(column_widths(rows, font, 0), gap, skin.width(), tabs);
+  // A skin that keeps its tabs to itself may place them wider than VDR
+  // reckons (EnigmaNG does): an eighth of the row in reserve.
+  const bool tabs_told = skin.probe({1}).offsets[0] > 0;
+  const int width = tabs_told ? skin.width() : skin.width() - skin.width() / 8;
+  TableLayout layout = table_layout(column_widths(rows, font, 0), gap, width, tabs);
   bool apart = false;
   if (!layout.fits) {
     const TableLayout narrow = table_layout(column_widths(rows, font, 1), gap, skin.width(), tabs);

@@ -108,24 +108,6 @@ std::vector<std::string> missing_parts(const MenuView& menu, const std::vector<S
   return missing;
 }
 
-std::vector<std::vector<int>> item_columns(const MenuView& menu,
-                                           const std::vector<ShownText>& texts) {
-  std::vector<std::vector<int>> columns;
-  for (const std::string& item : menu.items) {
-    const std::vector<std::string> parts = parts_of(item);
-    for (size_t p = 0; p < parts.size(); p++) {
-      const std::string part = trim(parts[p]);
-      if (part.empty()) continue;
-      const auto t = std::find_if(texts.begin(), texts.end(),
-                                  [&](const ShownText& s) { return trim(s.text) == part; });
-      if (t == texts.end()) continue;
-      if (columns.size() <= p) columns.resize(p + 1);
-      columns[p].push_back(t->x);
-    }
-  }
-  return columns;
-}
-
 MenuView open_setup_page(VdrInstance& vdr) {
   vdr.keys({"Menu"});
   MenuView main = vdr.wait_menu(

@@ -29,11 +29,6 @@ std::vector<std::string> menu_faults(const MenuView& menu, const std::vector<Sho
 // The parts of the items that are not shown whole as texts of their own.
 std::vector<std::string> missing_parts(const MenuView& menu, const std::vector<ShownText>& texts);
 
-// The items' texts as the skin draws them, by their part between tabs:
-// part number -> left edges (screen pixels) of the items having it.
-std::vector<std::vector<int>> item_columns(const MenuView& menu,
-                                           const std::vector<ShownText>& texts);
-
 // Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
 MenuView open_setup_page(VdrInstance& vdr);
 

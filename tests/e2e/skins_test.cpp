@@ -5,6 +5,7 @@
 // whole where the skin draws it, apart from its neighbours on the row.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,13 +63,6 @@ class Menus : public ::testing::TestWithParam<SkinCase> {
   // The menu on screen fits; what is the snapshot's name when one is taken.
   static void expect_fits(VdrInstance& vdr, const MenuView& menu, const std::string& what) {
     const std::vector<ShownText> texts = shown_texts(vdr);
-    if (getenv("SKINDBG")) {
-      for (const ShownText& t : texts)
-        printf("T %d %d w%d h%d box %d %d view %d %d sp%d |%s|\n", t.x, t.y, t.width, t.height,
-               t.box_x, t.box_width, t.view_x, t.view_width, t.space, t.text.c_str());
-      for (const std::string& item : menu.items) printf("I |%s|\n", item.c_str());
-      printf("%s\n", vdr.command("PLUG testdisplay COLUMNS").text().c_str());
-    }
     const std::vector<std::string> faults = menu_faults(menu, texts);
     std::string all;
     for (const std::string& fault : faults) all += "\n  " + fault;
@@ -106,6 +100,13 @@ TEST_P(Menus, EveryTextFits) {
   // The setup page, from its top to its end.
   MenuView page = open_setup_page(vdr);
   expect_fits(vdr, page, "the setup page");
+  // One form for every row: each value shown in the same column.
+  const std::vector<ShownText> setup_texts = shown_texts(vdr);
+  std::set<int> value_columns;
+  for (const auto& [label, value] : page.settings())
+    for (const ShownText& t : setup_texts)
+      if (t.text == value && t.y > 0) value_columns.insert(t.x);
+  EXPECT_EQ(value_columns.size(), 1u) << "values in several columns";
   vdr.snapshot("setup");
   for (size_t i = 0; i < page.items.size(); i++) vdr.keys({"Down"});
   page = vdr.wait_menu(
