@@ -62,6 +62,7 @@ void StatsMenu::build() {
   Clear();
   SetCols(columns[0], columns[1], columns[2], columns[3], columns[4]);
   for (const Row& row : rows) {
+    // Apart, a name heads its row of numbers.
     if (names_apart && !row[0].empty()) add_line(*this, row[0]);
     std::string text = names_apart ? row[1] : row[0] + "\t" + row[1];
     for (int c = 2; c < CELLS; ++c) text += "\t" + row[c];
@@ -92,7 +93,7 @@ void StatsMenu::Display() {
   TableLayout layout = table_layout(column_widths(rows, font, 0), gap, width, tabs);
   bool apart = false;
   if (!layout.fits) {
-    const TableLayout narrow = table_layout(column_widths(rows, font, 1), gap, skin.width(), tabs);
+    const TableLayout narrow = table_layout(column_widths(rows, font, 1), gap, width, tabs);
     if (narrow.fits) {
       layout = narrow;
       apart = true;
