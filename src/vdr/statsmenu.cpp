@@ -62,8 +62,8 @@ void StatsMenu::build() {
   Clear();
   SetCols(columns[0], columns[1], columns[2], columns[3], columns[4]);
   for (const Row& row : rows) {
-    // Apart, a name heads its row of numbers.
-    if (names_apart && !row[0].empty()) add_line(*this, row[0]);
+    // Apart, a name heads its row of numbers, as a label does.
+    if (names_apart && !row[0].empty()) add_line(*this, row[0] + ":");
     std::string text = names_apart ? row[1] : row[0] + "\t" + row[1];
     for (int c = 2; c < CELLS; ++c) text += "\t" + row[c];
     add_line(*this, text);

@@ -3,7 +3,7 @@
 // the best and the mean time; below them the daily streak. Back or OK
 // returns to the board. The columns are placed as the skin draws them;
 // where the table is wider than the menu, each line's name stands on a row
-// of its own above its numbers.
+// of its own above its numbers ("easy:").
 #ifndef ZIFORA_STATSMENU_H
 #define ZIFORA_STATSMENU_H
 

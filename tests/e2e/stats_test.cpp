@@ -106,14 +106,14 @@ struct ScreenCase {
 class StatsScreen : public ::testing::TestWithParam<ScreenCase> {};
 
 // The table's lines as one row each: where the menu is too narrow, a
-// line's name stands on the row above its numbers.
+// line's name stands on the row above its numbers, with a colon.
 std::vector<std::string> table_lines(const MenuView& screen) {
   std::vector<std::string> lines;
   for (size_t i = 0; i < screen.items.size(); i++) {
     const std::string& item = screen.items[i];
-    if (!item.empty() && item.find('\t') == std::string::npos && i + 1 < screen.items.size() &&
+    if (!item.empty() && item.back() == ':' && i + 1 < screen.items.size() &&
         screen.items[i + 1].find('\t') != std::string::npos)
-      lines.push_back(item + "\t" + screen.items[++i]);
+      lines.push_back(item.substr(0, item.size() - 1) + "\t" + screen.items[++i]);
     else
       lines.push_back(item);
   }
