@@ -60,7 +60,7 @@ class Menus : public ::testing::TestWithParam<SkinCase> {
                       {"zifora-list", list_file({numbers_text(solution_grid())})}};
     return o;
   }
-  // The menu on screen fits; what is the snapshot's name when one is taken.
+  // The menu on screen fits the skin; what names it in a failure.
   static void expect_fits(VdrInstance& vdr, const MenuView& menu, const std::string& what) {
     const std::vector<ShownText> texts = shown_texts(vdr);
     const std::vector<std::string> faults = menu_faults(menu, texts);
