@@ -1,7 +1,8 @@
-// Where the setup page's values stand: one value column for the page, as
-// many items as can with label, gap and value on one row; the others with
-// their label on a row above the value, which stands in the value column
-// where it fits there, else at the row's start.
+// Where the setup page's values stand. One form for the whole page: every
+// label with its value on one row, all values in one column, where every
+// item fits so; else every label on a row of its own with its value on the
+// row below, all values again in one column (at the row's start where no
+// column fits the widest value).
 #ifndef ZIFORA_SETUPLAYOUT_H
 #define ZIFORA_SETUPLAYOUT_H
 
@@ -14,21 +15,31 @@ struct ItemWidths {
   int value;  // the widest value the item can show
 };
 
+// What the skin makes of a label column so many average characters wide:
+// where the value column begins, pixels right of the label's start, and
+// how wide it is.
+struct ValueColumn {
+  int columns;
+  int left;
+  int width;
+};
+
 enum class ValuePlace { BESIDE_LABEL, BELOW_IN_COLUMN, BELOW_AT_START };
 
 struct SetupLayout {
   int label_columns = 0;           // the value column's offset, in average character widths
-  std::vector<ValuePlace> places;  // by item
+  std::vector<ValuePlace> places;  // by item, all the same
   bool operator==(const SetupLayout& other) const {
     return label_columns == other.label_columns && places == other.places;
   }
   bool operator!=(const SetupLayout& other) const { return !(*this == other); }
 };
 
-// The layout with the fewest items on two rows, and of those the narrowest
-// label column, for a row this wide and this average character width; the
-// gap between a label and its value is one average character.
-SetupLayout setup_layout(const std::vector<ItemWidths>& items, int row_width, int char_width);
+// The first of the skin's value columns (narrowest first) where every label,
+// a gap and its value fit on one row; else the two-row form with the values
+// in the first column whose left edge is a gap in and that fits every value.
+SetupLayout setup_layout(const std::vector<ItemWidths>& items,
+                         const std::vector<ValueColumn>& columns, int gap);
 
 }  // namespace ZiforaPlugin
 

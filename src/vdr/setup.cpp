@@ -5,6 +5,7 @@
 #include "game/hints.h"
 #include "screen/style.h"
 #include "vdr/i18n.h"
+#include "vdr/skincolumns.h"
 
 namespace ZiforaPlugin {
 
@@ -138,12 +139,9 @@ void SetupPage::build() {
 }
 
 SetupLayout SetupPage::measured() {
-  cSkinDisplayMenu* display = cSkinDisplay::Current() ? DisplayMenu() : nullptr;
-  const cFont* font = cFont::GetFont(fontOsd);
-  if (!display || !font || display->EditableWidth() <= 0) return layout;
-  const int char_width = cSkinDisplay::AvgCharWidth();
-  // The skin gives the width right of the value column.
-  const int row_width = layout.label_columns * char_width + display->EditableWidth();
+  SkinColumns skin;
+  if (!skin.valid() || skin.width() <= 0) return layout;
+  const cFont* font = skin.font();
   auto widest = [&](std::initializer_list<std::string> values) {
     int width = 0;
     for (const std::string& value : values) width = std::max(width, text_width(font, value));
@@ -167,15 +165,28 @@ SetupLayout SetupPage::measured() {
   std::vector<ItemWidths> widths;
   for (int s = 0; s < SETTINGS; s++)
     widths.push_back({text_width(font, labels[s] + ":"), values[s]});
-  return setup_layout(widths, row_width, char_width);
+  // The skin's value column for each width of the label column. A skin may
+  // indent its items by less than a character: the gap is one more.
+  std::vector<ValueColumn> columns;
+  for (int c = 1; c * skin.char_width() < skin.width(); c++) {
+    const Columns tab{c};
+    const SkinColumns::Tabs tabs = skin.probe(tab);
+    int left = skin.offset(tab, tabs, 0);
+    if (tabs.last_width > 0) left = std::min(left, skin.width() - tabs.last_width);
+    const int width = tabs.last_width > 0 ? tabs.last_width : skin.width() - left;
+    columns.push_back({c, left, width});
+  }
+  return setup_layout(widths, columns, skin.char_width() + text_width(font, " "));
 }
 
 void SetupPage::Display() {
   cMenuSetupPage::Display();
   const SetupLayout fitting = measured();
-  if (fitting == layout) return;
-  layout = fitting;
-  build();
+  if (fitting != layout) {
+    layout = fitting;
+    build();
+  }
+  // Measuring drew on the menu: all of it again.
   cMenuSetupPage::Display();
 }
 

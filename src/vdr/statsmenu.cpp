@@ -1,15 +1,16 @@
 #include "vdr/statsmenu.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "game/hints.h"
 #include "game/playtime.h"
 #include "vdr/i18n.h"
+#include "vdr/skincolumns.h"
 
 namespace ZiforaPlugin {
 
 namespace {
+
 std::string time_text(const ZiforaPlugin::StatsRecord& record, uint32_t seconds) {
   if (record.solved == 0) return "-";
   char text[ZiforaPlugin::PLAY_TIME_TEXT];
@@ -21,14 +22,22 @@ void add_line(cOsdMenu& menu, const std::string& text) {
   menu.Add(new cOsdItem(text.c_str(), osUnknown, false));
 }
 
-// cSkinDisplayMenu::Tab is for the skins; a derived class may name it.
-struct TabReader : cSkinDisplayMenu {
-  static int tab(cSkinDisplayMenu* menu, int n) { return (menu->*(&TabReader::Tab))(n); }
-};
+// The widest text of each column in the font, from column first on.
+template <class Rows>
+std::vector<int> column_widths(const Rows& rows, const cFont* font, size_t first) {
+  std::vector<int> widths;
+  for (const auto& row : rows)
+    for (size_t c = first; c < row.size(); ++c) {
+      if (widths.size() <= c - first) widths.resize(c - first + 1);
+      widths[c - first] = std::max(widths[c - first], font->Width(row[c].c_str()));
+    }
+  return widths;
+}
+
 }  // namespace
 
 StatsMenu::StatsMenu(const ZiforaPlugin::Statistics& stats, int32_t today)
-    : cOsdMenu(tr("Statistics")), fitted(false) {
+    : cOsdMenu(tr("Statistics")) {
   rows.push_back({"", tr("Started"), tr("Solved"), tr("No hint"), tr("Best"), tr("Mean")});
   for (int i = 0; i < ZiforaPlugin::STATS_LINES; ++i) {
     const ZiforaPlugin::StatsLine line = ZiforaPlugin::StatsLine(i);
@@ -40,50 +49,62 @@ StatsMenu::StatsMenu(const ZiforaPlugin::Statistics& stats, int32_t today)
                     time_text(r, ZiforaPlugin::Statistics::mean(r))});
   }
   streak = *cString::sprintf(tr("Days in a row: %u"), unsigned(stats.streak(today)));
-  // Until the skin's row is known: all six across, a quarter character apart.
-  build(fit(0, cSkinDisplay::AvgCharWidth() / 4));
+  // Until a skin measures them: each column as wide as its longest text in
+  // VDR's font and a quarter character more, in average characters.
+  const int character = cSkinDisplay::AvgCharWidth();
+  const std::vector<int> widths = column_widths(rows, cFont::GetFont(fontOsd), 0);
+  for (int c = 0; c < TABLE_TABS; ++c)
+    columns[c] = (widths[c] + character / 4 + character - 1) / character;
+  build();
 }
 
-TableFit StatsMenu::fit(int row_width, int gap) const {
-  const cFont* font = cFont::GetFont(fontOsd);
-  std::vector<TableWidths> widths;
-  for (const Row& r : rows) {
-    TableWidths w{};
-    for (size_t i = 0; i < r.size(); ++i) w[i] = font->Width(r[i].c_str());
-    widths.push_back(w);
-  }
-  return fit_table(widths, row_width > 0 ? row_width : INT_MAX, cSkinDisplay::AvgCharWidth(), gap);
-}
-
-void StatsMenu::build(const TableFit& fit) {
+void StatsMenu::build() {
   Clear();
-  const auto& c = fit.cols;
-  SetCols(c[0], c[1], c[2], c[3], c[4]);
+  SetCols(columns[0], columns[1], columns[2], columns[3], columns[4]);
   for (const Row& row : rows) {
-    if (fit.two_rows) {
-      add_line(*this, row[0] + "\t" + row[1] + "\t" + row[2] + "\t" + row[3]);
-      add_line(*this, "\t" + row[4] + "\t" + row[5]);
-      continue;
-    }
-    std::string text = row[0];
-    for (size_t i = 1; i < row.size(); ++i) text += "\t" + row[i];
+    // Apart, a name heads its row of numbers, as a label does.
+    if (names_apart && !row[0].empty()) add_line(*this, row[0] + ":");
+    std::string text = names_apart ? row[1] : row[0] + "\t" + row[1];
+    for (int c = 2; c < CELLS; ++c) text += "\t" + row[c];
     add_line(*this, text);
   }
   add_line(*this, "");
   add_line(*this, streak);
 }
 
-// The skin's row is known once its menu has shown items: the first tab and
-// the width the skin leaves right of it. Items are drawn in the OSD font;
-// VDR counts columns in average characters.
 void StatsMenu::Display() {
   cOsdMenu::Display();
-  if (fitted) return;
-  fitted = true;
-  cSkinDisplayMenu* menu = cSkinDisplay::Current() ? DisplayMenu() : nullptr;
-  if (!menu || menu->EditableWidth() <= 0) return;
-  const int row = TabReader::tab(menu, 1) + menu->EditableWidth();
-  build(fit(row, cFont::GetFont(fontOsd)->Width(" ")));
+  SkinColumns skin;
+  if (!skin.valid() || skin.width() <= 0) return;
+  const cFont* font = skin.font();
+  auto tabs = [&](const TabColumns& tried) {
+    const SkinColumns::Tabs probed = skin.probe(tried);
+    TabOffsets offsets{};
+    for (int n = 0; n < TABLE_TABS; n++)
+      if (tried[n]) offsets[n] = skin.offset(tried, probed, n);
+    return offsets;
+  };
+  // Two spaces between columns, so that a name and a count never read as one word.
+  const int gap = 2 * font->Width(" ");
+  // A skin that keeps its tabs to itself may place them wider than VDR
+  // reckons (EnigmaNG does): an eighth of the row in reserve.
+  const bool tabs_told = skin.probe({1}).offsets[0] > 0;
+  const int width = tabs_told ? skin.width() : skin.width() - skin.width() / 8;
+  TableLayout layout = table_layout(column_widths(rows, font, 0), gap, width, tabs);
+  bool apart = false;
+  if (!layout.fits) {
+    const TableLayout narrow = table_layout(column_widths(rows, font, 1), gap, width, tabs);
+    if (narrow.fits) {
+      layout = narrow;
+      apart = true;
+    }
+  }
+  if (layout.columns != columns || apart != names_apart) {
+    columns = layout.columns;
+    names_apart = apart;
+    build();
+  }
+  // Measuring drew on the menu: all of it again.
   cOsdMenu::Display();
 }
 

@@ -1,9 +1,9 @@
 // The statistics screen of the command menu: one line a band, then today's
 // puzzle, each with its games started, solved, solved without a hint, and
 // the best and the mean time; below them the daily streak. Back or OK
-// returns to the board. The columns are laid out for the skin's menu when
-// it is shown: as narrow as their texts and a space allow, and where six do
-// not fit across, the times on a row of their own under each line.
+// returns to the board. The columns are placed as the skin draws them;
+// where the table is wider than the menu, each line's name stands on a row
+// of its own above its numbers ("easy:").
 #ifndef ZIFORA_STATSMENU_H
 #define ZIFORA_STATSMENU_H
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/statistics.h"
-#include "screen/tablefit.h"
+#include "game/tablelayout.h"
 #include "vdr/host.h"
 
 namespace ZiforaPlugin {
@@ -20,18 +20,19 @@ namespace ZiforaPlugin {
 class StatsMenu : public cOsdMenu {
  public:
   StatsMenu(const ZiforaPlugin::Statistics& stats, int32_t today);
-  eOSState ProcessKey(eKeys key) override;
   void Display() override;
+  eOSState ProcessKey(eKeys key) override;
 
  private:
-  using Row = std::array<std::string, TABLE_COLUMNS>;
-  // The columns for a row this wide (pixels; 0: any) and a gap between them.
-  TableFit fit(int row_width, int gap) const;
-  void build(const TableFit& fit);
+  // The line's name, the counts, the two times.
+  static constexpr int CELLS = TABLE_TABS + 1;
+  using Row = std::array<std::string, CELLS>;
+  void build();
 
-  std::vector<Row> rows;  // the heading, then one a line
+  std::vector<Row> rows;  // the header first
   std::string streak;
-  bool fitted;
+  TabColumns columns{};
+  bool names_apart = false;
 };
 
 }  // namespace ZiforaPlugin

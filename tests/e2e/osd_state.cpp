@@ -28,10 +28,14 @@ std::vector<std::pair<std::string, std::string>> MenuView::settings() const {
     const bool label_row = tab == std::string::npos && !name.empty() && name.back() == ':';
     if (tab == std::string::npos && !label_row) continue;
     if (!name.empty() && name.back() == ':') name.pop_back();
-    if (label_row)
-      out.emplace_back(name, i + 1 < items.size() ? trim(items[++i]) : "");
-    else
+    if (label_row) {
+      // VDR reports a value changed by a key with its label ("label:\tvalue").
+      std::string value = i + 1 < items.size() ? items[++i] : "";
+      if (value.rfind(name + ":\t", 0) == 0) value = value.substr(name.size() + 2);
+      out.emplace_back(name, trim(value));
+    } else {
       out.emplace_back(name, trim(items[i].substr(tab + 1)));
+    }
   }
   return out;
 }

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "vdr_instance.h"
+#include "menu_fit.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {
@@ -24,23 +24,6 @@ VdrOptions at(const std::string& language, const std::string& size) {
   if (language != "en_US") options.setup = {"OSDLanguage = " + language};
   options.display_args = {"--size=" + size};
   return options;
-}
-
-// Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
-MenuView open_setup_page(VdrInstance& vdr) {
-  vdr.keys({"Menu"});
-  MenuView main = vdr.wait_menu(
-      [](const MenuView& m) { return m.title == "VDR" && m.items.size() > 1; }, "the main menu");
-  vdr.choose(static_cast<int>(main.items.size()) - 1);
-  MenuView setup = vdr.wait_title(" - VDR ");
-  for (size_t i = 0; i < setup.items.size(); i++)
-    if (setup.items[i].rfind("9 ", 0) == 0) vdr.choose(static_cast<int>(i));
-  vdr.choose("zifora (");
-  return vdr.wait_menu(
-      [](const MenuView& m) {
-        return m.title.find("'zifora'") != std::string::npos && m.settings().size() >= 11;
-      },
-      "the zifora setup page");
 }
 
 int width(VdrInstance& vdr, const std::string& text) {
@@ -144,8 +127,13 @@ TEST_F(SetupPageTest, GivensCountOnlyByCount) {
   EXPECT_NE(page.current_item().find("by givens count"), std::string::npos);
   // Down reaches the count of givens, right below.
   vdr.keys({"Down"});
-  page = vdr.wait_menu([](const MenuView& m) { return m.current_item().find("Givens count") == 0; },
-                       "the count of givens current");
+  // Its value stands beside its label or on the row below it.
+  page = vdr.wait_menu(
+      [](const MenuView& m) {
+        return m.current_item().find("Givens count") == 0 ||
+               (m.current > 0 && m.items[m.current - 1] == "Givens count:");
+      },
+      "the count of givens current");
   EXPECT_EQ(page.value("Givens count"), "36");
 }
 

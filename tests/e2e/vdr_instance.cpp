@@ -173,6 +173,10 @@ void VdrInstance::spawn() {
     args.insert(args.end(), {"-L", E2E_ZIFORA_PLUGIN_DIR, "-P", zifora});
   }
   args.insert(args.end(), {"-L", E2E_VDR_PLUGIN_DIR, "-P", "svdrposd"});
+  for (std::string plugin : options.plugins) {
+    for (size_t at; (at = plugin.find("{dir}")) != std::string::npos;) plugin.replace(at, 5, root);
+    args.insert(args.end(), {"-P", plugin});
+  }
   if (!options.user.empty()) args.insert(args.end(), {"-u", options.user});
   std::string log_path = root + "/vdr.log";
   std::string preload = std::string("LD_PRELOAD=") + E2E_SYSLOG_SHIM;

@@ -57,6 +57,9 @@ struct VdrOptions {
   std::vector<std::pair<std::string, std::string>> plugin_files;
   // Command line arguments for zifora; "{dir}" in them becomes the instance's directory.
   std::vector<std::string> zifora_args;
+  // More of the installed VDR plugins, each with its arguments ("skinenigmang
+  // --logodir={dir}/logos"); "{dir}" becomes the instance's directory.
+  std::vector<std::string> plugins;
   // Run VDR as this user (VDR's -u) instead of root; the instance's
   // directory is handed to the user before VDR starts.
   std::string user;

@@ -20,10 +20,10 @@ cString menu_columns(int& reply_code) {
     reply_code = 550;
     return "no menu shown";
   }
-  return cString::sprintf("tab %d editable %d tabs %d %d %d %d %d", TabReader::tab(menu, 1),
+  return cString::sprintf("tab %d editable %d tabs %d %d %d %d %d area %d", TabReader::tab(menu, 1),
                           menu->EditableWidth(), TabReader::tab(menu, 1), TabReader::tab(menu, 2),
-                          TabReader::tab(menu, 3), TabReader::tab(menu, 4),
-                          TabReader::tab(menu, 5));
+                          TabReader::tab(menu, 3), TabReader::tab(menu, 4), TabReader::tab(menu, 5),
+                          menu->GetTextAreaWidth());
 }
 
 cString text_width(const char* text, int& reply_code) {

@@ -50,6 +50,7 @@ Osd::Osd(int left, int top, uint level) : cOsd(left, top, level) {
 }
 
 Osd::~Osd() {
+  log_cover(cRect::Null, true);
   SetActive(false);
   Screen::instance().remove(this);
 }
@@ -81,6 +82,32 @@ eOsdError Osd::SetAreas(const tArea* areas, int num_areas) {
     Screen::instance().set_areas(this, IsTrueColor(), std::move(infos));
   }
   return result;
+}
+
+cPixmap* Osd::CreatePixmap(int layer, const cRect& view_port, const cRect& draw_port) {
+  if (!IsTrueColor()) return nullptr;
+  LOCK_PIXMAPS;
+  auto* pixmap = new LoggingPixmap(this, layer, view_port, draw_port);
+  if (AddPixmap(pixmap)) return pixmap;
+  delete pixmap;
+  return nullptr;
+}
+
+void Osd::DrawText(int x, int y, const char* s, tColor fg, tColor bg, const cFont* font, int width,
+                   int height, int alignment) {
+  if (!IsTrueColor()) log_text(cPoint(x, y), s, bg, font, width, height, alignment);
+  cOsd::DrawText(x, y, s, fg, bg, font, width, height, alignment);
+}
+
+void Osd::DrawRectangle(int x1, int y1, int x2, int y2, tColor color) {
+  if (!IsTrueColor()) log_cover(cRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1));
+  cOsd::DrawRectangle(x1, y1, x2, y2, color);
+}
+
+void Osd::DrawBitmap(int x, int y, const cBitmap& bitmap, tColor fg, tColor bg,
+                     bool replace_palette, bool overlay) {
+  if (!IsTrueColor() && !overlay) log_cover(cRect(x, y, bitmap.Width(), bitmap.Height()));
+  cOsd::DrawBitmap(x, y, bitmap, fg, bg, replace_palette, overlay);
 }
 
 void Osd::Flush() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen.h"
+#include "text_log.h"
 
 namespace ZiforaPlugin::TestDisplay {
 
@@ -35,13 +36,25 @@ eOsdError check_limits(Limits limits, const tArea* areas, int num_areas);
 void set_true_colour(bool on);  // any thread
 bool true_colour();
 
-class Osd : public cOsd {
+// A palette OSD logs its texts itself; a true colour one through its pixmaps.
+class Osd : public cOsd, public TextSurface {
  public:
   Osd(int left, int top, uint level);
   ~Osd() override;
   eOsdError CanHandleAreas(const tArea* areas, int num_areas) override;
   eOsdError SetAreas(const tArea* areas, int num_areas) override;
   void Flush() override;
+  bool shown() override { return Active(); }
+  cPoint origin() override { return cPoint(Left(), Top()); }
+  cRect view() override { return cRect(Left(), Top(), Width(), Height()); }
+  void DrawText(int x, int y, const char* s, tColor fg, tColor bg, const cFont* font, int width = 0,
+                int height = 0, int alignment = taDefault) override;
+  void DrawRectangle(int x1, int y1, int x2, int y2, tColor color) override;
+  void DrawBitmap(int x, int y, const cBitmap& bitmap, tColor fg = 0, tColor bg = 0,
+                  bool replace_palette = false, bool overlay = false) override;
+  // True colour pixmaps that log the texts drawn on them (text_log.h).
+  cPixmap* CreatePixmap(int layer, const cRect& view_port,
+                        const cRect& draw_port = cRect::Null) override;
 
  protected:
   void SetActive(bool on) override;

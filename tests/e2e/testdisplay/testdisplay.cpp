@@ -19,6 +19,7 @@
 #include "osd.h"
 #include "png_writer.h"
 #include "screen.h"
+#include "text_log.h"
 
 namespace ZiforaPlugin::TestDisplay {
 
@@ -43,6 +44,7 @@ class Plugin : public cPlugin {
 
  private:
   cString menu(int& reply_code);
+  cString texts();
 
   Demo demo;
   MenuSync menu_sync;
@@ -140,13 +142,19 @@ const char** Plugin::SVDRPHelpPages() {
       "    line, oldest first, one a line.",
       "COLUMNS\n"
       "    The shown menu's first tab and the width right of it, in pixels, as\n"
-      "    the skin has them, and where it starts each column:\n"
-      "    \"tab <pixels> editable <pixels> tabs <t1> <t2> <t3> <t4> <t5>\".",
+      "    the skin has them, where it starts each column and its text area's\n"
+      "    width: \"tab <pixels> editable <pixels> tabs <t1> <t2> <t3> <t4> <t5>\n"
+      "    area <pixels>\".",
       "WIDTH <text>\n"
       "    The width of the text in VDR's OSD font, in pixels.",
       "LIMITS none|vnsi|dvb\n"
       "    From now on new areas keep to VDR's limits alone (none), or also to\n"
       "    those of Kodi's VNSI OSD or a full-featured DVB card (no true colour).",
+      "TEXTS\n"
+      "    The texts the active OSDs show and where, one a line: \"x X y Y\n"
+      "    width W height H box BX BW view VX VW space S|text\" (screen pixels:\n"
+      "    the ink, the box the skin drew it in, its pixmap's visible part, a\n"
+      "    space's width in its font), or \"none\".",
       "REFUSE none|area|osd\n"
       "    From now on OSDs accept every area VDR accepts (none), refuse\n"
       "    palette areas of 1..8 bpp (area), or refuse every area (osd).",
@@ -319,6 +327,12 @@ cString Plugin::menu(int& reply_code) {
   return text;
 }
 
+cString Plugin::texts() {
+  std::string text;
+  menu_sync.read_whole([&] { text = shown_texts(); }, std::chrono::seconds(5));
+  return text.empty() ? "none" : text.c_str();
+}
+
 cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply_code) {
   if (strcasecmp(command, "PIXL") == 0) return pixel(option, reply_code);
   if (strcasecmp(command, "SNAP") == 0) return snapshot(option, reply_code);
@@ -329,6 +343,7 @@ cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply
   if (strcasecmp(command, "MSGS") == 0) return message_log.text().c_str();
   if (strcasecmp(command, "COLUMNS") == 0) return menu_columns(reply_code);
   if (strcasecmp(command, "WIDTH") == 0) return text_width(option, reply_code);
+  if (strcasecmp(command, "TEXTS") == 0) return texts();
   if (strcasecmp(command, "REFUSE") == 0) return refuse(option, reply_code);
   if (strcasecmp(command, "LIMITS") == 0) return limits_command(option, reply_code);
   if (strcasecmp(command, "SIZE") == 0) return size(option, reply_code);
