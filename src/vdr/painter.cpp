@@ -69,29 +69,13 @@ void slash(cOsd* osd, const Rect& r, tColor colour) {
 
 }  // namespace
 
-Painter::Painter()
-    : cell_font(nullptr),
-      cell_font_height(0),
-      help_font(nullptr),
-      help_font_wanted(0),
-      help_font_height(0),
-      fitting_font(nullptr),
-      fitting_font_height(0),
-      small_digit_font(nullptr),
-      small_digit_font_height(0),
-      digits_font(nullptr),
-      digits_font_height(0),
-      count_font(nullptr),
-      message_box(nullptr) {}
+Painter::Painter() {}
 
-Painter::~Painter() {
-  delete message_box;
-  delete count_font;
-  delete digits_font;
-  delete small_digit_font;
-  delete fitting_font;
-  delete help_font;
-  delete cell_font;
+Painter::~Painter() { delete message_box; }
+
+const cFont* Painter::font_at(SizedFont& font, int height) {
+  if (!font.is(height)) texts.clear();
+  return font.at(height);
 }
 
 int Painter::areas(const BoardPlan& plan, tArea* areas) {
@@ -103,14 +87,7 @@ int Painter::areas(const BoardPlan& plan, tArea* areas) {
 
 const cFont* Painter::digit_font(const Layout& layout, const Style& style) {
   if (!style.digit_height_percent) return fix_font();
-  const int height = layout.cells[0].height * style.digit_height_percent / 100;
-  if (!cell_font || height != cell_font_height) {
-    texts.clear();
-    delete cell_font;
-    cell_font = cFont::CreateFont(Setup.FontFix, height);
-    cell_font_height = height;
-  }
-  return cell_font;
+  return font_at(cell_font, layout.cells[0].height * style.digit_height_percent / 100);
 }
 
 // The lines' text at the style's height, smaller where a key's label (or
@@ -121,24 +98,24 @@ const cFont* Painter::line_font(const Layout& layout, const Style& style, const 
   const int wanted = layout.help.height * style.line_text_percent / 100;
   std::string joined = std::string(ok_label) + '\n';
   for (int k = 0; k < KEY_COLOURS; k++) joined += std::string(labels[k]) + '\n';
-  if (help_font && wanted == help_font_wanted && joined == help_font_labels) return help_font;
+  if (help_font.get() && wanted == help_font_wanted && joined == help_font_labels)
+    return help_font.get();
   help_font_wanted = wanted;
   help_font_labels = joined;
   int height = wanted;
+  const cFont* font = nullptr;
   for (int attempt = 0; attempt < 2; attempt++) {
     texts.clear();
-    delete help_font;
-    help_font = cFont::CreateFont(Setup.FontOsd, height);
+    font = help_font.at(height);
     const int room = layout.keys[0].width - 2 * layout.frame_inside;
     const int ok_room = layout.ok_key.width - 2 * layout.frame_inside;
     // The widest label as it would stand on a key's room.
-    int widest = help_font->Width(ok_label) * room / std::max(1, ok_room);
-    for (int k = 0; k < KEY_COLOURS; k++) widest = std::max(widest, help_font->Width(labels[k]));
+    int widest = font->Width(ok_label) * room / std::max(1, ok_room);
+    for (int k = 0; k < KEY_COLOURS; k++) widest = std::max(widest, font->Width(labels[k]));
     if (widest <= room || height <= 1) break;
     height = std::max(1, height * room / widest);
   }
-  help_font_height = height;
-  return help_font;
+  return font;
 }
 
 // The status line's text in the lines' font, or smaller where it would not
@@ -146,31 +123,18 @@ const cFont* Painter::line_font(const Layout& layout, const Style& style, const 
 const cFont* Painter::status_font(const Layout& layout, const cFont* line, const char* text) {
   const int room = layout.status.width - 2 * layout.frame_inside;
   if (line->Width(text) <= room) return line;
-  int height = help_font_height;
+  int height = help_font.height();
   const cFont* font = line;
   for (int attempt = 0; attempt < 2 && font->Width(text) > room && height > 1; attempt++) {
     height = std::max(1, height * room / font->Width(text));
-    if (!fitting_font || height != fitting_font_height) {
-      texts.clear();
-      delete fitting_font;
-      fitting_font = cFont::CreateFont(Setup.FontOsd, height);
-      fitting_font_height = height;
-    }
-    font = fitting_font;
+    font = font_at(fitting_font, height);
   }
   return font;
 }
 
 // A font for the small digits: 80 % of their place's height.
 const cFont* Painter::small_font(const Layout& layout) {
-  const int height = std::max(1, layout.small_digit(0, 1).height * 4 / 5);
-  if (!small_digit_font || height != small_digit_font_height) {
-    texts.clear();
-    delete small_digit_font;
-    small_digit_font = cFont::CreateFont(Setup.FontFix, height);
-    small_digit_font_height = height;
-  }
-  return small_digit_font;
+  return font_at(small_digit_font, std::max(1, layout.small_digit(0, 1).height * 4 / 5));
 }
 
 // Notes, or the possible numbers in a colour of their own; the highlighted
@@ -197,7 +161,7 @@ void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& st
     const uint32_t colour = removed                                 ? style.removed_digit
                             : !hinted && note_highlighted(state, n) ? style.highlight_digit
                                                                     : plain;
-    texts.draw(osd, r.x, r.y, text, front | colour, background, font, r.width, r.height, taCenter);
+    texts.draw(osd, r, text, front | colour, background, font, taCenter);
     if (removed) slash(osd, r, front | colour);
   }
 }
@@ -245,8 +209,7 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
     if (!digit || cell == clrTransparent) fill(osd, c, cell);
     if (digit) {
       const char text[2] = {char('0' + number), 0};
-      texts.draw(osd, c.x, c.y, text, front | style.digit[cell_state_now], cell, font, c.width,
-                 c.height, taCenter);
+      texts.draw(osd, c, text, front | style.digit[cell_state_now], cell, font, taCenter);
       continue;
     }
     // Small digits (notes, or the possible numbers as digits) win over the pattern.
@@ -291,37 +254,28 @@ void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style,
   const tColor text = 0xFF000000 | style.status_text;
   if (!state.ok_label.empty()) {
     const Rect& r = layout.ok_key;
-    texts.draw(osd, r.x, r.y, state.ok_label.c_str(), text, background, font, r.width, r.height,
-               taCenter);
+    texts.draw(osd, r, state.ok_label.c_str(), text, background, font, taCenter);
   }
   // A key without a label does nothing at the moment: it is not shown.
   for (int k = 0; k < KEY_COLOURS; k++) {
     if (state.key_labels[k].empty()) continue;
     const Rect& r = layout.keys[k];
     const tColor key = 0xFF000000 | style.key[k];
-    texts.draw(osd, r.x, r.y, labels[k], 0xFF000000 | style.key_text[k], key, font, r.width,
-               r.height, taCenter);
+    texts.draw(osd, r, labels[k], 0xFF000000 | style.key_text[k], key, font, taCenter);
   }
   const Rect& s = layout.status;
   clear_area(osd, 2, s, clrTransparent);
   if (!state.status.empty())
-    texts.draw(osd, s.x, s.y, state.status.c_str(), text, background,
-               status_font(layout, font, state.status.c_str()), s.width, s.height, taCenter);
+    texts.draw(osd, s, state.status.c_str(), text, background,
+               status_font(layout, font, state.status.c_str()), taCenter);
   draw_digits_left(osd, layout, style, state.digits_left);
 }
 
 // The fonts of the numbers still to place, at the style's heights of a tile.
 void Painter::digits_fonts(const Layout& layout, const Style& style) {
   const int height = layout.digits_row.height;
-  const int text = std::max(1, height * style.digits_text_percent / 100);
-  const int count = std::max(1, height * style.digits_count_percent / 100);
-  if (digits_font && text == digits_font_height) return;
-  digits_font_height = text;
-  texts.clear();
-  delete digits_font;
-  delete count_font;
-  digits_font = cFont::CreateFont(Setup.FontOsd, text);
-  count_font = cFont::CreateFont(Setup.FontOsd, count);
+  font_at(digits_font, std::max(1, height * style.digits_text_percent / 100));
+  font_at(count_font, std::max(1, height * style.digits_count_percent / 100));
 }
 
 // Each number on its tile with its count; a number done dimmed, without a count.
@@ -335,13 +289,12 @@ void Painter::draw_digits_left(cOsd* osd, const Layout& layout, const Style& sty
     const Rect d = layout.left_digit(n);
     const char number[2] = {char('0' + n), 0};
     const uint32_t colour = digits.done[n] ? style.digits_done : style.digits_text;
-    texts.draw(osd, d.x, d.y, number, 0xFF000000 | colour, tile, digits_font, d.width, d.height,
-               taCenter);
+    texts.draw(osd, d, number, 0xFF000000 | colour, tile, digits_font.get(), taCenter);
     if (digits.done[n]) continue;
     const Rect c = layout.left_count(n);
     const std::string count = std::to_string(digits.left[n]);
-    texts.draw(osd, c.x, c.y, count.c_str(), 0xFF000000 | style.digits_count, tile, count_font,
-               c.width, c.height, taLeft | taBottom);
+    texts.draw(osd, c, count.c_str(), 0xFF000000 | style.digits_count, tile, count_font.get(),
+               taLeft | taBottom);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "screen/layout.h"
 #include "screen/style.h"
 #include "vdr/host.h"
+#include "vdr/sizedfont.h"
 #include "vdr/textimages.h"
 
 namespace ZiforaPlugin {
@@ -46,20 +47,18 @@ class Painter {
   void draw_digits_left(cOsd* osd, const Layout& layout, const Style& style,
                         const DigitsLeft& digits);
 
-  cFont* cell_font;
-  int cell_font_height;
-  cFont* help_font;
-  int help_font_wanted;  // the height asked for, before the labels made it smaller
+  // A new font ends the text images drawn with the old one.
+  const cFont* font_at(SizedFont& font, int height);
+
+  SizedFont cell_font{true};
+  SizedFont help_font{false};
+  int help_font_wanted = 0;  // the height asked for, before the labels made it smaller
   std::string help_font_labels;
-  int help_font_height;  // the height it was made at
-  cFont* fitting_font;   // the status line's, where the lines' is too wide
-  int fitting_font_height;
-  cFont* small_digit_font;
-  int small_digit_font_height;
-  cFont* digits_font;  // the numbers still to place
-  int digits_font_height;
-  cFont* count_font;  // and their counts
-  Bitmap* message_box;
+  SizedFont fitting_font{false};  // the status line's, where the lines' is too wide
+  SizedFont small_digit_font{true};
+  SizedFont digits_font{false};  // the numbers still to place
+  SizedFont count_font{false};   // and their counts
+  Bitmap* message_box = nullptr;
   TextImages texts;  // made with the fonts above
 };
 

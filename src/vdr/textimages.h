@@ -9,18 +9,18 @@
 #include <string>
 #include <tuple>
 
+#include "screen/layout.h"
 #include "vdr/host.h"
 
 namespace ZiforaPlugin {
 
 class TextImages {
  public:
-  // What cOsd::DrawText draws with a box of width x height: the box filled
-  // with the background, the text aligned in it. Palette OSDs and a
-  // transparent background (text blended onto what is there) go to
-  // DrawText itself.
-  void draw(cOsd* osd, int x, int y, const char* text, tColor front, tColor background,
-            const cFont* font, int width, int height, int alignment);
+  // What cOsd::DrawText draws in box: the box filled with the background,
+  // the text aligned in it. Palette OSDs and a transparent background (text
+  // blended onto what is there) go to DrawText itself.
+  void draw(cOsd* osd, const Rect& box, const char* text, tColor front, tColor background,
+            const cFont* font, int alignment);
   // Forgets every image; call it before a font the images used goes away.
   void clear() { images.clear(); }
 
