@@ -1,5 +1,5 @@
 // The tool's rating output: a puzzle's band, score and hardest technique,
-// and its solving path one step a line.
+// and its solving path one step per line.
 #ifndef ZIFORA_TOOLS_RATED_H
 #define ZIFORA_TOOLS_RATED_H
 
@@ -18,7 +18,7 @@ std::string format_rating(const Rating& rating);
 // "naked-pair: r1c4-3 r1c5-3": the technique and its actions.
 std::string format_step(const Step& step);
 
-// Writes the path of 81 cells one step a line; the verdict of the counter.
+// Writes the path of 81 cells one step per line; the verdict of the counter.
 Verdict write_steps(const uint8_t* cells, std::ostream& out);
 
 }  // namespace Tool

@@ -70,9 +70,8 @@ struct BoardState {
   std::bitset<Zifora::SDIM> hint_changes;  // those of them it changes
   // Small digits a hint removes, drawn crossed out: bit n for digit n.
   std::array<uint16_t, 81> removed_digits{};
-  // Later features add their fields here and the painter reads them; it
-  // never changes the state.
-  // The settings that change what is drawn.
+  // The settings that change what is drawn (the painter reads the state and
+  // never changes it).
   bool mark_errors = true;
   bool mark_ambiguous = true;
   bool show_possibles_pattern = false;
