@@ -57,7 +57,6 @@ BoardController::BoardController(PlayState& play, const SetupData& setup, Transl
       setup(setup),
       translation(std::move(translate)),
       waiting(std::move(waiting)),
-      solved_lock(false),
       shown_seconds(0),
       rated(0),
       new_best(false) {}
@@ -79,7 +78,7 @@ void BoardController::game_changed(bool changed) {
 BoardAction BoardController::key(BoardKey key, uint64_t now) {
   // No board to play on until the new puzzle has been made.
   if (waiting()) return BoardAction::NONE;
-  if (solved_lock) {
+  if (play.solved) {
     if (key == BoardKey::OK) return BoardAction::NEW_PUZZLE;
   } else {
     switch (key) {
@@ -153,6 +152,8 @@ bool BoardController::number_key(unsigned number) {
 }
 
 void BoardController::command(GameCommand command, uint64_t now) {
+  // The solved board stays as it is; Reset and notes mode still act.
+  if (play.solved && command != GameCommand::RESET && command != GameCommand::NOTES_MODE) return;
   switch (command) {
     case GameCommand::UNDO:
       play.game.undo();
@@ -168,6 +169,7 @@ void BoardController::command(GameCommand command, uint64_t now) {
       break;
     case GameCommand::RESET:
       game_changed(play.game.reset(setup.clear_marks != 0));
+      if (!play.puzzle.solved()) play.solved = false;
       break;
     case GameCommand::HINT:
       if (waiting()) return;
@@ -193,6 +195,12 @@ bool BoardController::hint_shown() const {
 // With notes the step is the ladder's next one, without them the next that
 // places a number.
 void BoardController::hint_key() {
+  if (hint_shown() && hint.kind == BoardHint::WRONG_NUMBER) {
+    // Pressed again, the wrong number goes.
+    game_changed(play.game.enter(hint.wrong_cell, 0, false));
+    hint = BoardHint();
+    return;
+  }
   if (hint_shown() && hint.kind == BoardHint::STEP) {
     apply_board_hint(hint, play.game, setup.remove_notes != 0);
     for (int i = 0; i < hint.action_count; ++i)
@@ -212,6 +220,7 @@ void BoardController::hint_key() {
 void BoardController::check_solved(uint64_t now) {
   if (!play.puzzle.solved()) {
     new_best = false;
+    play.solved = false;
     return;
   }
   count([&](ZiforaPlugin::Statistics& s) {
@@ -219,12 +228,28 @@ void BoardController::check_solved(uint64_t now) {
         s.solved(play.time.seconds(now), stats.today ? stats.today() : 0);
     if (solved.counted) new_best = solved.new_best;
   });
-  solved_lock = true;
+  play.solved = true;
+  congratulate(now);
+}
+
+void BoardController::congratulate(uint64_t now) {
   message = translate(PHRASE("Congratulations!\nPress OK to start a new puzzle"));
   if (style_of(setup.look).extras)
     message +=
         "\n" + formatted(translate(PHRASE("Solved in %s")), play_time_text(play.time, now).c_str());
   if (new_best) message += std::string("\n") + translate(PHRASE("A new best time!"));
+}
+
+void BoardController::opened(uint64_t now) {
+  if (play.solved) congratulate(now);
+}
+
+bool BoardController::game_in_progress() const {
+  if (play.solved || play.puzzle.solved()) return false;
+  if (!play.game.notes().empty()) return true;
+  for (unsigned p = 0; p < Zifora::SDIM; ++p)
+    if ((!play.puzzle.given(p) && play.puzzle.get(p)) || play.puzzle.marked(p)) return true;
+  return false;
 }
 
 void BoardController::track_time(bool board_shown, uint64_t now) {
@@ -302,7 +327,7 @@ BoardState BoardController::state(uint64_t now) {
 void BoardController::set_key_help(BoardState& state) const {
   static const char* const KEY_PHRASES[KEY_COLOURS] = {PHRASE("Try a number"), PHRASE("Mark"),
                                                        PHRASE("Jump"), "Commands"};
-  const bool locked = solved_lock && !message.empty();
+  const bool locked = play.solved;
   const bool playing = !waiting() && !locked;
   for (int k = 0; k < KEY_COLOURS; k++)
     state.key_labels[k] = playing || k == KEY_BLUE ? translate(KEY_PHRASES[k]) : "";
@@ -314,12 +339,7 @@ bool BoardController::daily_puzzle() {
          stats.stats->playing(stats_givens(play.puzzle));
 }
 
-void BoardController::painted() {
-  if (!message.empty())
-    message.clear();
-  else
-    solved_lock = false;
-}
+void BoardController::painted() { message.clear(); }
 
 bool BoardController::clock_moved(uint64_t now) const {
   return style_of(setup.look).extras && play.time.seconds(now) != shown_seconds;

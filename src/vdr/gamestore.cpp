@@ -15,10 +15,7 @@ bool load_game(Session& session) {
   std::string error;
   switch (ZiforaPlugin::read_game_file(path, saved, error)) {
     case ZiforaPlugin::GameFileStatus::READ:
-      session.puzzle = saved.puzzle;
-      session.game.start(saved.notes);
-      session.curr = saved.cursor;
-      session.time.set(saved.seconds);
+      ZiforaPlugin::continue_game(session, saved);
       session.saving.written(session.game.changes());
       isyslog("zifora: game continued from %s", path);
       return true;
@@ -50,8 +47,7 @@ cString save_game(Session& session) {
   const char* path = session.game_file;
   if (!path || !*path) return cString();
   const uint64_t now = cTimeMs::Now();
-  const std::string text = ZiforaPlugin::write_game_text(session.puzzle, session.game.notes(),
-                                                         session.curr, session.time.seconds(now));
+  const std::string text = ZiforaPlugin::write_game_text(ZiforaPlugin::saved_game(session, now));
   std::string error;
   if (ZiforaPlugin::write_file(path, text, error)) {
     if (session.save_failed) isyslog("zifora: game saved again");

@@ -117,9 +117,13 @@ const char** Plugin::SVDRPHelpPages() {
       "    solving time in seconds ('-' before the first solve); daily adds\n"
       "    streak=N, the days in a row solved.",
       "STATUS\n"
-      "    Two lines: \"cursor N\", the cursor's cell (0 top left, row by row,\n"
-      "    to 80), and \"status TEXT\", the status line of the board on the\n"
-      "    screen (the time, notes mode, a hint's words), empty without one.",
+      "    Five lines: \"cursor N\", the cursor's cell (0 top left, row by row,\n"
+      "    to 80); \"status TEXT\", the status line of the board on the\n"
+      "    screen (the time, notes mode, a hint's words), empty without one;\n"
+      "    \"solved 0|1\", whether the player solved the puzzle (the board then\n"
+      "    stays locked until a new one); \"mistakes N\", the numbers entered\n"
+      "    that differ from the solution; \"history UNDO REDO\", the steps undo\n"
+      "    and redo can take.",
       nullptr};
   return pages;
 }
@@ -178,7 +182,10 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     }
     cMutexLock lock(&session.mutex);
     ReplyCode = 900;
-    return cString::sprintf("cursor %u\nstatus %s", unsigned(session.curr), session.status.c_str());
+    return cString::sprintf("cursor %u\nstatus %s\nsolved %d\nmistakes %u\nhistory %zu %zu",
+                            unsigned(session.curr), session.status.c_str(), session.solved ? 1 : 0,
+                            unsigned(session.mistakes), session.game.undo_steps(),
+                            session.game.redo_steps());
   }
   return nullptr;
 }
