@@ -59,6 +59,7 @@ BoardController::BoardController(PlayState& play, const SetupData& setup, Transl
       waiting(std::move(waiting)),
       shown_seconds(0),
       rated(0),
+      solution{},
       new_best(false) {}
 
 void BoardController::count_in(StatsLink link) { stats = std::move(link); }
@@ -91,9 +92,12 @@ BoardAction BoardController::key(BoardKey key, uint64_t now) {
       case BoardKey::OK:
       case BoardKey::OTHER:
         return BoardAction::NONE;
-      case BoardKey::RED:
-        game_changed(play.game.enter_next(play.curr, setup.remove_notes != 0));
+      case BoardKey::RED: {
+        const bool changed = play.game.enter_next(play.curr, setup.remove_notes != 0);
+        game_changed(changed);
+        if (changed) count_mistake(play.curr);
         break;
+      }
       case BoardKey::GREEN:
         game_changed(play.game.toggle_mark(play.curr));
         break;
@@ -114,9 +118,12 @@ BoardAction BoardController::key(BoardKey key, uint64_t now) {
       case BoardKey::HINT:
         hint_key();
         break;
-      default:
-        game_changed(number_key(unsigned(int(key) - int(BoardKey::DIGIT_0))));
+      default: {
+        const bool changed = number_key(unsigned(int(key) - int(BoardKey::DIGIT_0)));
+        game_changed(changed);
+        if (changed && !play.notes_mode) count_mistake(play.curr);
         break;
+      }
     }
   }
   check_solved(now);
@@ -263,9 +270,22 @@ int BoardController::puzzle_difficulty() {
   const std::string givens = stats_givens(play.puzzle);
   if (givens != rated_givens) {
     rated_givens = givens;
-    rated = rated_difficulty(play.puzzle);
+    solution = {};
+    rated = rated_difficulty(play.puzzle, solution.data());
   }
   return rated;
+}
+
+bool BoardController::wrong_number(Zifora::Pos pos) {
+  puzzle_difficulty();
+  const unsigned number = play.puzzle.get(pos);
+  return solution[pos] && !play.puzzle.given(pos) && number && number != solution[pos];
+}
+
+void BoardController::count_mistake(Zifora::Pos pos) {
+  if (!wrong_number(pos)) return;
+  ++play.mistakes;
+  count([](ZiforaPlugin::Statistics& s) { s.mistake(); });
 }
 
 // The status line: notes mode and the playing time, then the puzzle's
@@ -277,6 +297,10 @@ BoardState BoardController::state(uint64_t now) {
   for (unsigned p = 0; p < Zifora::SDIM; ++p)
     if (play.hint_numbers[p] && state.cells[p].number == play.hint_numbers[p])
       state.cells[p].ambiguous = false;
+  // Against the solution, a number not the solution's is an error too.
+  if (setup.mark_errors == MARK_SOLUTION)
+    for (unsigned p = 0; p < Zifora::SDIM; ++p)
+      if (wrong_number(p)) state.cells[p].error = true;
   state.cursor = play.curr;
   // A message of the moment wins over the wait for a new puzzle.
   state.message = !message.empty() ? message : waiting() ? translate(PHRASE("Generating…")) : "";
@@ -300,6 +324,8 @@ BoardState BoardController::state(uint64_t now) {
   shown_seconds = play.time.seconds(now);
   const std::string time = play_time_text(play.time, now);
   state.status = play.notes_mode ? std::string(translate(PHRASE("Notes"))) + "   " + time : time;
+  if (setup.mark_errors == MARK_SOLUTION)
+    add_status(state, formatted(translate(PHRASE("Mistakes: %u")), unsigned(play.mistakes)));
   if (hint_shown()) {
     // The step's digits in its cells, in place of the notes there.
     state.hinted = hint.resting | hint.changed;

@@ -6,6 +6,7 @@
 #ifndef ZIFORA_BOARD_CONTROLLER_H
 #define ZIFORA_BOARD_CONTROLLER_H
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -108,8 +109,14 @@ class BoardController {
 
  private:
   const char* translate(const char* phrase) const { return translation(phrase); }
-  // The difficulty of the puzzle's givens, rated once for each new puzzle.
+  // The difficulty of the puzzle's givens, rated once for each new puzzle,
+  // with its solution.
   int puzzle_difficulty();
+  // Whether the cell holds a number the player entered that is not the
+  // solution's.
+  bool wrong_number(Zifora::Pos pos);
+  // A number just entered at pos: one mistake more when it is wrong.
+  void count_mistake(Zifora::Pos pos);
   // The puzzle and the notes as text: a hint fits while they stay the same.
   std::string board_text() const;
   // Whether the hint found last still fits the board.
@@ -140,6 +147,7 @@ class BoardController {
   std::string hint_board;  // board_text() when the hint was found
   std::string rated_givens;
   int rated;
+  std::array<uint8_t, Zifora::SDIM> solution;  // of the rated givens; zeros without one
   StatsLink stats;
   bool new_best;  // the solve just counted is the line's best time
 };

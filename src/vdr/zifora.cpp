@@ -112,10 +112,11 @@ const char** Plugin::SVDRPHelpPages() {
       "STATS\n"
       "    The player's statistics: one line a band (easy, medium, hard,\n"
       "    expert, extreme), then daily for today's puzzle, each as\n"
-      "    'easy started=12 solved=10 unaided=7 best=184 mean=402': games\n"
-      "    started, solved, solved without a hint, the best and the mean\n"
-      "    solving time in seconds ('-' before the first solve); daily adds\n"
-      "    streak=N, the days in a row solved.",
+      "    'easy started=12 solved=10 unaided=7 best=184 mean=402 flawless=5':\n"
+      "    games started, solved, solved without a hint, the best and the mean\n"
+      "    solving time in seconds ('-' before the first solve), and solved\n"
+      "    without a hint and without a mistake; daily adds streak=N, the days\n"
+      "    in a row solved, before flawless.",
       "STATUS\n"
       "    Five lines: \"cursor N\", the cursor's cell (0 top left, row by row,\n"
       "    to 80); \"status TEXT\", the status line of the board on the\n"

@@ -302,6 +302,46 @@ TEST(BoardController, TheGameGoesOnAfterARestart) {
   }
 }
 
+// "Mark errors" by solution: a number not the solution's is wrong at once;
+// each entry of one counts a mistake, shown in the status line. Cell 0
+// may hold 1 or 4; the solution has 1.
+TEST(BoardController, NumbersAgainstTheSolutionCountMistakes) {
+  const struct {
+    const char* name;
+    int32_t mark_errors;
+    const char* keys;
+    const char* row;
+    uint32_t mistakes;
+    const char* status;
+  } cases[] = {
+      {"the solution's number", MARK_SOLUTION, "1", "1a .. .. .. .. .. .. .. ..", 0,
+       "0:00 · Mistakes: 0 · Difficulty: easy"},
+      {"another number", MARK_SOLUTION, "4", "4e .. .. .e .. .. .. .. ..", 1,
+       "0:00 · Mistakes: 1 · Difficulty: easy"},
+      {"by the rules only", 1, "4", "4a .. .. .e .. .. .. .. ..", 1, "0:00 · Difficulty: easy"},
+      {"not marked", 0, "4", "4a .. .. .. .. .. .. .. ..", 1, "0:00 · Difficulty: easy"},
+      {"entered again after undo", MARK_SOLUTION, "4 u 4", "4e .. .. .e .. .. .. .. ..", 2,
+       nullptr},
+      {"undo takes none back", MARK_SOLUTION, "4 u", EMPTY_ROW, 1, nullptr},
+      {"redo is no new entry", MARK_SOLUTION, "4 u r", "4e .. .. .e .. .. .. .. ..", 1, nullptr},
+      {"Red's wrong number", MARK_SOLUTION, "RR", "4e .. .. .e .. .. .. .. ..", 1, nullptr},
+      {"a note is no entry", MARK_SOLUTION, "i 4", EMPTY_ROW, 0, nullptr},
+      {"emptied", MARK_SOLUTION, "4 0", EMPTY_ROW, 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen screen(FIRST_ROW_OPEN);
+    screen.setup.mark_errors = c.mark_errors;
+    screen.press(c.keys);
+    const BoardState state = screen.paint();
+    EXPECT_EQ(row_text(state), c.row);
+    EXPECT_EQ(screen.play.mistakes, c.mistakes);
+    if (c.status) {
+      EXPECT_EQ(state.status, c.status);
+    }
+  }
+}
+
 // Keys that act and those that do not: only those that act repaint.
 TEST(BoardController, OnlyKeysThatActAskForAPaint) {
   const struct {
