@@ -266,6 +266,55 @@ TEST(UndoHistory, SurvivesARestartWithItsRedoSteps) {
       "the first number redone");
 }
 
+// ---- numbers against the solution ----
+
+struct MarkCase {
+  const char* name;
+  int mark_errors;
+  uint32_t colour;  // of cell 0 with a 7 that breaks no rule
+  bool counted;     // the status line says the mistakes
+};
+
+class MarkErrors : public ::testing::TestWithParam<MarkCase> {};
+
+// A number that breaks no rule but is not the solution's: red at once by
+// the solution, a mistake each time it is entered, kept over a restart.
+TEST_P(MarkErrors, AWrongNumberShowsAndCountsAMistake) {
+  if (skip()) GTEST_SKIP();
+  const MarkCase& c = GetParam();
+  std::vector<int> open;
+  for (int i = 0; i < 9; i++) open.insert(open.end(), {i, 9 * i});
+  VdrOptions options = with_list({numbers_text(solution_without(open))});
+  options.setup = {"zifora.MarkErrors = " + std::to_string(c.mark_errors)};
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  open_board(vdr);
+  load_first(vdr);
+  to_top_left(vdr);
+  vdr.keys({"7"});
+  Screenshot wrong = wait_screen(
+      vdr, [&](const Screenshot& s) { return cell_colour(s, 0) == (HALF | c.colour); },
+      "the 7 in its colour");
+  vdr.snapshot("wrong-number");
+  EXPECT_EQ(status(vdr)["mistakes"], "1");
+  EXPECT_EQ(status(vdr)["status"].find("Mistakes: 1") != std::string::npos, c.counted)
+      << status(vdr)["status"];
+  // Undo takes none back; entered again, it counts again.
+  vdr.keys({"FastRew", "7"});
+  EXPECT_EQ(status(vdr)["mistakes"], "2");
+  vdr.restart();
+  ASSERT_TRUE(vdr.running());
+  EXPECT_EQ(status(vdr)["mistakes"], "2");
+  const std::string stats = vdr.command("PLUG zifora STATS").text();
+  EXPECT_NE(stats.find("mean=- flawless=0\n"), std::string::npos) << stats;
+  EXPECT_NE(stats.find("streak=0 flawless=0"), std::string::npos) << stats;
+}
+
+INSTANTIATE_TEST_SUITE_P(Setting, MarkErrors,
+                         ::testing::Values(MarkCase{"BySolution", 2, Rgb::ERROR, true},
+                                           MarkCase{"ByTheRules", 1, Rgb::AMBIGUOUS, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- STATUS tells them ----
 
 TEST(Status, TellsSolvedMistakesAndTheHistory) {
