@@ -43,6 +43,13 @@ namespace {
 bool state_ok(uint16_t state) {
   return (state >> NUMBER_SHIFT) <= 9 && !(state & ~uint16_t(0x3FFF));
 }
+
+// A trial's tag as tag_of makes it: none, or a cell and a number 1..9.
+bool tag_ok(uint64_t tag) {
+  if (!(tag & 1)) return tag == 0;
+  const uint64_t pos = tag >> 1 & 0x7F, number = tag >> 8 & 0xF;
+  return pos < Zifora::SDIM && number >= 1 && number <= 9 && !(tag >> 44);
+}
 }  // namespace
 
 bool Game::start(const Notes& notes, const std::vector<SavedStep>& steps, std::size_t redo) {
@@ -65,13 +72,15 @@ bool Game::start(const Notes& notes, const std::vector<SavedStep>& steps, std::s
   for (const SavedStep& step : steps) {
     total += step.changes.size();
     if (step.changes.empty() || step.changes.size() > History::STEP_MAX) return false;
-    if ((step.tag_before >> 44) || (step.tag_after >> 44)) return false;
+    if (!tag_ok(step.tag_before) || !tag_ok(step.tag_after)) return false;
     for (const CellChange& c : step.changes) {
-      if (c.pos >= Zifora::SDIM || cells[c.pos] != c.before || !state_ok(c.after) ||
-          c.before == c.after)
+      if (c.pos >= Zifora::SDIM || cells[c.pos] != c.before || !state_ok(c.before) ||
+          !state_ok(c.after) || c.before == c.after)
         return false;
       // A given keeps its number.
-      if (board.given(c.pos) && (c.after >> NUMBER_SHIFT) != board.get(c.pos)) return false;
+      if (board.given(c.pos) && ((c.before >> NUMBER_SHIFT) != board.get(c.pos) ||
+                                 (c.after >> NUMBER_SHIFT) != board.get(c.pos)))
+        return false;
       cells[c.pos] = c.after;
     }
   }

@@ -199,6 +199,38 @@ TEST(GameText, RefusesEverythingElseAndKeepsTheGame) {
   }
 }
 
+// A history that cannot have led to the board makes the file damaged.
+TEST(GameText, RefusesAHistoryThatDoesNotFit) {
+  ZiforaPlugin::PlayState play;
+  play.puzzle = sample_puzzle();
+  play.new_game();
+  play.game.enter(1, 2, true);  // cell 1: 0x0000 to 0x0800
+  const std::string text = ZiforaPlugin::write_game_text(ZiforaPlugin::saved_game(play, 0));
+  const std::string step = "step 00000000000 00000000000 0100000800\n";
+  ASSERT_NE(text.find("history 1 0\n" + step), std::string::npos) << text;
+  SavedGame game;
+  ASSERT_TRUE(read(text, game));
+  auto with_step = [&](const std::string& other) {
+    std::string t = text;
+    return t.replace(t.find(step), step.size(), other);
+  };
+  const RefusedCase cases[] = {
+      {"a number beyond 9 before", with_step("step 00000000000 00000000000 013c000800\n")},
+      {"a cell beyond the board", with_step("step 00000000000 00000000000 5100000800\n")},
+      {"not the board after", with_step("step 00000000000 00000000000 0100000c00\n")},
+      {"a given changed", with_step("step 00000000000 00000000000 0000000800\n")},
+      {"no change", with_step("step 00000000000 00000000000\n")},
+      {"upper-case digits", with_step("step 00000000000 00000000000 0100000A00\n")},
+      {"a trial with number 12", with_step("step 00000000000 00000000c03 0100000800\n")},
+      {"a step missing", with_step("")},
+      {"a step too many", with_step(step + step)},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(read(c.text, game));
+  }
+}
+
 class GameFile : public ::testing::Test {
  protected:
   void SetUp() override {
