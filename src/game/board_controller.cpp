@@ -57,9 +57,9 @@ BoardController::BoardController(PlayState& play, const SetupData& setup, Transl
       setup(setup),
       translation(std::move(translate)),
       waiting(std::move(waiting)),
-      solved_lock(false),
       shown_seconds(0),
       rated(0),
+      solution{},
       new_best(false) {}
 
 void BoardController::count_in(StatsLink link) { stats = std::move(link); }
@@ -79,7 +79,7 @@ void BoardController::game_changed(bool changed) {
 BoardAction BoardController::key(BoardKey key, uint64_t now) {
   // No board to play on until the new puzzle has been made.
   if (waiting()) return BoardAction::NONE;
-  if (solved_lock) {
+  if (play.solved) {
     if (key == BoardKey::OK) return BoardAction::NEW_PUZZLE;
   } else {
     switch (key) {
@@ -92,9 +92,12 @@ BoardAction BoardController::key(BoardKey key, uint64_t now) {
       case BoardKey::OK:
       case BoardKey::OTHER:
         return BoardAction::NONE;
-      case BoardKey::RED:
-        game_changed(play.game.enter_next(play.curr, setup.remove_notes != 0));
+      case BoardKey::RED: {
+        const bool changed = play.game.enter_next(play.curr, setup.remove_notes != 0);
+        game_changed(changed);
+        if (changed) count_mistake(play.curr);
         break;
+      }
       case BoardKey::GREEN:
         game_changed(play.game.toggle_mark(play.curr));
         break;
@@ -115,9 +118,12 @@ BoardAction BoardController::key(BoardKey key, uint64_t now) {
       case BoardKey::HINT:
         hint_key();
         break;
-      default:
-        game_changed(number_key(unsigned(int(key) - int(BoardKey::DIGIT_0))));
+      default: {
+        const bool changed = number_key(unsigned(int(key) - int(BoardKey::DIGIT_0)));
+        game_changed(changed);
+        if (changed && !play.notes_mode) count_mistake(play.curr);
         break;
+      }
     }
   }
   check_solved(now);
@@ -153,6 +159,8 @@ bool BoardController::number_key(unsigned number) {
 }
 
 void BoardController::command(GameCommand command, uint64_t now) {
+  // The solved board stays as it is; Reset and notes mode still act.
+  if (play.solved && command != GameCommand::RESET && command != GameCommand::NOTES_MODE) return;
   switch (command) {
     case GameCommand::UNDO:
       play.game.undo();
@@ -168,6 +176,7 @@ void BoardController::command(GameCommand command, uint64_t now) {
       break;
     case GameCommand::RESET:
       game_changed(play.game.reset(setup.clear_marks != 0));
+      if (!play.puzzle.solved()) play.solved = false;
       break;
     case GameCommand::HINT:
       if (waiting()) return;
@@ -193,6 +202,12 @@ bool BoardController::hint_shown() const {
 // With notes the step is the ladder's next one, without them the next that
 // places a number.
 void BoardController::hint_key() {
+  if (hint_shown() && hint.kind == BoardHint::WRONG_NUMBER) {
+    // Pressed again, the wrong number goes.
+    game_changed(play.game.enter(hint.wrong_cell, 0, false));
+    hint = BoardHint();
+    return;
+  }
   if (hint_shown() && hint.kind == BoardHint::STEP) {
     apply_board_hint(hint, play.game, setup.remove_notes != 0);
     for (int i = 0; i < hint.action_count; ++i)
@@ -212,6 +227,7 @@ void BoardController::hint_key() {
 void BoardController::check_solved(uint64_t now) {
   if (!play.puzzle.solved()) {
     new_best = false;
+    play.solved = false;
     return;
   }
   count([&](ZiforaPlugin::Statistics& s) {
@@ -219,12 +235,28 @@ void BoardController::check_solved(uint64_t now) {
         s.solved(play.time.seconds(now), stats.today ? stats.today() : 0);
     if (solved.counted) new_best = solved.new_best;
   });
-  solved_lock = true;
+  play.solved = true;
+  congratulate(now);
+}
+
+void BoardController::congratulate(uint64_t now) {
   message = translate(PHRASE("Congratulations!\nPress OK to start a new puzzle"));
   if (style_of(setup.look).extras)
     message +=
         "\n" + formatted(translate(PHRASE("Solved in %s")), play_time_text(play.time, now).c_str());
   if (new_best) message += std::string("\n") + translate(PHRASE("A new best time!"));
+}
+
+void BoardController::opened(uint64_t now) {
+  if (play.solved) congratulate(now);
+}
+
+bool BoardController::game_in_progress() const {
+  if (play.solved || play.puzzle.solved()) return false;
+  if (!play.game.notes().empty()) return true;
+  for (unsigned p = 0; p < Zifora::SDIM; ++p)
+    if ((!play.puzzle.given(p) && play.puzzle.get(p)) || play.puzzle.marked(p)) return true;
+  return false;
 }
 
 void BoardController::track_time(bool board_shown, uint64_t now) {
@@ -238,9 +270,22 @@ int BoardController::puzzle_difficulty() {
   const std::string givens = stats_givens(play.puzzle);
   if (givens != rated_givens) {
     rated_givens = givens;
-    rated = rated_difficulty(play.puzzle);
+    solution = {};
+    rated = rated_difficulty(play.puzzle, solution.data());
   }
   return rated;
+}
+
+bool BoardController::wrong_number(Zifora::Pos pos) {
+  puzzle_difficulty();
+  const unsigned number = play.puzzle.get(pos);
+  return solution[pos] && !play.puzzle.given(pos) && number && number != solution[pos];
+}
+
+void BoardController::count_mistake(Zifora::Pos pos) {
+  if (!wrong_number(pos)) return;
+  ++play.mistakes;
+  count([](ZiforaPlugin::Statistics& s) { s.mistake(); });
 }
 
 // The status line: notes mode and the playing time, then the puzzle's
@@ -252,6 +297,10 @@ BoardState BoardController::state(uint64_t now) {
   for (unsigned p = 0; p < Zifora::SDIM; ++p)
     if (play.hint_numbers[p] && state.cells[p].number == play.hint_numbers[p])
       state.cells[p].ambiguous = false;
+  // Against the solution, a number not the solution's is an error too.
+  if (setup.mark_errors == MARK_SOLUTION)
+    for (unsigned p = 0; p < Zifora::SDIM; ++p)
+      if (wrong_number(p)) state.cells[p].error = true;
   state.cursor = play.curr;
   // A message of the moment wins over the wait for a new puzzle.
   state.message = !message.empty() ? message : waiting() ? translate(PHRASE("Generating…")) : "";
@@ -275,6 +324,8 @@ BoardState BoardController::state(uint64_t now) {
   shown_seconds = play.time.seconds(now);
   const std::string time = play_time_text(play.time, now);
   state.status = play.notes_mode ? std::string(translate(PHRASE("Notes"))) + "   " + time : time;
+  if (setup.mark_errors == MARK_SOLUTION)
+    add_status(state, formatted(translate(PHRASE("Mistakes: %u")), unsigned(play.mistakes)));
   if (hint_shown()) {
     // The step's digits in its cells, in place of the notes there.
     state.hinted = hint.resting | hint.changed;
@@ -302,7 +353,7 @@ BoardState BoardController::state(uint64_t now) {
 void BoardController::set_key_help(BoardState& state) const {
   static const char* const KEY_PHRASES[KEY_COLOURS] = {PHRASE("Try a number"), PHRASE("Mark"),
                                                        PHRASE("Jump"), "Commands"};
-  const bool locked = solved_lock && !message.empty();
+  const bool locked = play.solved;
   const bool playing = !waiting() && !locked;
   for (int k = 0; k < KEY_COLOURS; k++)
     state.key_labels[k] = playing || k == KEY_BLUE ? translate(KEY_PHRASES[k]) : "";
@@ -314,12 +365,7 @@ bool BoardController::daily_puzzle() {
          stats.stats->playing(stats_givens(play.puzzle));
 }
 
-void BoardController::painted() {
-  if (!message.empty())
-    message.clear();
-  else
-    solved_lock = false;
-}
+void BoardController::painted() { message.clear(); }
 
 bool BoardController::clock_moved(uint64_t now) const {
   return style_of(setup.look).extras && play.time.seconds(now) != shown_seconds;

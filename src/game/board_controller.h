@@ -6,6 +6,7 @@
 #ifndef ZIFORA_BOARD_CONTROLLER_H
 #define ZIFORA_BOARD_CONTROLLER_H
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -87,24 +88,35 @@ class BoardController {
 
   BoardAction key(BoardKey key, uint64_t now);
   void command(GameCommand command, uint64_t now);
-  // A solved puzzle locks the board and shows the congratulations; where
-  // the status line shows the clock, they say the time too.
+  // A solved puzzle locks the board (until a new puzzle) and shows the
+  // congratulations; where the status line shows the clock, they say the
+  // time too.
   void check_solved(uint64_t now);
+  // The board has just opened: a solved game shows its congratulations again.
+  void opened(uint64_t now);
+  // Whether the game has progress that a new puzzle or Reset would lose:
+  // unsolved, with a number, a mark or a note the player set.
+  bool game_in_progress() const;
   // The clock runs while the board is shown and the puzzle is not solved.
   void track_time(bool board_shown, uint64_t now);
 
   // Everything the painter draws; its clock is the one clock_moved compares with.
   BoardState state(uint64_t now);
-  // The state handed out last has been drawn: its message is shown once, and
-  // the lock after solving lasts while the message is shown.
+  // The state handed out last has been drawn: its message is shown once.
   void painted();
   // Whether the status line's clock has changed since the last state.
   bool clock_moved(uint64_t now) const;
 
  private:
   const char* translate(const char* phrase) const { return translation(phrase); }
-  // The difficulty of the puzzle's givens, rated once for each new puzzle.
+  // The difficulty of the puzzle's givens, rated once for each new puzzle,
+  // with its solution.
   int puzzle_difficulty();
+  // Whether the cell holds a number the player entered that is not the
+  // solution's.
+  bool wrong_number(Zifora::Pos pos);
+  // A number just entered at pos: one mistake more when it is wrong.
+  void count_mistake(Zifora::Pos pos);
   // The puzzle and the notes as text: a hint fits while they stay the same.
   std::string board_text() const;
   // Whether the hint found last still fits the board.
@@ -123,18 +135,19 @@ class BoardController {
   void move(BoardKey key);
   // The key help: what each key does once this state is painted.
   void set_key_help(BoardState& state) const;
+  void congratulate(uint64_t now);
 
   PlayState& play;
   const SetupData& setup;
   Translate translation;
   Waiting waiting;
-  std::string message;  // to show; empty: none
-  bool solved_lock;
+  std::string message;     // to show; empty: none
   uint32_t shown_seconds;  // the playing time of the last state
   BoardHint hint;
   std::string hint_board;  // board_text() when the hint was found
   std::string rated_givens;
   int rated;
+  std::array<uint8_t, Zifora::SDIM> solution;  // of the rated givens; zeros without one
   StatsLink stats;
   bool new_best;  // the solve just counted is the line's best time
 };

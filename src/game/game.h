@@ -4,6 +4,7 @@
 #define ZIFORA_GAME_H
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/puzzle.h"
 #include "game/history.h"
@@ -25,6 +26,12 @@ class Game {
   void start();
   // The same, with these notes.
   void start(const Notes& notes);
+  // The same, with this history (as history() gives it) of the puzzle and
+  // notes as they are now; false, and no history, when it does not lead
+  // to them.
+  bool start(const Notes& notes, const std::vector<SavedStep>& steps, std::size_t redo);
+  // Every step kept, oldest first; the last redo_steps() of them are undone.
+  std::vector<SavedStep> history_steps() const { return history.saved(); }
 
   // Each change below returns whether anything changed; a change is one step
   // of the history.
@@ -50,6 +57,9 @@ class Game {
   bool redo();
   bool can_undo() const { return history.can_undo(); }
   bool can_redo() const { return history.can_redo(); }
+  // The steps undo, then redo, can take.
+  std::size_t undo_steps() const { return history.undo_count(); }
+  std::size_t redo_steps() const { return history.redo_count(); }
 
   // Counts the changes above that changed something, undo, redo and every
   // start: the same count, the same game.
@@ -61,7 +71,8 @@ class Game {
   uint16_t state(Zifora::Pos pos) const;
   void restore(Zifora::Pos pos, uint16_t state);
   bool notes_editable(Zifora::Pos pos) const;
-  // Keeps the cells change changed as one step; a step ends Red's trial.
+  // Keeps the cells change changed as one step; a step ends Red's trial
+  // unless change sets next_trial.
   template <typename Change>
   bool record(Change change);
 
@@ -78,7 +89,13 @@ class Game {
   Notes cell_notes;
   History history;
   RedTrial trial;
+  RedTrial next_trial;
   uint64_t change_count = 0;
+
+  // The trial as the history's tag: undo and redo bring back the trial of
+  // their step, so Red goes on as it would have.
+  static uint64_t tag_of(const RedTrial& trial);
+  static RedTrial trial_of(uint64_t tag);
 };
 
 }  // namespace ZiforaPlugin

@@ -1,14 +1,24 @@
 // The game kept across VDR restarts in the file "zifora-game": the puzzle
-// in its text form (givens, numbers, marks), the notes, the cursor and the
-// playing time. Plain C++ and POSIX: no VDR header.
+// in its text form (givens, numbers, marks), the notes, the cursor, the
+// playing time, whether the player solved it, the mistakes, the numbers
+// hints placed and the undo history. Plain C++ and POSIX: no VDR header.
 //
-//   Zifora game 1
+//   Zifora game 2
 //   puzzle <givens>:<numbers>:<marks>
 //   notes <81 comma-separated fields, see notes.h>
 //   cursor <0..80>
 //   time <seconds>
+//   solved <0|1>
+//   mistakes <count>
+//   hints <81 digits: the number a hint placed in each cell, 0 for none>
+//   history <steps undo can take> <steps redo can take>
+//   step <tag before> <tag after> <change> ...   (one line a step, oldest first)
 //
-// Every line ends with a line feed; nothing else is accepted.
+// A step's tags are hexadecimal; each change is ten hexadecimal digits: the
+// cell (two), its state before and after (four each, see game.h). The form
+// "Zifora game 1" ends after the time line: it is read as unsolved, without
+// mistakes, hints or history. Every line ends with a line feed; nothing
+// else is accepted.
 #ifndef ZIFORA_GAMEFILE_H
 #define ZIFORA_GAMEFILE_H
 
@@ -16,28 +26,47 @@
 #include <cstdint>
 #include <string>
 
+#include <array>
+#include <vector>
+
 #include "engine/puzzle.h"
+#include "game/history.h"
 #include "game/keptfile.h"
 #include "game/notes.h"
+#include "game/playstate.h"
 
 namespace ZiforaPlugin {
 
 // A game file is never longer than this; a longer one is damaged.
-constexpr std::size_t GAME_FILE_MAX = 2048;
+constexpr std::size_t GAME_FILE_MAX = 1 << 20;
 
 struct SavedGame {
   Zifora::Puzzle puzzle;
   Notes notes;
   Zifora::Pos cursor = 40;
   uint32_t seconds = 0;
+  bool solved = false;
+  uint32_t mistakes = 0;
+  std::array<uint8_t, Zifora::SDIM> hints{};
+  std::vector<SavedStep> steps;  // oldest first
+  std::size_t redo = 0;          // the last steps, undone
 };
 
+// The game of play as the file keeps it, with its time at now.
+SavedGame saved_game(const PlayState& play, uint64_t now);
+// The saved game into play, as the plugin starts it.
+void continue_game(PlayState& play, const SavedGame& saved);
+
+std::string write_game_text(const SavedGame& game);
+// A game without solve, mistakes, hints or history.
 std::string write_game_text(const Zifora::Puzzle& puzzle, const Notes& notes, Zifora::Pos cursor,
                             uint32_t seconds);
 
-// Reads exactly the form write_game_text writes (the puzzle line may also
-// hold the givens alone), with a puzzle text as SET takes it: givens breaking
-// a rule make it damaged. False and game unchanged for anything else.
+// Reads exactly the form write_game_text writes, or today's form "Zifora
+// game 1" (the puzzle line may also hold the givens alone), with a puzzle
+// text as SET takes it: givens breaking a rule make it damaged, and so do
+// a solve on an unsolved board and a history that does not lead to the
+// board. False and game unchanged for anything else.
 bool read_game_text(const char* text, std::size_t size, SavedGame& game);
 
 // The game file, read the safe way (keptfile.h); game is set only when READ.

@@ -232,10 +232,17 @@ bool generate_of_difficulty(int difficulty, bool symmetric, uint64_t seed,
 }
 
 int rated_difficulty(const Zifora::Puzzle& puzzle) {
+  uint8_t solution[Zifora::SDIM];
+  return rated_difficulty(puzzle, solution);
+}
+
+int rated_difficulty(const Zifora::Puzzle& puzzle, uint8_t* solution) {
   uint8_t givens[Zifora::SDIM], cells[Zifora::SDIM];
   read_board(puzzle, givens, cells);
   const Zifora::Rating rating = Zifora::rate(givens);
-  return rating.verdict == Zifora::Verdict::ONE ? int(rating.band) + 1 : 0;
+  if (rating.verdict != Zifora::Verdict::ONE) return 0;
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) solution[p] = rating.solution[p];
+  return int(rating.band) + 1;
 }
 
 BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const ZiforaPlugin::Notes* notes) {

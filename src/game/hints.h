@@ -33,6 +33,8 @@ bool generate_of_difficulty(int difficulty, bool symmetric, uint64_t seed,
 
 // The difficulty 1..5 of the puzzle's givens; 0 when they have no single solution.
 int rated_difficulty(const Zifora::Puzzle& puzzle);
+// The same, and the solution into solution (81 numbers) when there is one.
+int rated_difficulty(const Zifora::Puzzle& puzzle, uint8_t* solution);
 
 // One change a hint makes: a number placed, or a note removed.
 struct HintAction {

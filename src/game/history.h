@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ZiforaPlugin {
 
@@ -15,6 +16,14 @@ struct CellChange {
   uint8_t pos;
   uint16_t before;
   uint16_t after;
+};
+
+// A step as the game file keeps it: its cell changes and the tags the
+// history keeps with it (what the game knew before and after the step).
+struct SavedStep {
+  uint64_t tag_before = 0;
+  uint64_t tag_after = 0;
+  std::vector<CellChange> changes;
 };
 
 class History {
@@ -30,8 +39,20 @@ class History {
   // Forgets every step.
   void clear();
   // Adds a step after the current one; the steps that could be redone are
-  // dropped. A step of no change is not added.
-  void push(const CellChange* changes, std::size_t count);
+  // dropped. A step of no change is not added. The tags are kept with it.
+  void push(const CellChange* changes, std::size_t count, uint64_t tag_before = 0,
+            uint64_t tag_after = 0);
+  // The tag before the step undo takes back, after the step redo does
+  // again, and the one that holds now (0 without steps).
+  uint64_t undo_tag() const { return can_undo() ? steps[(now - 1) % STEPS].tag_before : 0; }
+  uint64_t redo_tag() const { return can_redo() ? steps[now % STEPS].tag_after : 0; }
+  uint64_t current_tag() const;
+
+  // Every step kept, oldest first, and how many of the last can be redone.
+  std::vector<SavedStep> saved() const;
+  // The steps (each of at most STEP_MAX changes) in place of every step,
+  // the last redo of them undone; the newest kept when they are too many.
+  void load(const std::vector<SavedStep>& saved, std::size_t redo);
 
   bool can_undo() const { return now != base; }
   bool can_redo() const { return now != end; }
@@ -69,6 +90,8 @@ class History {
   struct Step {
     uint64_t begin;  // position of its first change
     uint32_t count;
+    uint64_t tag_before;
+    uint64_t tag_after;
   };
 
   void drop_oldest();

@@ -23,12 +23,18 @@ struct PlayState {
   // The numbers hints placed, by cell (0: none): the solution's, so certain
   // while the cell holds them.
   std::array<uint8_t, Zifora::SDIM> hint_numbers{};
+  // The player solved the puzzle: the board stays locked until a new puzzle.
+  bool solved = false;
+  // Numbers entered that differ from the solution.
+  uint32_t mistakes = 0;
 
   // After a new or loaded puzzle: no notes, a new history, no time played.
   void new_game() {
     game.start();
     time.set(0);
     hint_numbers = {};
+    solved = false;
+    mistakes = 0;
   }
 };
 

@@ -16,10 +16,13 @@ constexpr int32_t TRANSPARENCY_MAX = 100;
 constexpr int32_t DIFFICULTY_MIN = 0;
 constexpr int32_t DIFFICULTY_MAX = 5;
 
+// Mark errors: numbers that differ from the solution too.
+constexpr int32_t MARK_SOLUTION = 2;
+
 struct SetupData {
   int32_t givens_count = 36;
   int32_t symmetric = 1;
-  int32_t mark_errors = 1;
+  int32_t mark_errors = 1;  // 0 no, 1 numbers that break a rule, 2 also those not the solution's
   int32_t mark_ambiguous = 1;
   int32_t show_possibles_pattern = 0;
   int32_t show_possibles_digits = 0;

@@ -9,7 +9,8 @@ namespace {
 
 const char* const LINE_NAMES[STATS_LINES] = {"easy",   "medium",  "hard",
                                              "expert", "extreme", "daily"};
-const char HEADER[] = "Zifora statistics 1";
+const char HEADER_1[] = "Zifora statistics 1";
+const char HEADER[] = "Zifora statistics 2";
 
 // A count stays at its maximum once there.
 void count_up(uint32_t& count) {
@@ -157,6 +158,7 @@ Statistics::Solved Statistics::solved(uint32_t seconds, int32_t today) {
   if (r.solved < COUNT_MAX) r.seconds += seconds;
   count_up(r.solved);
   if (!game.hinted) count_up(r.unaided);
+  if (!game.hinted && !game.mistaken) count_up(r.flawless);
   if (game.line == StatsLine::DAILY && r.last_day != today) {
     if (r.last_day != NO_DAY && r.last_day == today - 1)
       count_up(r.streak);
@@ -192,6 +194,7 @@ std::string Statistics::reply(int32_t today) const {
     add_count(text, "best", r.best, r.solved > 0);
     add_count(text, "mean", mean(r), r.solved > 0);
     if (StatsLine(i) == StatsLine::DAILY) add_count(text, "streak", streak(today), true);
+    add_count(text, "flawless", r.flawless, true);
   }
   return text;
 }
@@ -207,12 +210,13 @@ std::string Statistics::text() const {
     if (StatsLine(i) == StatsLine::DAILY)
       text += ' ' + std::to_string(r.streak) + ' ' +
               (r.last_day == NO_DAY ? "-" : format_day(r.last_day));
-    text += '\n';
+    text += ' ' + std::to_string(r.flawless) + '\n';
   }
   if (!game.givens.empty()) {
     const int line = game.line == StatsLine::NONE ? STATS_LINES : int(game.line);
     text += "game " + std::to_string(line) + ' ' + (game.started ? '1' : '0') + ' ' +
-            (game.hinted ? '1' : '0') + ' ' + (game.solved ? '1' : '0') + ' ' + game.givens + '\n';
+            (game.hinted ? '1' : '0') + ' ' + (game.solved ? '1' : '0') + ' ' + game.givens + ' ' +
+            (game.mistaken ? '1' : '0') + '\n';
   }
   return text;
 }
@@ -221,14 +225,18 @@ bool Statistics::read(const std::string& text, Statistics& stats) {
   if (text.empty() || text.back() != '\n') return false;
   std::vector<std::string> lines = split(text.substr(0, text.size() - 1), '\n');
   if (lines.size() != 1 + STATS_LINES && lines.size() != 2 + STATS_LINES) return false;
-  if (lines[0] != HEADER) return false;
+  // The first form has no flawless counts nor mistakes.
+  const bool first_form = lines[0] == HEADER_1;
+  if (!first_form && lines[0] != HEADER) return false;
+  const std::size_t extra = first_form ? 0 : 1;
   Statistics read;
   for (int i = 0; i < STATS_LINES; ++i) {
     const std::vector<std::string> fields = split(lines[1 + i], ' ');
     const bool daily = StatsLine(i) == StatsLine::DAILY;
-    if (fields.size() != (daily ? 8u : 6u) || fields[0] != LINE_NAMES[i]) return false;
+    if (fields.size() != (daily ? 8u : 6u) + extra || fields[0] != LINE_NAMES[i]) return false;
     StatsRecord& r = read.records[i];
     if (!parse_record(fields, r)) return false;
+    if (extra && (!parse_u32(fields.back(), r.flawless) || r.flawless > r.unaided)) return false;
     if (daily) {
       if (!parse_u32(fields[6], r.streak)) return false;
       if (fields[7] != "-" && !parse_day(fields[7], r.last_day)) return false;
@@ -240,11 +248,12 @@ bool Statistics::read(const std::string& text, Statistics& stats) {
     const std::vector<std::string> fields = split(lines.back(), ' ');
     uint32_t line;
     Game& game = read.game;
-    if (fields.size() != 6 || fields[0] != "game" || !parse_u32(fields[1], line) ||
+    if (fields.size() != 6 + extra || fields[0] != "game" || !parse_u32(fields[1], line) ||
         line > uint32_t(STATS_LINES) || !parse_flag(fields[2], game.started) ||
         !parse_flag(fields[3], game.hinted) || !parse_flag(fields[4], game.solved) ||
         fields[5].size() != 81 || fields[5].find_first_not_of("0123456789") != std::string::npos)
       return false;
+    if (extra && !parse_flag(fields[6], game.mistaken)) return false;
     game.line = StatsLine(line);
     game.givens = fields[5];
   }

@@ -2,16 +2,18 @@
 // started and solved, those solved without a hint, the best and the mean
 // solving time, and the daily streak. Kept in the file "zifora-stats":
 //
-//   Zifora statistics 1
-//   easy <started> <solved> <unaided> <best> <seconds>
+//   Zifora statistics 2
+//   easy <started> <solved> <unaided> <best> <seconds> <flawless>
 //   medium ...   hard ...   expert ...   extreme ...
-//   daily <started> <solved> <unaided> <best> <seconds> <streak> <last day>
-//   game <line> <started> <hinted> <solved> <givens>
+//   daily <started> <solved> <unaided> <best> <seconds> <streak> <last day> <flawless>
+//   game <line> <started> <hinted> <solved> <givens> <mistaken>
 //
 // best is "-" before the first solve, seconds the sum of all solving times,
-// last day "-" or YYYY-MM-DD; the game line is the game in play, so a
-// restart neither counts it twice nor forgets a hint. Every line ends with
-// a line feed; nothing else is accepted.
+// last day "-" or YYYY-MM-DD, flawless the games solved without a hint and
+// without a mistake; the game line is the game in play, so a restart
+// neither counts it twice nor forgets a hint or a mistake. The first form,
+// "Zifora statistics 1", has no flawless counts nor mistaken. Every line
+// ends with a line feed; nothing else is accepted.
 #ifndef ZIFORA_STATISTICS_H
 #define ZIFORA_STATISTICS_H
 
@@ -45,9 +47,10 @@ constexpr int32_t NO_DAY = INT32_MIN;
 struct StatsRecord {
   uint32_t started = 0;
   uint32_t solved = 0;
-  uint32_t unaided = 0;  // solved without a hint
-  uint32_t best = 0;     // seconds; meaningful once solved > 0
-  uint64_t seconds = 0;  // all solving times together
+  uint32_t unaided = 0;   // solved without a hint
+  uint32_t flawless = 0;  // solved without a hint and without a mistake
+  uint32_t best = 0;      // seconds; meaningful once solved > 0
+  uint64_t seconds = 0;   // all solving times together
   // Today's puzzle only:
   uint32_t streak = 0;        // days in a row solved, up to last_day
   int32_t last_day = NO_DAY;  // the last day solved
@@ -65,6 +68,8 @@ class Statistics {
   bool changed();
   // A hint shown in this game.
   void hint_used() { game.hinted = true; }
+  // A number not the solution's entered in this game.
+  void mistake() { game.mistaken = true; }
 
   struct Solved {
     bool counted = false;   // the first solve of this game
@@ -77,7 +82,8 @@ class Statistics {
   // The streak as it stands today: broken once a day passed unsolved.
   uint32_t streak(int32_t today) const;
   // One line a band, then daily: "easy started=12 solved=10 unaided=7
-  // best=184 mean=402" ("-" where there is none), daily with streak=N.
+  // best=184 mean=402 flawless=5" ("-" where there is none), daily with
+  // streak=N before flawless.
   std::string reply(int32_t today) const;
   // The mean solving time, rounded; 0 before the first solve.
   static uint32_t mean(const StatsRecord& record);
@@ -93,6 +99,7 @@ class Statistics {
     bool started = false;
     bool hinted = false;
     bool solved = false;
+    bool mistaken = false;
   };
   std::array<StatsRecord, STATS_LINES> records{};
   Game game;

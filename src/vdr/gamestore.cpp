@@ -18,10 +18,7 @@ bool load_game(Session& session) {
   const KeptDecision decision = decide_kept_file(path, read_game_file(path, saved));
   switch (decision.outcome) {
     case KeptOutcome::USE:
-      session.puzzle = saved.puzzle;
-      session.game.start(saved.notes);
-      session.curr = saved.cursor;
-      session.time.set(saved.seconds);
+      continue_game(session, saved);
       session.saving.written(session.game.changes());
       isyslog("zifora: game continued from %s", path);
       return true;
@@ -45,8 +42,7 @@ cString save_game(Session& session) {
   const char* path = session.game_file;
   if (!path || !*path) return cString();
   const uint64_t now = cTimeMs::Now();
-  const std::string text = ZiforaPlugin::write_game_text(session.puzzle, session.game.notes(),
-                                                         session.curr, session.time.seconds(now));
+  const std::string text = ZiforaPlugin::write_game_text(ZiforaPlugin::saved_game(session, now));
   std::string error;
   if (ZiforaPlugin::write_file(path, text, error)) {
     if (session.save_failed) isyslog("zifora: game saved again");

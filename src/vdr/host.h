@@ -7,6 +7,7 @@
 #include <vdr/device.h>
 #include <vdr/font.h>
 #include <vdr/i18n.h>
+#include <vdr/interface.h>
 #include <vdr/keys.h>
 #include <vdr/menu.h>
 #include <vdr/menuitems.h>

@@ -131,6 +131,7 @@ void Menu::open_board() {
       shown_style.extras = plan.extras;
       unshown = false;
       session_version = session.version;
+      controller.opened(cTimeMs::Now());
       paint();
       return;
     }
@@ -218,7 +219,7 @@ eOSState Menu::child_key(eKeys key) {
     }
     case Child::LIST: {
       const char* zifora = static_cast<ListMenu*>(child)->get_selected_zifora();
-      if (zifora) {
+      if (zifora && confirm_discard()) {
         session.puzzle = Zifora::Puzzle(zifora);
         start_game(session);
         source.forget();
@@ -238,13 +239,25 @@ eOSState Menu::child_key(eKeys key) {
   return osContinue;
 }
 
+// VDR's own question on its message line; SVDRP may use the session
+// meanwhile, so its lock is let go while the player answers.
+bool Menu::confirm_discard() {
+  if (!controller.game_in_progress()) return true;
+  session.mutex.Unlock();
+  const bool yes = Interface->Confirm(tr("Discard the game in progress?"));
+  session.mutex.Lock();
+  return yes;
+}
+
 eOSState Menu::run(Command command) {
   switch (command) {
     case Command::GENERATE:
+      if (!confirm_discard()) return osContinue;
       source.generate(session.puzzle);
       start_game(session);
       return osContinue;
     case Command::DAILY:
+      if (!confirm_discard()) return osContinue;
       session.puzzle =
           Zifora::Puzzle(ZiforaPlugin::daily_puzzle(ZiforaPlugin::local_today()).get_dump());
       start_game(session, true);
@@ -263,6 +276,7 @@ eOSState Menu::run(Command command) {
       open_child(Child::LIST, new ListMenu(list_file, session.puzzle.get_dump()));
       return osUnknown;
     case Command::RESET:
+      if (!confirm_discard()) return osContinue;
       controller.command(GameCommand::RESET, cTimeMs::Now());
       return osContinue;
     case Command::HINT:

@@ -40,6 +40,8 @@ class Menu : public cOsdObject {
   // osUnknown means a child menu is open now.
   eOSState run(Command command);
   eOSState idle();
+  // Whether the game may go: it has no progress, or the player says so.
+  bool confirm_discard();
   void show_trouble(const char* message, bool error = true);
   void tell_if_unshown();
 

@@ -52,9 +52,14 @@ SetupPage::SetupPage(SetupData& setup) : setup(setup), data(setup) {
   data.difficulty = data.used_difficulty();
   // Any non-zero value means yes; VDR's yes/no item would show a negative one as no.
   for (int32_t* flag :
-       {&data.symmetric, &data.mark_errors, &data.mark_ambiguous, &data.show_possibles_pattern,
+       {&data.symmetric, &data.mark_ambiguous, &data.show_possibles_pattern,
         &data.show_possibles_digits, &data.clear_marks, &data.remove_notes, &data.highlight})
     *flag = *flag != 0;
+  // Errors: no, yes (the rules), or by the solution; other values as yes.
+  data.mark_errors = data.mark_errors == MARK_SOLUTION ? MARK_SOLUTION : data.mark_errors != 0;
+  mark_errors[0] = trVDR("no");
+  mark_errors[1] = trVDR("yes");
+  mark_errors[MARK_SOLUTION] = tr("by solution");
   for (int i = 0; i <= DIFFICULTY_MAX - DIFFICULTY_MIN; ++i)
     difficulties[i] = tr(DIFFICULTY_NAMES[i]);
   // Anything but classic is shown, and used, as modern.
@@ -100,7 +105,8 @@ cOsdItem* SetupPage::item(Setting setting, ValuePlace place) {
     case SYMMETRIC:
       return edit_item<cMenuEditBoolItem>(place, label, &data.symmetric);
     case MARK_ERRORS:
-      return edit_item<cMenuEditBoolItem>(place, label, &data.mark_errors);
+      return edit_item<cMenuEditStraItem>(place, label, &data.mark_errors, MARK_SOLUTION + 1,
+                                          mark_errors);
     case MARK_AMBIGUOUS:
       return edit_item<cMenuEditBoolItem>(place, label, &data.mark_ambiguous);
     case PATTERN:
@@ -153,7 +159,7 @@ SetupLayout SetupPage::measured() {
   const int values[SETTINGS] = {difficulty,
                                 widest({std::to_string(GIVENS_MIN), std::to_string(GIVENS_MAX)}),
                                 yes_no,
-                                yes_no,
+                                widest({mark_errors[0], mark_errors[1], mark_errors[2]}),
                                 yes_no,
                                 yes_no,
                                 yes_no,

@@ -50,6 +50,8 @@ class SetupPage : public cMenuSetupPage {
   SetupData& setup;
   SetupData data;
   const char* looks[2];
+  // The values of "Mark errors", translated.
+  const char* mark_errors[3];
   // The difficulty item's texts, translated.
   const char* difficulties[DIFFICULTY_MAX - DIFFICULTY_MIN + 1];
   std::string labels[SETTINGS];

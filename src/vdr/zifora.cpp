@@ -112,14 +112,19 @@ const char** Plugin::SVDRPHelpPages() {
       "STATS\n"
       "    The player's statistics: one line a band (easy, medium, hard,\n"
       "    expert, extreme), then daily for today's puzzle, each as\n"
-      "    'easy started=12 solved=10 unaided=7 best=184 mean=402': games\n"
-      "    started, solved, solved without a hint, the best and the mean\n"
-      "    solving time in seconds ('-' before the first solve); daily adds\n"
-      "    streak=N, the days in a row solved.",
+      "    'easy started=12 solved=10 unaided=7 best=184 mean=402 flawless=5':\n"
+      "    games started, solved, solved without a hint, the best and the mean\n"
+      "    solving time in seconds ('-' before the first solve), and solved\n"
+      "    without a hint and without a mistake; daily adds streak=N, the days\n"
+      "    in a row solved, before flawless.",
       "STATUS\n"
-      "    Two lines: \"cursor N\", the cursor's cell (0 top left, row by row,\n"
-      "    to 80), and \"status TEXT\", the status line of the board on the\n"
-      "    screen (the time, notes mode, a hint's words), empty without one.",
+      "    Five lines: \"cursor N\", the cursor's cell (0 top left, row by row,\n"
+      "    to 80); \"status TEXT\", the status line of the board on the\n"
+      "    screen (the time, notes mode, a hint's words), empty without one;\n"
+      "    \"solved 0|1\", whether the player solved the puzzle (the board then\n"
+      "    stays locked until a new one); \"mistakes N\", the numbers entered\n"
+      "    that differ from the solution; \"history UNDO REDO\", the steps undo\n"
+      "    and redo can take.",
       nullptr};
   return pages;
 }
@@ -178,7 +183,10 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
     }
     cMutexLock lock(&session.mutex);
     ReplyCode = 900;
-    return cString::sprintf("cursor %u\nstatus %s", unsigned(session.curr), session.status.c_str());
+    return cString::sprintf("cursor %u\nstatus %s\nsolved %d\nmistakes %u\nhistory %zu %zu",
+                            unsigned(session.curr), session.status.c_str(), session.solved ? 1 : 0,
+                            unsigned(session.mistakes), session.game.undo_steps(),
+                            session.game.redo_steps());
   }
   return nullptr;
 }

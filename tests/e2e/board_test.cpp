@@ -593,7 +593,7 @@ INSTANTIATE_TEST_SUITE_P(Solving, SolvingOk,
                                            NewPuzzleCase{"Givens81", 81}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Solving, BlueStillOpensTheCommandMenuAndReturnFrees) {
+TEST(Solving, BlueStillOpensTheCommandMenuAndReturnKeepsTheLock) {
   if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({solution_without({40})}));
   ASSERT_TRUE(vdr.running());
@@ -604,13 +604,13 @@ TEST(Solving, BlueStillOpensTheCommandMenuAndReturnFrees) {
   vdr.keys({"Blue"});
   vdr.wait_title("Commands");
   vdr.keys({"Back"});
-  Screenshot back = wait_screen(
-      vdr, [](const Screenshot& s) { return cursor_pos(s) == 40; }, "the board");
-  EXPECT_FALSE(box_shown(back));
-  // Free again: Up moves, and the still solved grid locks once more.
+  // The solved board shows its message again and stays locked: Up keeps the cursor.
+  wait_screen(
+      vdr, [](const Screenshot& s) { return cursor_pos(s) == 40 && box_shown(s); },
+      "the board with its message");
   vdr.keys({"Up"});
   Screenshot shot = wait_screen(vdr, box_shown, "the message box again");
-  EXPECT_EQ(cursor_pos(shot), 31);
+  EXPECT_EQ(cursor_pos(shot), 40);
 }
 
 TEST(Solving, BackStillEndsTheScreen) {

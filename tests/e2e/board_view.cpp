@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace ZiforaPlugin::E2E {
@@ -107,6 +109,33 @@ Screenshot load_first(VdrInstance& vdr) {
   vdr.keys({"Ok"});
   return wait_screen(
       vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board");
+}
+
+void choose_and_answer(VdrInstance& vdr, const std::string& text, bool discard) {
+  const MenuView shown = vdr.wait_menu([&](const MenuView& m) { return m.has_item(text); },
+                                       "an item \"" + text + "\"");
+  choose_and_answer(vdr, shown.find(text), discard);
+}
+
+void choose_and_answer(VdrInstance& vdr, int index, bool discard) {
+  const MenuView shown =
+      vdr.wait_menu([&](const MenuView& m) { return index < int(m.items.size()); }, "enough items");
+  const int steps = index - shown.current;
+  if (steps != 0) {
+    vdr.keys(std::vector<std::string>(std::abs(steps), steps > 0 ? "Down" : "Up"));
+    vdr.wait_menu([&](const MenuView& m) { return m.current == index; },
+                  "the cursor on item " + std::to_string(index));
+  }
+  ok_and_answer(vdr, discard);
+}
+
+void ok_and_answer(VdrInstance& vdr, bool discard) {
+  const std::vector<std::string> before = vdr.messages();
+  const int asked = int(std::count(before.begin(), before.end(), DISCARD_QUESTION));
+  EXPECT_EQ(vdr.command("PLUG testdisplay KEY Ok").code, 900);
+  vdr.wait_message(DISCARD_QUESTION, asked + 1);
+  EXPECT_EQ(vdr.command(std::string("PLUG testdisplay KEY ") + (discard ? "Ok" : "Back")).code,
+            900);
 }
 
 int solution(int pos) {

@@ -78,6 +78,16 @@ Screenshot open_board(VdrInstance& vdr);
 // Blue > "Load a puzzle" > Ok on the first saved puzzle; waits for the board.
 Screenshot load_first(VdrInstance& vdr);
 
+// VDR's question before a game in progress goes.
+constexpr const char* DISCARD_QUESTION = "Discard the game in progress?";
+// Ok on the shown menu's first item containing text, without waiting for
+// it to be handled: VDR then asks the question, answered with Ok (discard)
+// or Back (keep).
+void choose_and_answer(VdrInstance& vdr, const std::string& text, bool discard);
+// The same for the item at this index, and for the current item.
+void choose_and_answer(VdrInstance& vdr, int index, bool discard);
+void ok_and_answer(VdrInstance& vdr, bool discard);
+
 // A known full grid: a valid solution, 1..9 at every position.
 int solution(int pos);
 using Grid = std::array<int, 81>;

@@ -206,7 +206,7 @@ TEST(Commands, GenerateUsesTheSettings) {
   Screenshot loaded = load_first(vdr);
   ASSERT_EQ(given_cells(loaded), 63);
   open_commands(vdr);
-  vdr.choose("Generate a new puzzle");
+  choose_and_answer(vdr, "Generate a new puzzle", true);  // the loaded game has numbers
   Screenshot shot = wait_board(vdr);
   EXPECT_EQ(given_cells(shot), 30);
 }
@@ -261,7 +261,7 @@ TEST_P(CommandsReset, EntriesGoAndMarksAsSet) {
   Screenshot loaded = load_first(vdr);
   ASSERT_GT(digit_pixels(loaded, 0), 0u);
   open_commands(vdr);
-  vdr.choose("Reset the puzzle");
+  choose_and_answer(vdr, "Reset the puzzle", true);
   Screenshot shot = wait_board(vdr);
   EXPECT_EQ(digit_pixels(shot, 0), 0u);
   EXPECT_EQ(digit_pixels(shot, 4), 0u);

@@ -218,7 +218,8 @@ TEST(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
 }
 
 // A number that breaks no rule but is not the solution's: the hint moves
-// the cursor onto it and shows it, from the command menu as from Next.
+// the cursor onto it and shows it; pressed again (here Next after the
+// command menu's Hint) it takes the number out.
 TEST(Hint, AWrongNumberIsPointedAt) {
   if (skip()) GTEST_SKIP();
   std::vector<int> open;
@@ -243,8 +244,11 @@ TEST(Hint, AWrongNumberIsPointedAt) {
   EXPECT_GT(digit_pixels(pointed, 0, Rgb::BLACK), 20u) << "the number stays";
   vdr.keys({"Right", "Next"});
   wait_screen(
-      vdr, [](const Screenshot& s) { return cursor_pos(s) == 0 && hinted(s, 0); },
-      "pointed at again");
+      vdr,
+      [](const Screenshot& s) {
+        return cursor_pos(s) == 1 && cell_colour(s, 0) == (HALF | Rgb::BLACK);
+      },
+      "the wrong number out");
 }
 
 // ---- the status line of the modern look ----
@@ -316,13 +320,18 @@ bool modern_hinted(const Screenshot& s, int pos) {
 
 // Blue > "Load a puzzle" > the list's line at index, in the modern look.
 Screenshot load_line(VdrInstance& vdr, int index,
-                     const std::function<bool(const Screenshot&)>& loaded) {
+                     const std::function<bool(const Screenshot&)>& loaded,
+                     bool in_progress = false) {
   vdr.keys({"Blue"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Load a puzzle"); }, "command menu");
   vdr.choose("Load a puzzle");
   vdr.wait_menu([](const MenuView& m) { return m.title.find("Zifora list") != std::string::npos; },
                 "list menu");
-  vdr.choose(index);
+  // The game in progress goes only once the player says so.
+  if (in_progress)
+    choose_and_answer(vdr, index, true);
+  else
+    vdr.choose(index);
   return wait_screen(vdr, loaded, "the loaded puzzle");
 }
 
@@ -505,9 +514,10 @@ TEST_P(HintLooks, RestingAndChangedCellsTheStepsDigitsAndWhatItRemoves) {
       },
       "the pair applied");
 
-  load_line(vdr, 1, [&](const Screenshot& s) {
-    return cells_in(s, layout, style, CELL_GIVEN).size() == 71;
-  });
+  load_line(
+      vdr, 1,
+      [&](const Screenshot& s) { return cells_in(s, layout, style, CELL_GIVEN).size() == 71; },
+      true);
   vdr.keys({"Next"});
   const Screenshot single = wait_screen(
       vdr,

@@ -281,6 +281,8 @@ TEST_P(LoadTest, KeysChooseTheLine) {
   Screen s(full_grid_options({{LIST, file}}));
   ASSERT_TRUE(s.vdr.running());
   s.open_board();
+  // A hole where no line has one: the board is not solved, so Up leaves it free.
+  ASSERT_EQ(s.vdr.command("PLUG zifora SET " + with_holes({80})).code, 900);
   s.vdr.keys({"Up"});  // cursor from 40 to 31
   s.vdr.poll([&] { return s.frame(31) == CURSOR; });
   MenuView list = s.open_load();

@@ -113,7 +113,11 @@ Screenshot board_now(VdrInstance& vdr) { return grab(vdr); }
 void choose_command(VdrInstance& vdr, const std::string& entry) {
   vdr.keys({"Blue"});
   vdr.wait_menu([](const MenuView& m) { return m.items.size() == 15; }, "the command menu");
-  vdr.choose(entry);
+  // Reset asks first when the game has progress.
+  if (entry == "Reset the puzzle")
+    choose_and_answer(vdr, entry, true);
+  else
+    vdr.choose(entry);
   wait_screen(
       vdr,
       [](const Screenshot& s) { return cursor_pos(s) >= 0 || cursor_pos(s, NOTES_CURSOR) >= 0; },

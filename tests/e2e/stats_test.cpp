@@ -13,12 +13,12 @@ namespace {
 bool skip() { return !VdrInstance::zifora_available(); }
 
 const std::string NOTHING_YET =
-    "easy started=0 solved=0 unaided=0 best=- mean=-\n"
-    "medium started=0 solved=0 unaided=0 best=- mean=-\n"
-    "hard started=0 solved=0 unaided=0 best=- mean=-\n"
-    "expert started=0 solved=0 unaided=0 best=- mean=-\n"
-    "extreme started=0 solved=0 unaided=0 best=- mean=-\n"
-    "daily started=0 solved=0 unaided=0 best=- mean=- streak=0";
+    "easy started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
+    "medium started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
+    "hard started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
+    "expert started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
+    "extreme started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
+    "daily started=0 solved=0 unaided=0 best=- mean=- streak=0 flawless=0";
 
 std::string stats(VdrInstance& vdr) {
   Reply reply = vdr.command("PLUG zifora STATS");
@@ -52,6 +52,7 @@ TEST(Stats, HelpNamesStats) {
   Reply help = vdr.command("PLUG zifora HELP STATS");
   EXPECT_EQ(help.code, 214);
   EXPECT_NE(help.text().find("streak=N"), std::string::npos) << help.text();
+  EXPECT_NE(help.text().find("flawless=5"), std::string::npos) << help.text();
   EXPECT_EQ(stats(vdr), NOTHING_YET);
   EXPECT_EQ(vdr.command("PLUG zifora STATS now").code, 501);
 }
@@ -69,11 +70,12 @@ TEST(Stats, ASolvedGameCountsAndSurvivesARestart) {
   // One key solved it within a few seconds of play.
   const std::string easy = easy_line(after);
   EXPECT_EQ(easy.substr(0, easy.find(" best=")), "easy started=1 solved=1 unaided=1") << easy;
+  EXPECT_EQ(easy.substr(easy.rfind(' ')), " flawless=1") << easy;
   EXPECT_EQ(after.substr(after.find('\n')), NOTHING_YET.substr(NOTHING_YET.find('\n')));
   vdr.restart();
   ASSERT_TRUE(vdr.running());
   EXPECT_EQ(stats(vdr), after);
-  EXPECT_NE(vdr.plugin_file("zifora-stats").find("Zifora statistics 1\n"), std::string::npos);
+  EXPECT_NE(vdr.plugin_file("zifora-stats").find("Zifora statistics 2\n"), std::string::npos);
 }
 
 TEST(Stats, ADamagedFileIsKeptAsideAndTheCountsStartAfresh) {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/gamefile.h"
 #include "screen/style.h"
 
 namespace {
@@ -26,6 +28,8 @@ std::string givens_without(const std::vector<int>& open) {
 // The first row open, and cell 9 below it: cell 0 may hold 1 or 4 (the
 // solution has 1), every other cell of the row one number.
 const std::string FIRST_ROW_OPEN = givens_without({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+// The centre cell open: 1 solves it.
+const std::string ONE_OPEN = givens_without({40});
 
 // One character a key: ^ v < > the arrows, 0-9 the digits, R G Y the colour
 // keys, i Info, u undo, r redo, h hint, o OK, x any other key; spaces part groups.
@@ -56,16 +60,32 @@ const char* untranslated(const char* phrase) { return phrase; }
 // milliseconds, and a screen that paints after every key.
 struct Screen {
   explicit Screen(const std::string& givens, BoardController::Translate translate = untranslated)
-      : controller(play, setup, std::move(translate), [this] { return waiting; }) {
+      : controller(make_controller(std::move(translate))) {
     play.puzzle = Zifora::Puzzle(givens.c_str());
     play.new_game();
+  }
+
+  // A game read back from its file, as the plugin starts it.
+  explicit Screen(const SavedGame& saved) : controller(make_controller(untranslated)) {
+    continue_game(play, saved);
+  }
+
+  // The board closed and opened again: a new controller on the same game.
+  void reopen() {
+    controller = make_controller(untranslated);
+    controller->opened(now);
+  }
+
+  std::unique_ptr<BoardController> make_controller(BoardController::Translate translate) {
+    return std::make_unique<BoardController>(play, setup, std::move(translate),
+                                             [this] { return waiting; });
   }
 
   // The keys, each painted as the game screen does; the last key's action.
   BoardAction press(const std::string& keys) {
     BoardAction action = BoardAction::NONE;
     for (BoardKey key : keys_of(keys)) {
-      action = controller.key(key, now);
+      action = controller->key(key, now);
       if (action == BoardAction::NEW_PUZZLE) ++new_puzzles;
       if (action != BoardAction::NONE) paint();
     }
@@ -73,8 +93,8 @@ struct Screen {
   }
 
   BoardState paint() {
-    last = controller.state(now);
-    controller.painted();
+    last = controller->state(now);
+    controller->painted();
     return last;
   }
 
@@ -84,7 +104,7 @@ struct Screen {
   uint64_t now = 0;
   int new_puzzles = 0;
   BoardState last;
-  BoardController controller;
+  std::unique_ptr<BoardController> controller;
 };
 
 // A cell as two characters: its number or '.', then its colour: '.' plain,
@@ -175,6 +195,14 @@ const PlayCase PLAY_CASES[] = {
      "0:00 · Difficulty: easy"},
     {"the wrong-number hint moves the cursor", "4 >>> h", 0, "4# .. .. .e .. .. .. .. ..", nullptr,
      "0:00 · Wrong number in row 1, column 1"},
+    {"the wrong-number hint's second press takes the number out", "4 >>> hh", 0, EMPTY_ROW, nullptr,
+     "0:00 · Difficulty: easy"},
+    {"undo brings the wrong number back", "4 >>> hh u", 0, "4a .. .. .e .. .. .. .. ..", nullptr,
+     nullptr},
+    {"the next hint goes on from there", "4 >>> hhh", 0, ".* .. .. .. .. .. .. .. ..", "1",
+     "0:00 · Hidden single in box 1: 1 in row 1, column 1"},
+    {"and is applied on its second press", "4 >>> hhhh", 0, "1. .. .. .. .. .. .. .. ..", nullptr,
+     "0:00 · Difficulty: easy"},
     {"OK does nothing on an unsolved board", "o", 0, EMPTY_ROW, nullptr, nullptr},
 };
 
@@ -183,7 +211,7 @@ TEST(BoardController, KeysOfPlay) {
     SCOPED_TRACE(std::string(c.name) + ": " + c.keys);
     Screen screen(FIRST_ROW_OPEN);
     screen.press(c.keys);
-    const BoardState state = screen.controller.state(screen.now);
+    const BoardState state = screen.controller->state(screen.now);
     EXPECT_EQ(state.cursor, c.cursor);
     if (c.row) {
       EXPECT_EQ(row_text(state), c.row);
@@ -195,6 +223,122 @@ TEST(BoardController, KeysOfPlay) {
       EXPECT_EQ(state.status, c.status);
     }
     EXPECT_EQ(state.message, "");
+  }
+}
+
+// A game that a new puzzle, a saved one, today's or Reset would lose: one
+// the player has changed and not solved.
+TEST(BoardController, AGameInProgressIsOneWithChangesAndUnsolved) {
+  const struct {
+    const char* name;
+    const std::string& givens;
+    const char* keys;  // with the cursor on cell 40
+    bool in_progress;
+  } cases[] = {
+      {"untouched", FIRST_ROW_OPEN, "", false},
+      {"moved only", FIRST_ROW_OPEN, "^^<", false},
+      {"a number", FIRST_ROW_OPEN, "^^^^ 1", true},
+      {"a number taken back", FIRST_ROW_OPEN, "^^^^ 1 u", false},
+      {"a number emptied again", FIRST_ROW_OPEN, "^^^^ 1 0", false},
+      {"a note", FIRST_ROW_OPEN, "^^^^ i 4", true},
+      {"a mark on a given", FIRST_ROW_OPEN, "G", true},
+      {"a hint shown", FIRST_ROW_OPEN, "h", false},
+      {"a hint applied", FIRST_ROW_OPEN, "hh", true},
+      {"solved", ONE_OPEN, "1", false},
+      {"a full grid loaded", SOLUTION, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen screen(c.givens);
+    screen.play.curr = 40;
+    screen.press(c.keys);
+    EXPECT_EQ(screen.controller->game_in_progress(), c.in_progress);
+  }
+}
+
+// What STATUS tells: the steps undo and redo can take, and the solve.
+TEST(BoardController, TheHistoryCountsTheStepsBothWays) {
+  const struct {
+    const char* keys;
+    std::size_t undo, redo;
+  } cases[] = {
+      {"", 0, 0},         {"1>2", 2, 0},      {"1>2 u", 1, 1}, {"1>2 uu", 0, 2}, {"1>2 uuu", 0, 2},
+      {"1>2 uu r", 1, 1}, {"1>2 uu 4", 1, 0}, {"hh", 1, 0},    {"i 45 G", 3, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Screen screen(FIRST_ROW_OPEN);
+    screen.press(c.keys);
+    EXPECT_EQ(screen.play.game.undo_steps(), c.undo);
+    EXPECT_EQ(screen.play.game.redo_steps(), c.redo);
+    EXPECT_FALSE(screen.play.solved);
+  }
+}
+
+// Closed and opened again, or VDR restarted between two runs of keys: the
+// game goes on as if nothing happened, undo, redo and the hints' numbers too.
+TEST(BoardController, TheGameGoesOnAfterARestart) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"1>2", "uu"}, {"1>2 uu", "r"},      {"1>2 uu", "rr"},     {"hh u", "1"},
+      {"hh", "u"},   {"i 14 i RR", "u R"}, {"i 14 i RR u", "R"}, {"G >5 u", "r u u"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " | " + c.after);
+    Screen straight(FIRST_ROW_OPEN);
+    straight.press(std::string(c.before) + c.after);
+    Screen first(FIRST_ROW_OPEN);
+    first.press(c.before);
+    const std::string text = write_game_text(saved_game(first.play, 0));
+    SavedGame saved;
+    ASSERT_TRUE(read_game_text(text.data(), text.size(), saved)) << text;
+    Screen restarted(saved);
+    restarted.press(c.after);
+    EXPECT_EQ(row_text(restarted.paint()), row_text(straight.paint()));
+    EXPECT_EQ(write_game_text(saved_game(restarted.play, 0)),
+              write_game_text(saved_game(straight.play, 0)));
+  }
+}
+
+// "Mark errors" by solution: a number not the solution's is wrong at once;
+// each entry of one counts a mistake, shown in the status line. Cell 0
+// may hold 1 or 4; the solution has 1.
+TEST(BoardController, NumbersAgainstTheSolutionCountMistakes) {
+  const struct {
+    const char* name;
+    int32_t mark_errors;
+    const char* keys;
+    const char* row;
+    uint32_t mistakes;
+    const char* status;
+  } cases[] = {
+      {"the solution's number", MARK_SOLUTION, "1", "1a .. .. .. .. .. .. .. ..", 0,
+       "0:00 · Mistakes: 0 · Difficulty: easy"},
+      {"another number", MARK_SOLUTION, "4", "4e .. .. .e .. .. .. .. ..", 1,
+       "0:00 · Mistakes: 1 · Difficulty: easy"},
+      {"by the rules only", 1, "4", "4a .. .. .e .. .. .. .. ..", 1, "0:00 · Difficulty: easy"},
+      {"not marked", 0, "4", "4a .. .. .. .. .. .. .. ..", 1, "0:00 · Difficulty: easy"},
+      {"entered again after undo", MARK_SOLUTION, "4 u 4", "4e .. .. .e .. .. .. .. ..", 2,
+       nullptr},
+      {"undo takes none back", MARK_SOLUTION, "4 u", EMPTY_ROW, 1, nullptr},
+      {"redo is no new entry", MARK_SOLUTION, "4 u r", "4e .. .. .e .. .. .. .. ..", 1, nullptr},
+      {"Red's wrong number", MARK_SOLUTION, "RR", "4e .. .. .e .. .. .. .. ..", 1, nullptr},
+      {"a note is no entry", MARK_SOLUTION, "i 4", EMPTY_ROW, 0, nullptr},
+      {"emptied", MARK_SOLUTION, "4 0", EMPTY_ROW, 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen screen(FIRST_ROW_OPEN);
+    screen.setup.mark_errors = c.mark_errors;
+    screen.press(c.keys);
+    const BoardState state = screen.paint();
+    EXPECT_EQ(row_text(state), c.row);
+    EXPECT_EQ(screen.play.mistakes, c.mistakes);
+    if (c.status) {
+      EXPECT_EQ(state.status, c.status);
+    }
   }
 }
 
@@ -229,19 +373,17 @@ TEST(BoardController, NoPlayWhileANewPuzzleIsMade) {
   EXPECT_EQ(row_text(screen.last), "1a .. .. .. .. .. .. .. ..");
 }
 
-const std::string ONE_OPEN = givens_without({40});
-
 // The congratulations once, again on every key of the locked board, until
 // OK asks for a new puzzle.
 TEST(BoardController, SolvedLocksTheBoardUntilOk) {
   Screen screen(ONE_OPEN);
   screen.play.curr = 40;
-  screen.controller.track_time(true, 0);
+  screen.controller->track_time(true, 0);
   screen.now = 65000;
   EXPECT_EQ(screen.press("1"), BoardAction::PAINT);
   EXPECT_EQ(screen.last.message,
             "Congratulations!\nPress OK to start a new puzzle\nSolved in 1:05");
-  EXPECT_EQ(screen.controller.state(screen.now).message, "");  // shown once
+  EXPECT_EQ(screen.controller->state(screen.now).message, "");  // shown once
   screen.press("^ < 5 R G");
   EXPECT_EQ(screen.last.cursor, 40u);
   EXPECT_EQ(screen.last.cells[40].number, 1u);
@@ -289,14 +431,14 @@ const KeyHelpCase KEY_HELP_CASES[] = {
      {"", "", "", "Commands"},
      "OK: New puzzle",
      BoardAction::NEW_PUZZLE},
-    {"solved, a paint without the message frees the board",
+    {"solved, a paint without the message keeps the lock",
      ONE_OPEN,
      "1",
      true,
      false,
-     {},
-     "",
-     BoardAction::NONE},
+     {"", "", "", "Commands"},
+     "OK: New puzzle",
+     BoardAction::NEW_PUZZLE},
     {"a new puzzle being made",
      FIRST_ROW_OPEN,
      "",
@@ -324,14 +466,14 @@ TEST(BoardController, TheKeyHelpNamesWhatTheKeysDo) {
     for (const char* key : {"R", "G", "Y"}) {
       if (!state.key_labels[key[0] == 'R' ? 0 : key[0] == 'G' ? 1 : 2].empty()) continue;
       screen.press(key);
-      const BoardState after = screen.controller.state(screen.now);
+      const BoardState after = screen.controller->state(screen.now);
       EXPECT_EQ(after.cursor, state.cursor) << key;
       for (unsigned p = 0; p < Zifora::SDIM; ++p)
         EXPECT_TRUE(after.cells[p].number == cells[p].number &&
                     after.cells[p].marked == cells[p].marked)
             << key << " " << p;
     }
-    EXPECT_EQ(screen.controller.key(BoardKey::OK, screen.now), c.ok);
+    EXPECT_EQ(screen.controller->key(BoardKey::OK, screen.now), c.ok);
   }
 }
 
@@ -344,14 +486,89 @@ TEST(BoardController, TheClassicLooksMessageHasNoTime) {
   EXPECT_EQ(screen.last.message, "Congratulations!\nPress OK to start a new puzzle");
 }
 
-// The lock lasts while the message is shown: a paint without it frees the board.
-TEST(BoardController, APaintAfterTheMessageFreesTheBoard) {
+// The lock outlasts the message: a paint without it keeps the board locked.
+TEST(BoardController, APaintAfterTheMessageKeepsTheLock) {
   Screen screen(ONE_OPEN);
   screen.play.curr = 40;
   screen.press("1");
   screen.paint();
   screen.press("^");
-  EXPECT_EQ(screen.last.cursor, 31u);
+  EXPECT_EQ(screen.last.cursor, 40u);
+  EXPECT_TRUE(screen.play.solved);
+}
+
+// What happens to a solved game after the congratulations: the board
+// painted again, closed and opened (a new controller on the same game),
+// a command of the command menu, or VDR restarted (the game file read back).
+enum class After { PAINT, REOPEN, UNDO, HINT, FILL_NOTES, RESET, RESTART };
+
+struct SolvedCase {
+  const char* name;
+  After after;
+  bool solved;          // still solved and locked
+  const char* message;  // the first paint's message afterwards
+};
+
+const char* const CONGRATULATIONS =
+    "Congratulations!\nPress OK to start a new puzzle\nSolved in 0:00";
+
+const SolvedCase SOLVED_CASES[] = {
+    {"painted again", After::PAINT, true, ""},
+    {"the board reopened", After::REOPEN, true, CONGRATULATIONS},
+    {"undo from the command menu", After::UNDO, true, ""},
+    {"a hint from the command menu", After::HINT, true, ""},
+    {"notes filled in from the command menu", After::FILL_NOTES, true, ""},
+    {"reset plays it again", After::RESET, false, ""},
+    {"VDR restarted", After::RESTART, true, CONGRATULATIONS},
+};
+
+TEST(BoardController, ASolvedGameStaysSolved) {
+  for (const SolvedCase& c : SOLVED_CASES) {
+    SCOPED_TRACE(c.name);
+    auto screen = std::make_unique<Screen>(ONE_OPEN);
+    screen->play.curr = 40;
+    screen->press("1");
+    switch (c.after) {
+      case After::PAINT:
+        screen->paint();
+        break;
+      case After::REOPEN:
+        screen->reopen();
+        break;
+      case After::UNDO:
+        screen->controller->command(GameCommand::UNDO, 0);
+        break;
+      case After::HINT:
+        screen->controller->command(GameCommand::HINT, 0);
+        break;
+      case After::FILL_NOTES:
+        screen->controller->command(GameCommand::FILL_NOTES, 0);
+        break;
+      case After::RESET:
+        screen->controller->command(GameCommand::RESET, 0);
+        break;
+      case After::RESTART: {
+        const PlayState& play = screen->play;
+        const std::string text = write_game_text(saved_game(play, screen->now));
+        SavedGame saved;
+        ASSERT_TRUE(read_game_text(text.data(), text.size(), saved)) << text;
+        screen = std::make_unique<Screen>(saved);
+        screen->reopen();
+        break;
+      }
+    }
+    EXPECT_EQ(screen->play.solved, c.solved);
+    const BoardState state = screen->paint();
+    EXPECT_EQ(state.message, c.message);
+    EXPECT_EQ(state.ok_label, c.solved ? "OK: New puzzle" : "");
+    EXPECT_EQ(state.key_labels[0], c.solved ? "" : "Try a number");
+    EXPECT_EQ(state.cells[40].number, c.solved ? 1u : 0u);
+    // Keys leave a locked board as it is, and OK starts a new puzzle.
+    screen->press("^ 5");
+    EXPECT_EQ(screen->last.cursor, c.solved ? 40u : 31u);
+    EXPECT_EQ(screen->controller->key(BoardKey::OK, 0),
+              c.solved ? BoardAction::NEW_PUZZLE : BoardAction::NONE);
+  }
 }
 
 // A new puzzle that is solved at once (every cell given) locks the board again.
@@ -361,7 +578,7 @@ TEST(BoardController, ANewPuzzleSolvedAtOnceLocksAgain) {
   screen.press("1 o");
   screen.play.puzzle = Zifora::Puzzle(SOLUTION.c_str());
   screen.play.new_game();
-  screen.controller.check_solved(screen.now);
+  screen.controller->check_solved(screen.now);
   EXPECT_NE(screen.paint().message, "");
   screen.press("^");
   EXPECT_EQ(screen.last.cursor, 40u);
@@ -410,10 +627,10 @@ TEST(BoardController, TimeCountsOnlyWhileShownAndUnsolved) {
     for (const TimeStep& step : c.steps) {
       screen.now = step.at;
       if (step.event == Event::SOLVE) screen.press("1");
-      screen.controller.track_time(step.event != Event::HIDE, step.at);
+      screen.controller->track_time(step.event != Event::HIDE, step.at);
     }
     screen.now = c.read_at;
-    const std::string status = screen.controller.state(c.read_at).status;
+    const std::string status = screen.controller->state(c.read_at).status;
     EXPECT_EQ(status.substr(0, status.find(' ')), c.time);
   }
 }
@@ -421,14 +638,14 @@ TEST(BoardController, TimeCountsOnlyWhileShownAndUnsolved) {
 // The status line's clock asks for a repaint once a second, where there is one.
 TEST(BoardController, TheClockMovesOnceASecond) {
   Screen screen(ONE_OPEN);
-  screen.controller.track_time(true, 0);
-  screen.controller.state(0);
-  EXPECT_FALSE(screen.controller.clock_moved(999));
-  EXPECT_TRUE(screen.controller.clock_moved(1000));
-  screen.controller.state(1000);
-  EXPECT_FALSE(screen.controller.clock_moved(1500));
+  screen.controller->track_time(true, 0);
+  screen.controller->state(0);
+  EXPECT_FALSE(screen.controller->clock_moved(999));
+  EXPECT_TRUE(screen.controller->clock_moved(1000));
+  screen.controller->state(1000);
+  EXPECT_FALSE(screen.controller->clock_moved(1500));
   screen.setup.look = LOOK_CLASSIC;
-  EXPECT_FALSE(screen.controller.clock_moved(5000));
+  EXPECT_FALSE(screen.controller->clock_moved(5000));
 }
 
 struct CommandCase {
@@ -454,7 +671,7 @@ TEST(BoardController, GameCommandsOfTheCommandMenu) {
     SCOPED_TRACE(c.name);
     Screen screen(FIRST_ROW_OPEN);
     screen.press(c.keys);
-    screen.controller.command(c.command, screen.now);
+    screen.controller->command(c.command, screen.now);
     const BoardState state = screen.paint();
     if (c.row) {
       EXPECT_EQ(row_text(state), c.row);
@@ -468,11 +685,11 @@ TEST(BoardController, GameCommandsOfTheCommandMenu) {
 TEST(BoardController, CommandsShareTheKeysRules) {
   Screen by_keys(FIRST_ROW_OPEN), by_commands(FIRST_ROW_OPEN);
   by_keys.press("i 1 i hh");
-  by_commands.controller.command(GameCommand::NOTES_MODE, 0);
+  by_commands.controller->command(GameCommand::NOTES_MODE, 0);
   by_commands.press("1");
-  by_commands.controller.command(GameCommand::NOTES_MODE, 0);
-  by_commands.controller.command(GameCommand::HINT, 0);
-  by_commands.controller.command(GameCommand::HINT, 0);
+  by_commands.controller->command(GameCommand::NOTES_MODE, 0);
+  by_commands.controller->command(GameCommand::HINT, 0);
+  by_commands.controller->command(GameCommand::HINT, 0);
   EXPECT_EQ(row_text(by_commands.paint()), row_text(by_keys.paint()));
   EXPECT_EQ(by_commands.last.status, by_keys.last.status);
 }
@@ -481,7 +698,7 @@ TEST(BoardController, ResetClearsMarksWhenSetUpSo) {
   Screen screen(FIRST_ROW_OPEN);
   screen.setup.clear_marks = 1;
   screen.press("1G");
-  screen.controller.command(GameCommand::RESET, 0);
+  screen.controller->command(GameCommand::RESET, 0);
   EXPECT_EQ(row_text(screen.paint()), EMPTY_ROW);
 }
 
@@ -498,7 +715,7 @@ TEST(BoardController, ANewGameForgetsTheHintsNumbers) {
 TEST(BoardController, NoHintCommandWhileANewPuzzleIsMade) {
   Screen screen(FIRST_ROW_OPEN);
   screen.waiting = true;
-  screen.controller.command(GameCommand::HINT, 0);
+  screen.controller->command(GameCommand::HINT, 0);
   screen.waiting = false;
   EXPECT_EQ(row_text(screen.paint()), EMPTY_ROW);
 }

@@ -17,7 +17,7 @@ using ZiforaPlugin::StatsLine;
 const std::string SOLUTION =
     "123456789456789123789123456231674895875912364694538217317265948542897631968341572";
 const int32_t DAY = ZiforaPlugin::day_number(2026, 12, 25);
-const char NO_GAMES[] = "easy started=0 solved=0 unaided=0 best=- mean=-";
+const char NO_GAMES[] = "easy started=0 solved=0 unaided=0 best=- mean=- flawless=0";
 
 std::string givens_without(const std::vector<int>& open) {
   std::string givens = SOLUTION;
@@ -116,7 +116,7 @@ TEST(BoardStatistics, TheFirstChangeStartsTheGame) {
     board.start(FIRST_ROW_OPEN);
     board.press(c.keys);
     EXPECT_EQ(board.line(StatsLine::EASY),
-              c.started ? "easy started=1 solved=0 unaided=0 best=- mean=-" : NO_GAMES);
+              c.started ? "easy started=1 solved=0 unaided=0 best=- mean=- flawless=0" : NO_GAMES);
   }
 }
 
@@ -126,9 +126,9 @@ TEST(BoardStatistics, SavedAfterEachChangeOfTheCounts) {
   board.start(FIRST_ROW_OPEN);
   board.press(">>");
   EXPECT_EQ(board.saves, 0);
-  board.press("1");
+  board.press("3");
   EXPECT_EQ(board.saves, 1);
-  board.press(">2");
+  board.press(">4");
   EXPECT_EQ(board.saves, 1);
   board.press("h");  // the hint shown is kept
   EXPECT_EQ(board.saves, 2);
@@ -140,11 +140,13 @@ TEST(BoardStatistics, SolvingCountsWithItsTimeAndSaysANewBest) {
   CountedBoard board;
   const std::string first = board.solve(65);
   EXPECT_EQ(first, "Congratulations!\nPress OK to start a new puzzle\nSolved in 1:05");
-  EXPECT_EQ(board.line(StatsLine::EASY), "easy started=1 solved=1 unaided=1 best=65 mean=65");
+  EXPECT_EQ(board.line(StatsLine::EASY),
+            "easy started=1 solved=1 unaided=1 best=65 mean=65 flawless=1");
   EXPECT_EQ(board.solve(30),
             "Congratulations!\nPress OK to start a new puzzle\nSolved in 0:30\nA new best time!");
   EXPECT_EQ(board.solve(40), "Congratulations!\nPress OK to start a new puzzle\nSolved in 0:40");
-  EXPECT_EQ(board.line(StatsLine::EASY), "easy started=3 solved=3 unaided=3 best=30 mean=45");
+  EXPECT_EQ(board.line(StatsLine::EASY),
+            "easy started=3 solved=3 unaided=3 best=30 mean=45 flawless=3");
   // The classic look has no time, but says a new best.
   board.setup.look = LOOK_CLASSIC;
   EXPECT_EQ(board.solve(20), "Congratulations!\nPress OK to start a new puzzle\nA new best time!");
@@ -154,9 +156,11 @@ TEST(BoardStatistics, SolvingCountsWithItsTimeAndSaysANewBest) {
 TEST(BoardStatistics, AHintedSolveIsNotUnaided) {
   CountedBoard board;
   board.solve(10, "hh");
-  EXPECT_EQ(board.line(StatsLine::EASY), "easy started=1 solved=1 unaided=0 best=10 mean=10");
+  EXPECT_EQ(board.line(StatsLine::EASY),
+            "easy started=1 solved=1 unaided=0 best=10 mean=10 flawless=0");
   board.press("1o1");
-  EXPECT_EQ(board.line(StatsLine::EASY), "easy started=1 solved=1 unaided=0 best=10 mean=10");
+  EXPECT_EQ(board.line(StatsLine::EASY),
+            "easy started=1 solved=1 unaided=0 best=10 mean=10 flawless=0");
 }
 
 TEST(BoardStatistics, TodaysPuzzleHasItsLineAndStatus) {
@@ -168,7 +172,7 @@ TEST(BoardStatistics, TodaysPuzzleHasItsLineAndStatus) {
   board.play.curr = 40;
   board.press("1");
   EXPECT_EQ(board.line(StatsLine::DAILY),
-            "daily started=1 solved=1 unaided=1 best=0 mean=0 streak=1");
+            "daily started=1 solved=1 unaided=1 best=0 mean=0 streak=1 flawless=1");
   EXPECT_EQ(board.line(StatsLine::EASY), NO_GAMES);
   // Another puzzle is not today's.
   board.start(FIRST_ROW_OPEN);

@@ -187,7 +187,8 @@ TEST(Game, RedGivesBackWhatTheNumberBeforeTook) {
 }
 
 // A change between two presses ends the trial: the number Red left keeps
-// its notes out, as an entered number does. A refused change does not.
+// its notes out, as an entered number does. A refused change does not, nor
+// undo and redo, which bring the game back as it was.
 TEST(Game, RedKeepsTheNotesOutOnceAnotherChangeCame) {
   struct Between {
     const char* name;
@@ -198,7 +199,7 @@ TEST(Game, RedKeepsTheNotesOutOnceAnotherChangeCame) {
       {"number elsewhere", [](Game& g) { return g.enter(79, solution(79), false); }, true},
       {"note elsewhere", [](Game& g) { return g.toggle_note(79, 1); }, true},
       {"Red elsewhere", [](Game& g) { return g.enter_next(79, false); }, true},
-      {"undo and redo", [](Game& g) { return g.undo() && g.redo(); }, true},
+      {"undo and redo", [](Game& g) { return g.undo() && g.redo(); }, false},
       {"refused note", [](Game& g) { return !g.toggle_note(0, 1); }, false},
       {"nothing", [](Game&) { return true; }, false},
   };
@@ -221,6 +222,58 @@ TEST(Game, RedKeepsTheNotesOutOnceAnotherChangeCame) {
         EXPECT_EQ(game.notes().has(peer, left), !c.ends_trial) << peer;
       }
   }
+}
+
+// After Red is undone, the next Red goes on from the number the undo put
+// back: it gives back the notes that number took.
+TEST(Game, RedAfterUndoGivesBackTheNotesOfTheNumberBack) {
+  Puzzle puzzle(givens().c_str());
+  Game game(puzzle);
+  game.fill_notes();
+  const ZiforaPlugin::Notes start = game.notes();
+  const Pos cell = 4;
+  ASSERT_TRUE(game.enter_next(cell, true));
+  ASSERT_TRUE(game.enter_next(cell, true));
+  ASSERT_TRUE(game.undo());
+  const unsigned back = puzzle.get(cell);
+  ASSERT_TRUE(game.enter_next(cell, true));
+  ASSERT_NE(puzzle.get(cell), back);
+  EXPECT_TRUE(game.notes() == without(start, cell, puzzle.get(cell)));
+}
+
+// The history as the game file keeps it starts the game again where it was:
+// the same undo and redo, Red's trial too.
+TEST(Game, AHistoryStartsAgainAsItWas) {
+  Puzzle puzzle(givens().c_str());
+  Game game(puzzle);
+  game.fill_notes();
+  game.enter(1, solution(1), true);
+  game.toggle_mark(2);
+  game.enter_next(4, true);
+  game.enter_next(4, true);
+  game.undo();
+  const std::vector<ZiforaPlugin::SavedStep> steps = game.history_steps();
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(game.redo_steps(), 1u);
+  Puzzle copy = puzzle;
+  Game again(copy);
+  ASSERT_TRUE(again.start(game.notes(), steps, game.redo_steps()));
+  EXPECT_EQ(again.undo_steps(), 4u);
+  EXPECT_EQ(again.redo_steps(), 1u);
+  // Red goes on in both alike, then everything is undone alike.
+  ASSERT_TRUE(game.enter_next(4, true));
+  ASSERT_TRUE(again.enter_next(4, true));
+  EXPECT_EQ(state(again), state(game));
+  while (game.undo()) {
+    ASSERT_TRUE(again.undo());
+    EXPECT_EQ(state(again), state(game));
+  }
+  EXPECT_FALSE(again.can_undo());
+  // A history that does not lead to the board is refused.
+  Puzzle other(givens().c_str());
+  Game refused(other);
+  EXPECT_FALSE(refused.start(ZiforaPlugin::Notes(), steps, 1));
+  EXPECT_FALSE(refused.can_undo());
 }
 
 TEST(Game, StartBeginsANewHistory) {

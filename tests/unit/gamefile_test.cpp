@@ -42,6 +42,12 @@ std::string sample_text() {
   return ZiforaPlugin::write_game_text(puzzle, sample_notes(), 17, 754);
 }
 
+// The new form cut after the time line, with today's header kept new.
+std::string first_form() {
+  const std::string text = sample_text();
+  return text.substr(0, text.find("solved "));
+}
+
 bool read(const std::string& text, SavedGame& game) {
   return ZiforaPlugin::read_game_text(text.data(), text.size(), game);
 }
@@ -57,6 +63,57 @@ TEST(GameText, ReadsBackWhatItWrites) {
   EXPECT_TRUE(game.notes == sample_notes());
   EXPECT_EQ(unsigned(game.cursor), 17u);
   EXPECT_EQ(game.seconds, 754u);
+}
+
+// Today's form, written before solving and history were kept, loads as
+// an unsolved game without history.
+TEST(GameText, ReadsTodaysFormAsAGameWithoutHistory) {
+  std::string text = first_form();
+  text.replace(0, 14, "Zifora game 1\n");
+  SavedGame game;
+  game.solved = true;
+  ASSERT_TRUE(read(text, game));
+  EXPECT_EQ(game.puzzle.get(2), 9u);
+  EXPECT_EQ(game.seconds, 754u);
+  EXPECT_FALSE(game.solved);
+  EXPECT_EQ(game.mistakes, 0u);
+  EXPECT_TRUE(game.steps.empty());
+}
+
+// Solved, mistakes, the hints' numbers and the whole history come back.
+TEST(GameText, KeepsTheSolveTheHintsAndTheHistory) {
+  ZiforaPlugin::PlayState play;
+  std::string givens = SOLUTION;
+  givens[0] = givens[1] = '_';
+  play.puzzle = Puzzle(givens.c_str());
+  play.new_game();
+  play.game.toggle_note(0, 4);
+  play.game.enter(0, 1, true);
+  play.game.enter(1, 2, true);
+  play.game.toggle_mark(1);
+  play.game.undo();
+  play.hint_numbers[0] = 1;
+  play.solved = true;
+  play.mistakes = 3;
+  const std::string text = ZiforaPlugin::write_game_text(ZiforaPlugin::saved_game(play, 0));
+  EXPECT_NE(text.find("\nsolved 1\nmistakes 3\nhints 1000"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nhistory 3 1\n"), std::string::npos) << text;
+  SavedGame game;
+  ASSERT_TRUE(read(text, game)) << text;
+  ZiforaPlugin::PlayState again;
+  ZiforaPlugin::continue_game(again, game);
+  EXPECT_TRUE(again.solved);
+  EXPECT_EQ(again.mistakes, 3u);
+  EXPECT_EQ(again.hint_numbers[0], 1);
+  EXPECT_EQ(again.game.undo_steps(), 3u);
+  EXPECT_EQ(again.game.redo_steps(), 1u);
+  EXPECT_TRUE(again.game.redo());
+  EXPECT_TRUE(again.puzzle.marked(1));
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(again.game.undo());
+  EXPECT_FALSE(again.game.can_undo());
+  EXPECT_TRUE(again.game.notes().empty());
+  EXPECT_EQ(again.puzzle.get(0), 0u);
+  EXPECT_EQ(ZiforaPlugin::write_game_text(game), text);
 }
 
 TEST(GameText, KeepsMarksOfAnUntouchedPuzzle) {
@@ -94,8 +151,17 @@ TEST(GameText, RefusesEverythingElseAndKeepsTheGame) {
   const std::size_t numbers = text.find("puzzle ") + 7 + 90;
   const RefusedCase cases[] = {
       {"empty", ""},
-      {"header only", "Zifora game 1\n"},
-      {"other version", replaced("game 1", "game 2")},
+      {"header only", "Zifora game 2\n"},
+      {"other version", replaced("game 2", "game 3")},
+      {"today's form with the lines of the new", replaced("game 2", "game 1")},
+      {"the new form without its lines", first_form()},
+      {"solved not 0 or 1", replaced("solved 0", "solved 2")},
+      {"solved on an unsolved board", replaced("solved 0", "solved 1")},
+      {"mistakes negative", replaced("mistakes 0", "mistakes -1")},
+      {"hints one short", replaced("hints 0", "hints ")},
+      {"hint not a digit", replaced("hints 0", "hints x")},
+      {"history missing", replaced("history 0 0\n", "")},
+      {"history with a step it does not have", replaced("history 0 0", "history 1 0")},
       {"no final line feed", text.substr(0, text.size() - 1)},
       {"line after the last", text + "\n"},
       {"carriage returns", replaced("\n", "\r\n")},
@@ -130,6 +196,38 @@ TEST(GameText, RefusesEverythingElseAndKeepsTheGame) {
     EXPECT_EQ(unsigned(game.cursor), 3u);
     EXPECT_EQ(game.seconds, 9u);
     EXPECT_TRUE(game.notes.empty());
+  }
+}
+
+// A history that cannot have led to the board makes the file damaged.
+TEST(GameText, RefusesAHistoryThatDoesNotFit) {
+  ZiforaPlugin::PlayState play;
+  play.puzzle = sample_puzzle();
+  play.new_game();
+  play.game.enter(1, 2, true);  // cell 1: 0x0000 to 0x0800
+  const std::string text = ZiforaPlugin::write_game_text(ZiforaPlugin::saved_game(play, 0));
+  const std::string step = "step 00000000000 00000000000 0100000800\n";
+  ASSERT_NE(text.find("history 1 0\n" + step), std::string::npos) << text;
+  SavedGame game;
+  ASSERT_TRUE(read(text, game));
+  auto with_step = [&](const std::string& other) {
+    std::string t = text;
+    return t.replace(t.find(step), step.size(), other);
+  };
+  const RefusedCase cases[] = {
+      {"a number beyond 9 before", with_step("step 00000000000 00000000000 013c000800\n")},
+      {"a cell beyond the board", with_step("step 00000000000 00000000000 5100000800\n")},
+      {"not the board after", with_step("step 00000000000 00000000000 0100000c00\n")},
+      {"a given changed", with_step("step 00000000000 00000000000 0000000800\n")},
+      {"no change", with_step("step 00000000000 00000000000\n")},
+      {"upper-case digits", with_step("step 00000000000 00000000000 0100000A00\n")},
+      {"a trial with number 12", with_step("step 00000000000 00000000c03 0100000800\n")},
+      {"a step missing", with_step("")},
+      {"a step too many", with_step(step + step)},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(read(c.text, game));
   }
 }
 

@@ -67,18 +67,18 @@ TEST(Statistics, SolvedCountsBestMeanAndUnaided) {
   EXPECT_EQ(easy.best, 200u);
   EXPECT_EQ(Statistics::mean(easy), 238u);
   EXPECT_EQ(stats.reply(DAY).substr(0, stats.reply(DAY).find('\n')),
-            "easy started=4 solved=4 unaided=3 best=200 mean=238");
+            "easy started=4 solved=4 unaided=3 best=200 mean=238 flawless=3");
 }
 
 TEST(Statistics, ReplyNamesEveryLineWithDashesBeforeASolve) {
   Statistics stats;
   EXPECT_EQ(stats.reply(DAY),
-            "easy started=0 solved=0 unaided=0 best=- mean=-\n"
-            "medium started=0 solved=0 unaided=0 best=- mean=-\n"
-            "hard started=0 solved=0 unaided=0 best=- mean=-\n"
-            "expert started=0 solved=0 unaided=0 best=- mean=-\n"
-            "extreme started=0 solved=0 unaided=0 best=- mean=-\n"
-            "daily started=0 solved=0 unaided=0 best=- mean=- streak=0");
+            "easy started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
+            "medium started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
+            "hard started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
+            "expert started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
+            "extreme started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
+            "daily started=0 solved=0 unaided=0 best=- mean=- streak=0 flawless=0");
 }
 
 TEST(Statistics, StreakCountsDaysInARow) {
@@ -115,7 +115,32 @@ TEST(Statistics, TextReadsBackAndKeepsTheGameInPlay) {
   read.solved(60, DAY);
   EXPECT_EQ(read.record(StatsLine::MEDIUM).unaided, 0u);  // the hint is remembered
   EXPECT_EQ(read.reply(DAY).substr(read.reply(DAY).rfind('\n') + 1),
-            "daily started=1 solved=1 unaided=1 best=99 mean=99 streak=1");
+            "daily started=1 solved=1 unaided=1 best=99 mean=99 streak=1 flawless=1");
+}
+
+// Flawless: solved without a hint and without a mistake; a mistake, as a
+// hint, outlives a restart; a file of the first form reads with none.
+TEST(Statistics, FlawlessCountsSolvesWithoutAHintOrAMistake) {
+  Statistics stats;
+  play(stats, PUZZLE_A, StatsLine::EASY, 100);
+  play(stats, PUZZLE_B, StatsLine::EASY, 100, true);
+  stats.new_game(PUZZLE_A, StatsLine::EASY);
+  stats.changed();
+  stats.mistake();
+  Statistics read;
+  ASSERT_TRUE(Statistics::read(stats.text(), read));
+  read.solved(100, DAY);
+  EXPECT_EQ(read.reply(DAY).substr(0, read.reply(DAY).find('\n')),
+            "easy started=3 solved=3 unaided=2 best=100 mean=100 flawless=1");
+  const std::string first_form =
+      "Zifora statistics 1\n"
+      "easy 3 3 2 100 300\nmedium 0 0 0 - 0\nhard 0 0 0 - 0\nexpert 0 0 0 - 0\n"
+      "extreme 0 0 0 - 0\ndaily 0 0 0 - 0 0 -\ngame 0 1 0 0 " +
+      std::string(81, '0') + "\n";
+  ASSERT_TRUE(Statistics::read(first_form, read));
+  EXPECT_EQ(read.record(StatsLine::EASY).unaided, 2u);
+  EXPECT_EQ(read.record(StatsLine::EASY).flawless, 0u);
+  EXPECT_EQ(read.text().substr(0, 20), "Zifora statistics 2\n");
 }
 
 TEST(Statistics, ReadRefusesEverythingElse) {
@@ -130,7 +155,10 @@ TEST(Statistics, ReadRefusesEverythingElse) {
   const std::string bad[] = {
       "",
       good.substr(0, good.size() - 1),  // no final line feed
-      replaced("statistics 1", "statistics 2"),
+      replaced("statistics 2", "statistics 3"),
+      replaced("statistics 2", "statistics 1"),  // the first form has fewer fields
+      replaced("daily 1 1 1 99 99 1 2026-12-25 1", "daily 1 1 0 99 99 1 2026-12-25 1"),  // flawless
+      good + "game 1 1 0 0 " + std::string(81, '0') + " 2\n",  // mistaken not a flag
       replaced("easy 0", "easy -1"),
       replaced("easy 0", "easy 00"),
       replaced("easy 0 0 0 -", "easy 0 0 0 0"),                // best without a solve
@@ -139,15 +167,15 @@ TEST(Statistics, ReadRefusesEverythingElse) {
       replaced("daily 1 1 1 99 99 1", "daily 1 1 1 99 99 0"),  // a day without a streak
       replaced("2026-12-25", "2026-02-30"),
       replaced("expert", "Expert"),
-      replaced("easy 0 0 0 - 0\n", "easy 0 0 0 - 18446744073709551616\n"),
-      replaced("easy 0 0 0 - 0\n", "easy 0 0 0 - 1\n"),  // seconds without a solve
+      replaced("easy 0 0 0 - 0 0\n", "easy 0 0 0 - 18446744073709551616 0\n"),
+      replaced("easy 0 0 0 - 0 0\n", "easy 0 0 0 - 1 0\n"),  // seconds without a solve
       replaced("easy 0 0 0", "easy 4294967296 0 0"),
       // More seconds than one solve can take.
       replaced("daily 1 1 1 99 99", "daily 1 1 1 99 4294967296"),
       good + "extra\n",
-      good + "game 6 1 0 0 " + std::string(80, '0') + "\n",
-      good + "game 7 1 0 0 " + std::string(81, '0') + "\n",
-      good + "game 1 2 0 0 " + std::string(81, '0') + "\n",
+      good + "game 6 1 0 0 " + std::string(80, '0') + " 0\n",
+      good + "game 7 1 0 0 " + std::string(81, '0') + " 0\n",
+      good + "game 1 2 0 0 " + std::string(81, '0') + " 0\n",
   };
   for (const std::string& text : bad) {
     Statistics read;
@@ -167,7 +195,7 @@ TEST(Statistics, CountsStopAtTheirMaximum) {
     ASSERT_NE(text.find(from), std::string::npos) << from;
     text.replace(text.find(from), from.size(), to);
   };
-  replace("easy 1 1 1 5 5\n", "easy 4294967295 4294967295 4294967295 5 21474836475\n");
+  replace("easy 1 1 1 5 5 1\n", "easy 4294967295 4294967295 4294967295 5 21474836475 1\n");
   replace("daily 1 1 1 5 5 1", "daily 4294967295 4294967295 4294967294 5 21474836475 4294967295");
   Statistics read;
   ASSERT_TRUE(Statistics::read(text, read)) << text;
@@ -184,7 +212,8 @@ TEST(Statistics, CountsStopAtTheirMaximum) {
   EXPECT_EQ(daily.best, 2u);
   const std::string reply = read.reply(DAY + 1);
   EXPECT_EQ(reply.substr(0, reply.find('\n')),
-            "easy started=4294967295 solved=4294967295 unaided=4294967295 best=5 mean=5");
+            "easy started=4294967295 solved=4294967295 unaided=4294967295 best=5 mean=5 "
+            "flawless=2");
   EXPECT_NE(reply.find("daily started=4294967295 solved=4294967295 unaided=4294967295 best=2 "
                        "mean=5 streak=4294967295"),
             std::string::npos)
