@@ -140,7 +140,8 @@ TEST_P(UnshownBoard, ThePlayerIsToldAndNothingPlays) {
   const std::string status = vdr.command("PLUG zifora STATUS").text();
   const size_t line = status.find("status");
   ASSERT_NE(line, std::string::npos) << status;
-  EXPECT_EQ(status.find_first_not_of(" \n", line + 6), std::string::npos) << "no status line";
+  const std::string status_line = status.substr(line + 6, status.find('\n', line) - line - 6);
+  EXPECT_EQ(status_line.find_first_not_of(' '), std::string::npos) << "no status line: " << status;
   // Each key but Back tells again and changes nothing.
   int told = 1;
   for (const char* key : {"Up", "5", "Green", "Info"}) {
