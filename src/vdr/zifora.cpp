@@ -6,19 +6,16 @@
 
 #include "vdr/zifora.h"
 
-#include <strings.h>
-
 #include <cstring>
 #include <string>
 
-#include "engine/puzzletext.h"
 #include "game/board_controller.h"
-#include "game/daily.h"
 #include "vdr/gamestore.h"
 #include "vdr/i18n.h"
 #include "vdr/menu.h"
 #include "vdr/setup.h"
 #include "vdr/statsstore.h"
+#include "vdr/svdrp.h"
 
 namespace ZiforaPlugin {
 
@@ -97,98 +94,10 @@ cMenuSetupPage* Plugin::SetupMenu() { return new SetupPage(setup); }
 
 bool Plugin::SetupParse(const char* Name, const char* Value) { return setup.parse(Name, Value); }
 
-const char** Plugin::SVDRPHelpPages() {
-  static const char* pages[] = {
-      "GET\n"
-      "    The current puzzle in the text form of the list file: the givens,\n"
-      "    or givens, numbers and marks joined by ':'.",
-      "SET <text>\n"
-      "    Make the puzzle of this text form the current one, as loading it\n"
-      "    from the list does; an open board shows it at once. Only the\n"
-      "    forms GET gives are taken (89 or 269 characters).",
-      "NOTES\n"
-      "    The player's notes of the current puzzle: 81 comma-separated fields,\n"
-      "    row by row, each the ascending digits of a cell's notes or 0.",
-      "STATS\n"
-      "    The player's statistics: one line a band (easy, medium, hard,\n"
-      "    expert, extreme), then daily for today's puzzle, each as\n"
-      "    'easy started=12 solved=10 unaided=7 best=184 mean=402 flawless=5':\n"
-      "    games started, solved, solved without a hint, the best and the mean\n"
-      "    solving time in seconds ('-' before the first solve), and solved\n"
-      "    without a hint and without a mistake; daily adds streak=N, the days\n"
-      "    in a row solved, before flawless.",
-      "STATUS\n"
-      "    Five lines: \"cursor N\", the cursor's cell (0 top left, row by row,\n"
-      "    to 80); \"status TEXT\", the status line of the board on the\n"
-      "    screen (the time, notes mode, a hint's words), empty without one;\n"
-      "    \"solved 0|1\", whether the player solved the puzzle (the board then\n"
-      "    stays locked until a new one); \"mistakes N\", the numbers entered\n"
-      "    that differ from the solution; \"history UNDO REDO\", the steps undo\n"
-      "    and redo can take.",
-      nullptr};
-  return pages;
-}
+const char** Plugin::SVDRPHelpPages() { return svdrp_help_pages(); }
 
-// SVDRP runs in its own thread: the session's lock keeps it apart from the
-// game screen, which repaints when it sees the session's version change.
 cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& ReplyCode) {
-  const std::string option = Option ? Option : "";
-  if (strcasecmp(Command, "GET") == 0) {
-    if (!option.empty()) {
-      ReplyCode = 501;
-      return "GET takes no parameter";
-    }
-    cMutexLock lock(&session.mutex);
-    ReplyCode = 900;
-    return session.puzzle.get_dump();
-  }
-  if (strcasecmp(Command, "SET") == 0) {
-    if (!Zifora::is_puzzle_text(option)) {
-      ReplyCode = 501;
-      return "not a puzzle text: 89 or 269 characters of 1-9 and _ in groups of nine joined by +, "
-             "grids joined by :, givens breaking no rule";
-    }
-    cMutexLock lock(&session.mutex);
-    session.puzzle = Zifora::Puzzle(option.c_str());
-    start_game(session);
-    source.forget();
-    session.version++;
-    ReplyCode = 900;
-    return "puzzle set";
-  }
-  if (strcasecmp(Command, "NOTES") == 0) {
-    if (!option.empty()) {
-      ReplyCode = 501;
-      return "NOTES takes no parameter";
-    }
-    char text[ZiforaPlugin::NOTES_TEXT_MAX + 1];
-    cMutexLock lock(&session.mutex);
-    ZiforaPlugin::write_notes(session.game.notes(), text);
-    ReplyCode = 900;
-    return text;
-  }
-  if (strcasecmp(Command, "STATS") == 0) {
-    if (!option.empty()) {
-      ReplyCode = 501;
-      return "STATS takes no parameter";
-    }
-    cMutexLock lock(&session.mutex);
-    ReplyCode = 900;
-    return cString(session.stats.reply(ZiforaPlugin::local_today()).c_str());
-  }
-  if (strcasecmp(Command, "STATUS") == 0) {
-    if (!option.empty()) {
-      ReplyCode = 501;
-      return "STATUS takes no parameter";
-    }
-    cMutexLock lock(&session.mutex);
-    ReplyCode = 900;
-    return cString::sprintf("cursor %u\nstatus %s\nsolved %d\nmistakes %u\nhistory %zu %zu",
-                            unsigned(session.curr), session.status.c_str(), session.solved ? 1 : 0,
-                            unsigned(session.mistakes), session.game.undo_steps(),
-                            session.game.redo_steps());
-  }
-  return nullptr;
+  return svdrp_command(session, source, Command, Option, ReplyCode);
 }
 
 }  // namespace ZiforaPlugin
