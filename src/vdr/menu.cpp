@@ -87,6 +87,7 @@ Menu::~Menu() {
   {
     cMutexLock lock(&session.mutex);
     session.status.clear();
+    session.message.clear();
     controller.track_time(false, cTimeMs::Now());
     // An empty board waiting for its puzzle is no game to keep.
     if (!source.waiting()) trouble = save_game(session);
@@ -141,6 +142,7 @@ void Menu::open_board() {
   unshown = true;
   unshown_told = false;
   session.status.clear();
+  session.message.clear();
 }
 
 // Outside the session's lock: VDR's message line waits a while in the main thread.
@@ -153,6 +155,7 @@ void Menu::tell_if_unshown() {
 void Menu::paint() {
   const BoardState state = controller.state(cTimeMs::Now());
   session.status = state.status;
+  session.message = state.message;
   if (painter.paint(osd, layout, shown_style, state)) controller.painted();
 }
 

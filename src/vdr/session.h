@@ -36,6 +36,8 @@ struct Session : PlayState {
   unsigned version = 0;
   // The status line of the board on the screen, empty while none is open.
   std::string status;
+  // The board's message box (the congratulations, say), empty without one.
+  std::string message;
 };
 
 }  // namespace ZiforaPlugin

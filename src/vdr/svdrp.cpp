@@ -57,9 +57,13 @@ cString status(Context& c, const std::string&, int& reply_code) {
   Session& s = c.session;
   cMutexLock lock(&s.mutex);
   reply_code = 900;
-  return cString::sprintf("cursor %u\nstatus %s\nsolved %d\nmistakes %u\nhistory %zu %zu",
-                          unsigned(s.curr), s.status.c_str(), s.solved ? 1 : 0,
-                          unsigned(s.mistakes), s.game.undo_steps(), s.game.redo_steps());
+  std::string message = s.message;
+  for (std::size_t at = message.find('\n'); at != std::string::npos; at = message.find('\n', at))
+    message.replace(at, 1, " / ");
+  return cString::sprintf(
+      "cursor %u\nstatus %s\nsolved %d\nmistakes %u\nhistory %zu %zu\nmessage %s", unsigned(s.curr),
+      s.status.c_str(), s.solved ? 1 : 0, unsigned(s.mistakes), s.game.undo_steps(),
+      s.game.redo_steps(), message.c_str());
 }
 
 struct Command {
@@ -98,13 +102,14 @@ const Command COMMANDS[] = {
      stats},
     {"STATUS", false,
      "STATUS\n"
-     "    Five lines: \"cursor N\", the cursor's cell (0 top left, row by row,\n"
+     "    Six lines: \"cursor N\", the cursor's cell (0 top left, row by row,\n"
      "    to 80); \"status TEXT\", the status line of the board on the\n"
      "    screen (the time, notes mode, a hint's words), empty without one;\n"
      "    \"solved 0|1\", whether the player solved the puzzle (the board then\n"
      "    stays locked until a new one); \"mistakes N\", the numbers entered\n"
      "    that differ from the solution; \"history UNDO REDO\", the steps undo\n"
-     "    and redo can take.",
+     "    and redo can take; \"message TEXT\", the board's message box (its\n"
+     "    lines joined by \" / \"), empty without one.",
      status},
 };
 constexpr std::size_t COMMAND_COUNT = sizeof COMMANDS / sizeof COMMANDS[0];

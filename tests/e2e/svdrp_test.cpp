@@ -172,6 +172,10 @@ TEST(Svdrp, StatusGivesTheCursorAndTheStatusLine) {
     return shown.status.size() > 8 && shown.status.find("Notes") == std::string::npos;
   })) << shown.status;
   EXPECT_EQ(vdr.command("PLUG zifora STATUS now").code, 501);
+  // The board's message box, its lines joined, as the last line.
+  const Reply reply = vdr.command("PLUG zifora STATUS");
+  ASSERT_EQ(reply.lines.size(), 6u) << reply.text();
+  EXPECT_EQ(reply.lines.back().rfind("message", 0), 0u) << reply.text();
   vdr.keys({"Back"});
   vdr.wait_no_osd();
   EXPECT_EQ(status(vdr).status, "");
