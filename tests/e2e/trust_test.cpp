@@ -77,9 +77,8 @@ TEST(SolvedGame, StaysLockedWithItsCongratulationsAfterBackAndARestart) {
   vdr.keys({std::to_string(solution(40))});
   wait_screen(vdr, box_shown, "the congratulations");
   EXPECT_EQ(status(vdr)["solved"], "1");
-  // STATUS tells the congratulations with the time.
-  EXPECT_NE(status(vdr)["message"].find(" / Solved in "), std::string::npos)
-      << status(vdr)["message"];
+  // STATUS tells the congratulations.
+  EXPECT_EQ(status(vdr)["message"].rfind("Congratulations! / ", 0), 0u) << status(vdr)["message"];
   // Closed and opened: the congratulations again, the board locked.
   vdr.keys({"Back"});
   vdr.wait_no_osd();
