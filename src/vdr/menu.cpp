@@ -120,6 +120,7 @@ void Menu::Show() {
 void Menu::open_board() {
   const Style& look = style_of(setup.look);
   const bool true_colour = look.true_colour && cOsdProvider::SupportsTrueColor();
+  controller.show_time(look.extras);
   for (const BoardPlan& plan : board_plans(screen_geometry(), look.extras, true_colour)) {
     osd = open_osd(plan.osd.x, plan.osd.y);
     if (!osd) break;
