@@ -12,12 +12,6 @@ namespace ZiforaPlugin {
 
 namespace {
 
-// The plugin's catalogue, else VDR's own: the key help's "Commands" is VDR's phrase.
-const char* translate(const char* phrase) {
-  const char* text = tr(phrase);
-  return text != phrase ? text : trVDR(phrase);
-}
-
 // The board's key for one of VDR's. A held arrow or FastRew/FastFwd repeats
 // its key; other keys count only when pressed.
 BoardKey board_key_of(eKeys key) {
