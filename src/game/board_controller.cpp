@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/phrases.h"
-#include "screen/style.h"
+#include "screen/layout.h"
 
 namespace ZiforaPlugin {
 
@@ -241,7 +241,7 @@ void BoardController::check_solved(uint64_t now) {
 
 void BoardController::congratulate(uint64_t now) {
   message = translate(PHRASE("Congratulations!\nPress OK to start a new puzzle"));
-  if (style_of(setup.look).extras)
+  if (time_shown)
     message +=
         "\n" + formatted(translate(PHRASE("Solved in %s")), play_time_text(play.time, now).c_str());
   if (new_best) message += std::string("\n") + translate(PHRASE("A new best time!"));
@@ -368,7 +368,7 @@ bool BoardController::daily_puzzle() {
 void BoardController::painted() { message.clear(); }
 
 bool BoardController::clock_moved(uint64_t now) const {
-  return style_of(setup.look).extras && play.time.seconds(now) != shown_seconds;
+  return time_shown && play.time.seconds(now) != shown_seconds;
 }
 
 }  // namespace ZiforaPlugin

@@ -89,8 +89,7 @@ class BoardController {
   BoardAction key(BoardKey key, uint64_t now);
   void command(GameCommand command, uint64_t now);
   // A solved puzzle locks the board (until a new puzzle) and shows the
-  // congratulations; where the status line shows the clock, they say the
-  // time too.
+  // congratulations; where the time is shown, they say the time too.
   void check_solved(uint64_t now);
   // The board has just opened: a solved game shows its congratulations again.
   void opened(uint64_t now);
@@ -104,8 +103,12 @@ class BoardController {
   BoardState state(uint64_t now);
   // The state handed out last has been drawn: its message is shown once.
   void painted();
-  // Whether the status line's clock has changed since the last state.
+  // Whether the status line's clock has changed since the last state; false
+  // where the time is not shown.
   bool clock_moved(uint64_t now) const;
+  // Whether the screen shows the playing time: its clock is compared and the
+  // congratulations say the time. Shown until told otherwise.
+  void show_time(bool shown) { time_shown = shown; }
 
  private:
   const char* translate(const char* phrase) const { return translation(phrase); }
@@ -150,6 +153,7 @@ class BoardController {
   std::array<uint8_t, Zifora::SDIM> solution;  // of the rated givens; zeros without one
   StatsLink stats;
   bool new_best;  // the solve just counted is the line's best time
+  bool time_shown = true;
 };
 
 }  // namespace ZiforaPlugin

@@ -24,21 +24,6 @@ int32_t to_int32(const char* text) {
 
 }  // namespace
 
-const SetupKey SETUP_KEYS[SETUP_KEY_COUNT] = {
-    {"GivensCount", &SetupData::givens_count},
-    {"Symmetric", &SetupData::symmetric},
-    {"MarkErrors", &SetupData::mark_errors},
-    {"MarkAmbiguous", &SetupData::mark_ambiguous},
-    {"ShowPossiblesPattern", &SetupData::show_possibles_pattern},
-    {"ShowPossiblesDigits", &SetupData::show_possibles_digits},
-    {"ClearMarks", &SetupData::clear_marks},
-    {"Transparency", &SetupData::transparency},
-    {"Look", &SetupData::look},
-    {"RemoveNotes", &SetupData::remove_notes},
-    {"Highlight", &SetupData::highlight},
-    {"Difficulty", &SetupData::difficulty},
-};
-
 bool SetupData::parse(const char* name, const char* value) {
   if (!name) return false;
   for (const SetupKey& key : SETUP_KEYS) {
@@ -59,5 +44,15 @@ int SetupData::used_transparency() const {
 }
 
 int SetupData::used_difficulty() const { return clamp(difficulty, DIFFICULTY_MIN, DIFFICULTY_MAX); }
+
+std::vector<int> setup_page_rows(const SetupData& data) {
+  std::vector<int> rows;
+  for (bool heads : {true, false})
+    for (int r = 0; r < SETUP_KEY_COUNT; r++) {
+      const SetupKey& key = SETUP_KEYS[r];
+      if (key.heads_page == heads && (!key.applies || key.applies(data))) rows.push_back(r);
+    }
+  return rows;
+}
 
 }  // namespace ZiforaPlugin

@@ -110,7 +110,13 @@ constexpr Style modern_style() {
 const Style CLASSIC_STYLE = classic_style();
 const Style MODERN_STYLE = modern_style();
 
-const Style& style_of(int look) { return look == LOOK_CLASSIC ? CLASSIC_STYLE : MODERN_STYLE; }
+const LookRow& look_of(int look) {
+  for (const LookRow& row : LOOKS)
+    if (row.id == look) return row;
+  return LOOKS[LOOK_OTHERWISE];
+}
+
+const Style& style_of(int look) { return *look_of(look).style; }
 
 std::vector<uint32_t> palette_colours(const Style& style, uint32_t alpha) {
   const uint32_t front = style.opaque_digits ? 0xFF000000 : alpha;

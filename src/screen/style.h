@@ -4,15 +4,17 @@
 #define ZIFORA_STYLE_H
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
+#include "engine/phrases.h"
 #include "screen/boardstate.h"
 #include "screen/layout.h"
 
 namespace ZiforaPlugin {
 
-// The values of the setting "Look".
-enum Look { LOOK_CLASSIC = 0, LOOK_MODERN = 1, LOOKS };
+// The values of the setting "Look", each a row of LOOKS.
+enum Look { LOOK_CLASSIC = 0, LOOK_MODERN = 1 };
 
 // The message box: opaque, whatever the transparency.
 struct MessageBoxColours {
@@ -72,7 +74,32 @@ std::vector<uint32_t> palette_colours(const Style& style, uint32_t alpha);
 
 extern const Style CLASSIC_STYLE;
 extern const Style MODERN_STYLE;
-// The style of a "Look" value; anything but classic is modern.
+
+// One look: its value of the setting "Look", its name on the setup page (a
+// phrase) and its style.
+struct LookRow {
+  int id;
+  const char* name;
+  const Style* style;
+};
+// Every look, in the order of their values from 0.
+inline constexpr LookRow LOOKS[] = {
+    {LOOK_CLASSIC, PHRASE("classic"), &CLASSIC_STYLE},
+    {LOOK_MODERN, PHRASE("modern"), &MODERN_STYLE},
+};
+constexpr int LOOK_COUNT = int(std::size(LOOKS));
+// The look that a value naming none is shown and used as.
+constexpr Look LOOK_OTHERWISE = LOOK_MODERN;
+
+constexpr bool looks_in_order() {
+  for (int i = 0; i < LOOK_COUNT; i++)
+    if (LOOKS[i].id != i) return false;
+  return LOOK_OTHERWISE < LOOK_COUNT;
+}
+static_assert(looks_in_order());
+
+// The look of a "Look" value, and its style; a value that names no look is LOOK_OTHERWISE.
+const LookRow& look_of(int look);
 const Style& style_of(int look);
 
 // WCAG 2 relative luminance of an sRGB colour, 0..1, and the contrast ratio

@@ -10,4 +10,14 @@
 #include "engine/phrases.h"
 #include "vdr/host.h"
 
+namespace ZiforaPlugin {
+
+// A phrase from the plugin's catalogue, else from VDR's own ("Commands", "yes").
+inline const char* translate(const char* phrase) {
+  const char* text = tr(phrase);
+  return text != phrase ? text : trVDR(phrase);
+}
+
+}  // namespace ZiforaPlugin
+
 #endif

@@ -12,12 +12,6 @@ namespace ZiforaPlugin {
 
 namespace {
 
-// The plugin's catalogue, else VDR's own: the key help's "Commands" is VDR's phrase.
-const char* translate(const char* phrase) {
-  const char* text = tr(phrase);
-  return text != phrase ? text : trVDR(phrase);
-}
-
 // The board's key for one of VDR's. A held arrow or FastRew/FastFwd repeats
 // its key; other keys count only when pressed.
 BoardKey board_key_of(eKeys key) {
@@ -121,6 +115,7 @@ void Menu::Show() {
 void Menu::open_board() {
   const Style& look = style_of(setup.look);
   const bool true_colour = look.true_colour && cOsdProvider::SupportsTrueColor();
+  controller.show_time(look.extras);
   for (const BoardPlan& plan : board_plans(screen_geometry(), look.extras, true_colour)) {
     osd = open_osd(plan.osd.x, plan.osd.y);
     if (!osd) break;

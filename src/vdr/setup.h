@@ -24,40 +24,22 @@ class SetupPage : public cMenuSetupPage {
   void Store() override;
 
  private:
-  enum Setting {
-    DIFFICULTY,
-    GIVENS_COUNT,
-    SYMMETRIC,
-    MARK_ERRORS,
-    MARK_AMBIGUOUS,
-    PATTERN,
-    DIGITS,
-    CLEAR_MARKS,
-    TRANSPARENCY,
-    LOOK,
-    REMOVE_NOTES,
-    HIGHLIGHT,
-    SETTINGS
-  };
-  // The settings shown: the count of givens only where it decides the puzzle.
-  std::vector<Setting> shown() const;
+  // The rows of SETUP_KEYS shown, in the page's order.
+  std::vector<int> shown() const;
   // The layout for the shown settings in the skin's font and width.
   SetupLayout measured();
   // The items anew, the current one on the same setting.
   void build();
-  cOsdItem* item(Setting setting, ValuePlace place);
+  cOsdItem* item(int row, ValuePlace place);
 
   SetupData& setup;
   SetupData data;
-  const char* looks[2];
-  // The values of "Mark errors", translated.
-  const char* mark_errors[3];
-  // The difficulty item's texts, translated.
-  const char* difficulties[DIFFICULTY_MAX - DIFFICULTY_MIN + 1];
-  std::string labels[SETTINGS];
+  // By row of SETUP_KEYS: the label and the names of the values, translated.
+  std::string labels[SETUP_KEY_COUNT];
+  std::vector<const char*> names[SETUP_KEY_COUNT];
   SetupLayout layout;
-  // The items by setting, of the items built last; null where not shown.
-  cOsdItem* items[SETTINGS] = {};
+  // The items by row, of the items built last; null where not shown.
+  cOsdItem* items[SETUP_KEY_COUNT] = {};
 };
 
 }  // namespace ZiforaPlugin

@@ -477,13 +477,28 @@ TEST(BoardController, TheKeyHelpNamesWhatTheKeysDo) {
   }
 }
 
-// Without the status line the message does not say the time.
-TEST(BoardController, TheClassicLooksMessageHasNoTime) {
-  Screen screen(ONE_OPEN);
-  screen.setup.look = LOOK_CLASSIC;
-  screen.play.curr = 40;
-  screen.press("1");
-  EXPECT_EQ(screen.last.message, "Congratulations!\nPress OK to start a new puzzle");
+// The message says the time where the screen shows it, whatever the look.
+TEST(BoardController, TheMessageSaysTheTimeWhereItIsShown) {
+  struct Case {
+    int look;
+    bool time_shown;
+    const char* message;
+  };
+  const Case cases[] = {
+      {LOOK_MODERN, true, "Congratulations!\nPress OK to start a new puzzle\nSolved in 0:00"},
+      {LOOK_CLASSIC, true, "Congratulations!\nPress OK to start a new puzzle\nSolved in 0:00"},
+      {LOOK_MODERN, false, "Congratulations!\nPress OK to start a new puzzle"},
+      {LOOK_CLASSIC, false, "Congratulations!\nPress OK to start a new puzzle"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.look) + (c.time_shown ? " time shown" : " no time"));
+    Screen screen(ONE_OPEN);
+    screen.setup.look = c.look;
+    screen.controller->show_time(c.time_shown);
+    screen.play.curr = 40;
+    screen.press("1");
+    EXPECT_EQ(screen.last.message, c.message);
+  }
 }
 
 // The lock outlasts the message: a paint without it keeps the board locked.
@@ -644,7 +659,9 @@ TEST(BoardController, TheClockMovesOnceASecond) {
   EXPECT_TRUE(screen.controller->clock_moved(1000));
   screen.controller->state(1000);
   EXPECT_FALSE(screen.controller->clock_moved(1500));
-  screen.setup.look = LOOK_CLASSIC;
+  screen.setup.look = LOOK_CLASSIC;  // the look alone does not stop it
+  EXPECT_TRUE(screen.controller->clock_moved(5000));
+  screen.controller->show_time(false);
   EXPECT_FALSE(screen.controller->clock_moved(5000));
 }
 

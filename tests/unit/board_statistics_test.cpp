@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/board_controller.h"
-#include "screen/style.h"
 
 namespace {
 
@@ -147,8 +146,8 @@ TEST(BoardStatistics, SolvingCountsWithItsTimeAndSaysANewBest) {
   EXPECT_EQ(board.solve(40), "Congratulations!\nPress OK to start a new puzzle\nSolved in 0:40");
   EXPECT_EQ(board.line(StatsLine::EASY),
             "easy started=3 solved=3 unaided=3 best=30 mean=45 flawless=3");
-  // The classic look has no time, but says a new best.
-  board.setup.look = LOOK_CLASSIC;
+  // Without the time shown, it still says a new best.
+  board.controller.show_time(false);
   EXPECT_EQ(board.solve(20), "Congratulations!\nPress OK to start a new puzzle\nA new best time!");
 }
 

@@ -161,3 +161,90 @@ TEST(SetupData, KeysAreStoredInTheirMatchingOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+using ZiforaPlugin::SETUP_KEY_COUNT;
+using ZiforaPlugin::SETUP_KEYS;
+using ZiforaPlugin::SetupKey;
+
+const SetupKey& row(const char* name) {
+  for (const SetupKey& key : SETUP_KEYS)
+    if (std::string(key.name) == name) return key;
+  ADD_FAILURE() << "no row " << name;
+  return SETUP_KEYS[0];
+}
+
+// The value the setup page shows, and the game uses, for a stored one.
+TEST(SetupData, EachKindShowsTheValueInForce) {
+  struct Case {
+    const char* key;
+    int32_t stored;
+    int32_t in_force;
+  };
+  const Case cases[] = {
+      {"Symmetric", 0, 0},     {"Symmetric", 1, 1},        {"Symmetric", 2, 1},
+      {"ClearMarks", -1, 1},   {"MarkErrors", 0, 0},       {"MarkErrors", 1, 1},
+      {"MarkErrors", 2, 2},    {"MarkErrors", 3, 1},       {"MarkErrors", -1, 1},
+      {"Difficulty", -3, 0},   {"Difficulty", 3, 3},       {"Difficulty", 7, 5},
+      {"GivensCount", 20, 26}, {"GivensCount", 44, 44},    {"GivensCount", 90, 81},
+      {"Transparency", -1, 0}, {"Transparency", 101, 100}, {"Look", 7, 7},
+      {"Look", -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+    EXPECT_EQ(row(c.key).in_force(c.stored), c.in_force);
+  }
+}
+
+// The labels and values the setup page shows: the difficulty heads it, the
+// count of givens only where no difficulty is chosen.
+TEST(SetupData, ThePageShowsItsRowsInItsOrder) {
+  const std::vector<std::string> all = {"Difficulty",
+                                        "Givens count",
+                                        "Symmetric givens",
+                                        "Mark errors",
+                                        "Mark ambiguous numbers",
+                                        "Show possible numbers as pattern",
+                                        "Show possible numbers as digits",
+                                        "Clear marks on reset",
+                                        "Transparency (%)",
+                                        "Look",
+                                        "Remove notes automatically",
+                                        "Highlight same numbers"};
+  for (int32_t difficulty : {-1, 0, 1, 5, 9}) {
+    SCOPED_TRACE(difficulty);
+    SetupData data;
+    data.difficulty = difficulty;
+    std::vector<std::string> labels;
+    for (int r : ZiforaPlugin::setup_page_rows(data)) labels.push_back(SETUP_KEYS[r].label);
+    std::vector<std::string> expected = all;
+    if (difficulty > 0) expected.erase(expected.begin() + 1);
+    EXPECT_EQ(labels, expected);
+  }
+}
+
+TEST(SetupData, ChoicesAreNamedForEachValue) {
+  struct Case {
+    const char* key;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"MarkErrors", {"no", "yes", "by solution"}},
+      {"Difficulty", {"by givens count", "easy", "medium", "hard", "expert", "extreme"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const SetupKey& key = row(c.key);
+    ASSERT_NE(key.names, nullptr);
+    EXPECT_EQ(key.low, 0);
+    ASSERT_EQ(key.high + 1, int32_t(c.names.size()));
+    for (int32_t v = 0; v <= key.high; v++) EXPECT_EQ(key.names[v], c.names[v]);
+  }
+  for (const SetupKey& key : SETUP_KEYS)
+    if (key.kind == ZiforaPlugin::SettingKind::YES_NO) {
+      EXPECT_EQ(key.names, nullptr) << key.name;
+    }
+}
+
+}  // namespace

@@ -114,9 +114,34 @@ TEST(Style, LookValues) {
   EXPECT_EQ(&style_of(LOOK_CLASSIC), &CLASSIC_STYLE);
   EXPECT_EQ(&style_of(LOOK_MODERN), &MODERN_STYLE);
   EXPECT_EQ(&style_of(7), &MODERN_STYLE);
+  EXPECT_EQ(&style_of(-1), &MODERN_STYLE);
   EXPECT_FALSE(CLASSIC_STYLE.extras);
   EXPECT_FALSE(CLASSIC_STYLE.true_colour);
   EXPECT_EQ(CLASSIC_STYLE.digit_height_percent, 0);
+}
+
+// The setup page names each look; a value that names none is the modern look.
+TEST(Style, LooksAreRowsWithNameAndStyle) {
+  struct Case {
+    int look;
+    int id;
+    const char* name;
+    const Style* style;
+  };
+  const Case cases[] = {
+      {LOOK_CLASSIC, 0, "classic", &CLASSIC_STYLE},
+      {LOOK_MODERN, 1, "modern", &MODERN_STYLE},
+      {2, 1, "modern", &MODERN_STYLE},
+      {-1, 1, "modern", &MODERN_STYLE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.look);
+    const LookRow& row = look_of(c.look);
+    EXPECT_EQ(row.id, c.id);
+    EXPECT_STREQ(row.name, c.name);
+    EXPECT_EQ(row.style, c.style);
+  }
+  EXPECT_EQ(LOOK_COUNT, 2);
 }
 
 }  // namespace
