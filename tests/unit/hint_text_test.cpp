@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/techniques.h"
-#include "game/hints.h"
+#include "game/boardhint.h"
 
 namespace {
 

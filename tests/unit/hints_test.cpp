@@ -1,6 +1,7 @@
 // The plugin's view of the rating engine: puzzles of a difficulty, their
 // rating, and hints on a player's board.
-#include "game/hints.h"
+#include "game/boardhint.h"
+#include "game/difficulty.h"
 
 #include <gtest/gtest.h>
 
