@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/hints.h"
+#include "game/boardhint.h"
+#include "game/difficulty.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "engine/ladder.h"
 
-#include "engine/phrases.h"
-
 #include <iterator>
 
 namespace Zifora {
@@ -14,64 +12,59 @@ struct Rung {
   Technique technique;
   Band band;
   double score;
-  const char* name;    // the tool's
-  const char* phrase;  // the hint's
-  Finder find;         // none for a guess
-  bool incremental;    // looks only at what changed since it last found nothing
+  const char* name;  // the tool's
+  Finder find;       // none for a guess
+  bool incremental;  // looks only at what changed since it last found nothing
 };
 
 constexpr Rung LADDER[] = {
     {Technique::HIDDEN_SINGLE_REGION, Band::EASY, 1.2, "hidden-single",
-     PHRASE("Hidden single in box %d"),
      [](const Candidates& b, Step& s, const Changes&) { return find_hidden_single(b, true, s); },
      false},
     {Technique::HIDDEN_SINGLE_LINE, Band::EASY, 1.5, "hidden-single",
-     PHRASE("Hidden single in row %d"),
      [](const Candidates& b, Step& s, const Changes&) { return find_hidden_single(b, false, s); },
      false},
     {Technique::NAKED_SINGLE, Band::EASY, 2.3, "naked-single",
-     PHRASE("Naked single in row %d, column %d"),
      [](const Candidates& b, Step& s, const Changes&) { return find_naked_single(b, s); }, false},
-    {Technique::POINTING, Band::MEDIUM, 2.6, "pointing", PHRASE("Pointing"),
+    {Technique::POINTING, Band::MEDIUM, 2.6, "pointing",
      [](const Candidates& b, Step& s, const Changes& f) { return find_pointing(b, s, f); }, true},
-    {Technique::CLAIMING, Band::MEDIUM, 2.8, "claiming", PHRASE("Claiming"),
+    {Technique::CLAIMING, Band::MEDIUM, 2.8, "claiming",
      [](const Candidates& b, Step& s, const Changes& f) { return find_claiming(b, s, f); }, true},
-    {Technique::NAKED_PAIR, Band::HARD, 3.0, "naked-pair", PHRASE("Naked pair"),
+    {Technique::NAKED_PAIR, Band::HARD, 3.0, "naked-pair",
      [](const Candidates& b, Step& s, const Changes& f) { return find_naked_subset(b, 2, s, f); },
      true},
-    {Technique::X_WING, Band::HARD, 3.2, "x-wing", PHRASE("X-Wing"),
+    {Technique::X_WING, Band::HARD, 3.2, "x-wing",
      [](const Candidates& b, Step& s, const Changes& f) { return find_fish(b, 2, s, f); }, true},
-    {Technique::HIDDEN_PAIR, Band::HARD, 3.4, "hidden-pair", PHRASE("Hidden pair"),
+    {Technique::HIDDEN_PAIR, Band::HARD, 3.4, "hidden-pair",
      [](const Candidates& b, Step& s, const Changes& f) { return find_hidden_subset(b, 2, s, f); },
      true},
-    {Technique::NAKED_TRIPLE, Band::HARD, 3.6, "naked-triple", PHRASE("Naked triple"),
+    {Technique::NAKED_TRIPLE, Band::HARD, 3.6, "naked-triple",
      [](const Candidates& b, Step& s, const Changes& f) { return find_naked_subset(b, 3, s, f); },
      true},
-    {Technique::SWORDFISH, Band::HARD, 3.8, "swordfish", PHRASE("Swordfish"),
+    {Technique::SWORDFISH, Band::HARD, 3.8, "swordfish",
      [](const Candidates& b, Step& s, const Changes& f) { return find_fish(b, 3, s, f); }, true},
-    {Technique::HIDDEN_TRIPLE, Band::HARD, 4.0, "hidden-triple", PHRASE("Hidden triple"),
+    {Technique::HIDDEN_TRIPLE, Band::HARD, 4.0, "hidden-triple",
      [](const Candidates& b, Step& s, const Changes& f) { return find_hidden_subset(b, 3, s, f); },
      true},
-    {Technique::XY_WING, Band::EXPERT, 4.2, "xy-wing", PHRASE("XY-Wing"),
+    {Technique::XY_WING, Band::EXPERT, 4.2, "xy-wing",
      [](const Candidates& b, Step& s, const Changes& f) { return find_xy_wing(b, s, f); }, true},
-    {Technique::XYZ_WING, Band::EXPERT, 4.4, "xyz-wing", PHRASE("XYZ-Wing"),
+    {Technique::XYZ_WING, Band::EXPERT, 4.4, "xyz-wing",
      [](const Candidates& b, Step& s, const Changes& f) { return find_xyz_wing(b, s, f); }, true},
-    {Technique::NAKED_QUAD, Band::EXPERT, 5.0, "naked-quad", PHRASE("Naked quad"),
+    {Technique::NAKED_QUAD, Band::EXPERT, 5.0, "naked-quad",
      [](const Candidates& b, Step& s, const Changes& f) { return find_naked_subset(b, 4, s, f); },
      true},
-    {Technique::JELLYFISH, Band::EXPERT, 5.2, "jellyfish", PHRASE("Jellyfish"),
+    {Technique::JELLYFISH, Band::EXPERT, 5.2, "jellyfish",
      [](const Candidates& b, Step& s, const Changes& f) { return find_fish(b, 4, s, f); }, true},
-    {Technique::HIDDEN_QUAD, Band::EXPERT, 5.4, "hidden-quad", PHRASE("Hidden quad"),
+    {Technique::HIDDEN_QUAD, Band::EXPERT, 5.4, "hidden-quad",
      [](const Candidates& b, Step& s, const Changes& f) { return find_hidden_subset(b, 4, s, f); },
      true},
-    {Technique::X_CHAIN, Band::EXPERT, 6.5, "x-chain", PHRASE("X-Chain"),
+    {Technique::X_CHAIN, Band::EXPERT, 6.5, "x-chain",
      [](const Candidates& b, Step& s, const Changes& f) { return find_x_chain(b, s, f); }, true},
-    {Technique::AIC, Band::EXTREME, 7.0, "aic", PHRASE("Alternating inference chain"),
+    {Technique::AIC, Band::EXTREME, 7.0, "aic",
      [](const Candidates& b, Step& s, const Changes&) { return find_aic(b, s); }, false},
-    {Technique::FORCING_CHAIN, Band::EXTREME, 8.5, "forcing-chain", PHRASE("Forcing chain"),
+    {Technique::FORCING_CHAIN, Band::EXTREME, 8.5, "forcing-chain",
      [](const Candidates& b, Step& s, const Changes&) { return find_forcing_chain(b, s); }, false},
-    {Technique::GUESS, Band::EXTREME, 10.0, "guess", PHRASE("No logical step found"), nullptr,
-     false},
+    {Technique::GUESS, Band::EXTREME, 10.0, "guess", nullptr, false},
 };
 
 static_assert(std::size(LADDER) == TECHNIQUES, "one rung for every technique");
@@ -98,8 +91,6 @@ const char* technique_name(Technique t) { return LADDER[int(t)].name; }
 double technique_score(Technique t) { return LADDER[int(t)].score; }
 
 Band technique_band(Technique t) { return LADDER[int(t)].band; }
-
-const char* technique_phrase(Technique t) { return LADDER[int(t)].phrase; }
 
 Technique band_ceiling(Band b) {
   Technique ceiling = Technique::HIDDEN_SINGLE_REGION;

@@ -1,5 +1,5 @@
 // The ladder of techniques, easiest first: for each its band, score, name
-// and phrase, and the finder that looks for it; the searches that climb it.
+// and the finder that looks for it; the searches that climb it.
 #ifndef ZIFORA_LADDER_H
 #define ZIFORA_LADDER_H
 
@@ -14,10 +14,6 @@ const char* technique_name(Technique t);
 // The score on the usual scale: 1.2 for a hidden single in a region ... 10 for a guess.
 double technique_score(Technique t);
 Band technique_band(Technique t);
-// What a hint calls it: "Pointing", "X-Wing" ...; the singles' phrases take
-// the place (a hidden single in a line says "row %d"; in a column the hint
-// says "column %d").
-const char* technique_phrase(Technique t);
 // The hardest technique of the band.
 Technique band_ceiling(Band b);
 

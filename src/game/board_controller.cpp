@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/phrases.h"
+#include "game/difficulty.h"
 #include "screen/layout.h"
 
 namespace ZiforaPlugin {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "game/hints.h"
+#include "game/boardhint.h"
 #include "game/playstate.h"
 #include "game/setupdata.h"
 #include "game/statistics.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/phrases.h"
-#include "game/hints.h"
+#include "game/difficulty.h"
 
 namespace ZiforaPlugin {
 

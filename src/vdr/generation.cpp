@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "game/hints.h"
+#include "game/difficulty.h"
 
 namespace ZiforaPlugin {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/difficulty.h"
 #include "screen/style.h"
 #include "vdr/i18n.h"
 #include "vdr/skincolumns.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/hints.h"
+#include "game/difficulty.h"
 #include "game/playtime.h"
 #include "vdr/i18n.h"
 #include "vdr/skincolumns.h"

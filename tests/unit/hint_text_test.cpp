@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/techniques.h"
-#include "game/hints.h"
+#include "game/boardhint.h"
 
 namespace {
 
@@ -331,15 +331,18 @@ Board chain_board() {
 }
 
 TEST(HintText, ChainsSayTheirDigit) {
+  // The x-chain is about its digit in the cells it rests on, the
+  // alternating chain about all their candidates.
   const struct {
     const char* name;
     Finder find;
     const char* text;
+    const char* shown;  // in row 1, column 1
   } cases[] = {
       {"x-chain", [](const Candidates& b, Step& s) { return Zifora::find_x_chain(b, s); },
-       "X-Chain: 6"},
+       "X-Chain: 6", "6"},
       {"aic", [](const Candidates& b, Step& s) { return Zifora::find_aic(b, s); },
-       "Alternating inference chain: 6"},
+       "Alternating inference chain: 6", "123456789"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -351,6 +354,8 @@ TEST(HintText, ChainsSayTheirDigit) {
     EXPECT_EQ(hint_text(hint.text, untranslated), c.text);
     EXPECT_EQ(cells_of(hint.changed), (std::set<int>{10, 19, 27, 45}));
     EXPECT_EQ(digits_text(hint.removed[10]), "6");
+    EXPECT_TRUE(hint.resting[0]);
+    EXPECT_EQ(digits_text(hint.digits[0]), c.shown);
   }
 }
 

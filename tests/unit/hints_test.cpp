@@ -1,6 +1,7 @@
 // The plugin's view of the rating engine: puzzles of a difficulty, their
 // rating, and hints on a player's board.
-#include "game/hints.h"
+#include "game/boardhint.h"
+#include "game/difficulty.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,32 @@ TEST(BoardHint, WhatTheFirstPressFinds) {
     if (c.kind == BoardHint::WRONG_NUMBER) {
       EXPECT_EQ(hint.wrong_cell, *c.resting.begin());
     }
+  }
+}
+
+// Without notes the hint names the hardest step before the number placed:
+// a chain by its name alone, any other step with its digits and places.
+TEST(BoardHint, TheHardestStepBeforeTheNumber) {
+  const struct {
+    const char* name;
+    const char* board;
+    const char* text;
+  } cases[] = {
+      {"x-chain",
+       "174000062293467158586102704451923876020674015067851240710040620635219487042706501",
+       "X-Chain, then 9 in row 6, column 9"},
+      {"alternating inference chain",
+       "968472351734815926512639478189000635475306010326501704201060040803100060647050100",
+       "Alternating inference chain, then 7 in row 8, column 6"},
+      {"xy-wing",
+       "238197546754268391169543782607430058305709064042600073403000617576314829021076435",
+       "XY-Wing 1 2 8, pivot in row 5, column 5, then 1 in row 5, column 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BoardHint hint = find_board_hint(Zifora::Puzzle(c.board), nullptr);
+    EXPECT_EQ(hint.kind, BoardHint::STEP);
+    EXPECT_EQ(hint_text(hint.text, untranslated), c.text);
   }
 }
 

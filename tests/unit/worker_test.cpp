@@ -11,7 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "game/hints.h"
+#include "game/boardhint.h"
+#include "game/difficulty.h"
 
 using ZiforaPlugin::GenerationRequest;
 using ZiforaPlugin::GenerationWorker;

@@ -1,40 +1,21 @@
-// The plugin's door to the rating engine: puzzles of a difficulty, the
-// difficulty of any puzzle, and hints on the player's board, with the
-// phrases that name them. Plain C++: no VDR header, so the unit tests reach it.
-#ifndef ZIFORA_HINTS_H
-#define ZIFORA_HINTS_H
+// The hint key on the player's board: the next step found by the rating
+// engine, the cells and digits it shows, its text, and what it changes.
+// Plain C++: no VDR header, so the unit tests reach it.
+#ifndef ZIFORA_BOARDHINT_H
+#define ZIFORA_BOARDHINT_H
 
 #include <array>
-#include <atomic>
 #include <bitset>
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "engine/puzzle.h"
 #include "engine/step.h"
 #include "engine/units.h"
 #include "game/game.h"
+#include "game/hinttext.h"
 #include "game/notes.h"
 
 namespace ZiforaPlugin {
-
-// The values of the setting: 0 by the count of givens, 1..5 easy .. extreme.
-constexpr int DIFFICULTIES = 6;
-// Their phrases, by value.
-extern const char* const DIFFICULTY_NAMES[DIFFICULTIES];
-
-// A puzzle of difficulty 1..5 into givens, at the count of givens that suits
-// it; the same seed gives the same puzzle. False once abandon is true, which
-// it checks often. Safe on any thread.
-bool generate_of_difficulty(int difficulty, bool symmetric, uint64_t seed,
-                            const std::atomic<bool>& abandon, Zifora::Numbers& givens);
-
-// The difficulty 1..5 of the puzzle's givens; 0 when they have no single solution.
-int rated_difficulty(const Zifora::Puzzle& puzzle);
-// The same, and the solution into solution (81 numbers) when there is one.
-int rated_difficulty(const Zifora::Puzzle& puzzle, uint8_t* solution);
 
 // One change a hint makes: a number placed, or a note removed.
 struct HintAction {
@@ -42,19 +23,6 @@ struct HintAction {
   uint8_t digit;
   bool place;
 };
-
-// A text of the status line: a phrase whose %d and %s take, in turn, the
-// texts of its parts, each translated on its own ("in row %d" ...); or a
-// plain text ("4 7") when there is no phrase.
-struct HintText {
-  const char* phrase = nullptr;
-  std::vector<HintText> parts;
-  std::string plain;
-};
-
-// The text with every phrase in it translated.
-std::string hint_text(const HintText& text,
-                      const std::function<const char*(const char*)>& translate);
 
 // What the hint key finds on the player's board.
 struct BoardHint {
