@@ -150,14 +150,6 @@ inline constexpr SetupKey SETUP_KEYS[] = {
 };
 constexpr int SETUP_KEY_COUNT = int(std::size(SETUP_KEYS));
 
-// A RANGE with names starts at 0, as the page's list of names does.
-constexpr bool named_ranges_from_zero() {
-  for (const SetupKey& key : SETUP_KEYS)
-    if (key.kind == SettingKind::RANGE && key.names && key.low != 0) return false;
-  return true;
-}
-static_assert(named_ranges_from_zero());
-
 // The rows of SETUP_KEYS that the setup page shows for these settings, in
 // its order: the one that heads the page, then the others that apply.
 std::vector<int> setup_page_rows(const SetupData& data);

@@ -241,6 +241,10 @@ TEST(SetupData, ChoicesAreNamedForEachValue) {
     ASSERT_EQ(key.high + 1, int32_t(c.names.size()));
     for (int32_t v = 0; v <= key.high; v++) EXPECT_EQ(key.names[v], c.names[v]);
   }
+  // The page's list of names starts at 0: so does every named range.
+  for (const SetupKey& key : SETUP_KEYS) {
+    if (key.names) EXPECT_EQ(key.low, 0) << key.name;
+  }
   for (const SetupKey& key : SETUP_KEYS)
     if (key.kind == ZiforaPlugin::SettingKind::YES_NO) {
       EXPECT_EQ(key.names, nullptr) << key.name;
