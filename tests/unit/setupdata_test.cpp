@@ -243,7 +243,8 @@ TEST(SetupData, ChoicesAreNamedForEachValue) {
   }
   // The page's list of names starts at 0: so does every named range.
   for (const SetupKey& key : SETUP_KEYS) {
-    if (key.names) EXPECT_EQ(key.low, 0) << key.name;
+    if (!key.names) continue;
+    EXPECT_EQ(key.low, 0) << key.name;
   }
   for (const SetupKey& key : SETUP_KEYS)
     if (key.kind == ZiforaPlugin::SettingKind::YES_NO) {
