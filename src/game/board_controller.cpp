@@ -45,11 +45,9 @@ ZiforaPlugin::StatsLine game_stats_line(const Zifora::Puzzle& puzzle, bool daily
 }
 
 void count_new_game(ZiforaPlugin::Statistics& stats, const PlayState& play) {
-  // An empty board waiting for its puzzle is no game.
-  if (stats_givens(play.puzzle) == std::string(Zifora::SDIM, '0')) {
-    stats.new_game("", ZiforaPlugin::StatsLine::NONE);
-    return;
-  }
+  // An empty board waiting for its puzzle is no game: the statistics keep
+  // the game before, which the game file still holds.
+  if (stats_givens(play.puzzle) == std::string(Zifora::SDIM, '0')) return;
   const bool daily = play.game_day != NO_DAY;
   stats.new_game(stats_givens(play.puzzle), game_stats_line(play.puzzle, daily), play.game_id,
                  play.game_day);

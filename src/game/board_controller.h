@@ -76,7 +76,7 @@ ZiforaPlugin::StatsLine game_stats_line(const Zifora::Puzzle& puzzle, bool daily
 
 // The statistics count play's puzzle as a new game, named by play's
 // identity; play.game_day (NO_DAY for none) makes it today's puzzle of
-// that date.
+// that date. An empty board changes nothing.
 void count_new_game(ZiforaPlugin::Statistics& stats, const PlayState& play);
 
 // The game file's game as the statistics take it at a restart.
