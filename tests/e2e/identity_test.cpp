@@ -56,6 +56,18 @@ std::map<std::string, std::string> status(VdrInstance& vdr) {
   return lines;
 }
 
+// Moves the cursor to pos and enters number.
+void enter(VdrInstance& vdr, int pos, int number) {
+  int at = std::stoi(status(vdr)["cursor"]);
+  std::vector<std::string> moves;
+  for (; at / 9 < pos / 9; at += 9) moves.push_back("Down");
+  for (; at / 9 > pos / 9; at -= 9) moves.push_back("Up");
+  for (; at % 9 < pos % 9; ++at) moves.push_back("Right");
+  for (; at % 9 > pos % 9; --at) moves.push_back("Left");
+  moves.push_back(std::to_string(number));
+  vdr.keys(moves);
+}
+
 // Play A, start B, change B, kill: VDR comes back on B, and a change
 // later two games are started, not three.
 TEST(Identity, AKillAfterANewGameCountsEachStartOnce) {
@@ -81,14 +93,23 @@ TEST(Identity, AKillAfterANewGameCountsEachStartOnce) {
 }
 
 // Solve, Ok, kill, solve again: one solve, whatever the board came back on.
+// The game file holds the game before its solve; the new puzzle is held
+// back, so the board waits for it when VDR is killed.
 TEST(Identity, AKillAfterASolveCountsItOnce) {
   if (skip()) GTEST_SKIP();
-  VdrInstance vdr;
+  VdrOptions options;
+  options.setup = {"zifora.Difficulty = 2"};
+  options.plugin_files = {{"hold", ""}};
+  options.zifora_args = {"--hold-generation={dir}/cfg/plugins/zifora/hold"};
+  VdrInstance vdr(options);
   ASSERT_TRUE(vdr.running());
-  const Grid a = solution_without({40});
+  const Grid a = solution_without({40, 41});
   set(vdr, a);
   open_board(vdr);
-  vdr.keys({std::to_string(solution(40))});
+  enter(vdr, 41, solution(41));
+  EXPECT_TRUE(vdr.poll(
+      [&] { return vdr.plugin_file("zifora-game").find(numbers_text(a)) != std::string::npos; }));
+  enter(vdr, 40, solution(40));
   wait_screen(vdr, box_shown, "the congratulations");
   EXPECT_EQ(stats_total(vdr, "solved"), 1u);
   vdr.keys({"Ok"});
@@ -98,7 +119,7 @@ TEST(Identity, AKillAfterASolveCountsItOnce) {
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
   if (givens_text(vdr) == numbers_text(a) && status(vdr)["solved"] == "0") {
-    vdr.keys({std::to_string(solution(40))});
+    enter(vdr, 40, solution(40));
     wait_screen(vdr, box_shown, "the congratulations again");
   }
   EXPECT_EQ(stats_total(vdr, "solved"), 1u);
@@ -158,18 +179,6 @@ std::vector<std::pair<int, int>> open_cells(VdrInstance& vdr) {
   for (int p = 0; p < 81; ++p)
     if (!grid[p]) cells.push_back({p, solved[p]});
   return cells;
-}
-
-// Moves the cursor to pos and enters number.
-void enter(VdrInstance& vdr, int pos, int number) {
-  int at = std::stoi(status(vdr)["cursor"]);
-  std::vector<std::string> moves;
-  for (; at / 9 < pos / 9; at += 9) moves.push_back("Down");
-  for (; at / 9 > pos / 9; at -= 9) moves.push_back("Up");
-  for (; at % 9 < pos % 9; ++at) moves.push_back("Right");
-  for (; at % 9 > pos % 9; --at) moves.push_back("Left");
-  moves.push_back(std::to_string(number));
-  vdr.keys(moves);
 }
 
 void open_todays_puzzle(VdrInstance& vdr) {
