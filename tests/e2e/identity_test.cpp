@@ -3,10 +3,14 @@
 // midnight by the plugin's clock (a clock file, the machine's stays).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board_view.h"
@@ -56,16 +60,21 @@ std::map<std::string, std::string> status(VdrInstance& vdr) {
   return lines;
 }
 
-// Moves the cursor to pos and enters number.
-void enter(VdrInstance& vdr, int pos, int number) {
+// Moves the cursor to pos.
+void move_to(VdrInstance& vdr, int pos) {
   int at = std::stoi(status(vdr)["cursor"]);
   std::vector<std::string> moves;
   for (; at / 9 < pos / 9; at += 9) moves.push_back("Down");
   for (; at / 9 > pos / 9; at -= 9) moves.push_back("Up");
   for (; at % 9 < pos % 9; ++at) moves.push_back("Right");
   for (; at % 9 > pos % 9; --at) moves.push_back("Left");
-  moves.push_back(std::to_string(number));
-  vdr.keys(moves);
+  if (!moves.empty()) vdr.keys(moves);
+}
+
+// Moves the cursor to pos and enters number.
+void enter(VdrInstance& vdr, int pos, int number) {
+  move_to(vdr, pos);
+  vdr.keys({std::to_string(number)});
 }
 
 // Play A, start B, change B, kill: VDR comes back on B, and a change
@@ -224,6 +233,55 @@ TEST(Identity, TodaysPuzzleSolvedAfterMidnightKeepsItsDate) {
   EXPECT_NE(stats_line(vdr, "daily").find("solved=2"), std::string::npos);
   EXPECT_NE(stats_line(vdr, "daily").find("streak=2"), std::string::npos)
       << stats_line(vdr, "daily");
+}
+
+// ---- the probe: kills at random moments of a solve and a new puzzle ----
+
+// Not run with the suite (--gtest_also_run_disabled_tests): each round sets
+// a puzzle of one open cell, queues its solving number and Ok (a new
+// puzzle) and kills VDR a random time later; after the restart a puzzle
+// left unsolved is solved. Every puzzle is then started and solved once.
+TEST(Identity, DISABLED_ProbeKillsAtRandomMoments) {
+  if (skip()) GTEST_SKIP();
+  VdrInstance vdr;
+  ASSERT_TRUE(vdr.running());
+  std::mt19937 random(std::random_device{}());
+  const int ROUNDS = 50;
+  int resolved = 0, came_back_new = 0;
+  for (int round = 1; round <= ROUNDS; ++round) {
+    Grid p = solution_grid();
+    p[40] = 0;
+    // Each round its own puzzle: another cell open too, filled first.
+    const int other = round % 2 ? 0 : 80;
+    p[other] = 0;
+    set(vdr, p);
+    open_board(vdr);
+    enter(vdr, other, solution(other));
+    move_to(vdr, 40);
+    // The solving number and Ok queued, handled while VDR is killed.
+    ASSERT_EQ(vdr.command("HITK " + std::to_string(solution(40))).code, 250);
+    ASSERT_EQ(vdr.command("HITK Ok").code, 250);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));  // the kill's moment
+    vdr.kill_now();
+    vdr.restart();
+    ASSERT_TRUE(vdr.running());
+    open_board(vdr);
+    if (givens_text(vdr) == numbers_text(p) && status(vdr)["solved"] == "0") {
+      ++resolved;
+      enter(vdr, 40, solution(40));
+      wait_screen(vdr, box_shown, "the congratulations after the restart");
+    } else if (givens_text(vdr) != numbers_text(p)) {
+      ++came_back_new;
+    }
+    vdr.keys({"Back"});
+    vdr.wait_no_osd();
+    EXPECT_EQ(stats_total(vdr, "started"), unsigned(round)) << "round " << round;
+    EXPECT_EQ(stats_total(vdr, "solved"), unsigned(round)) << "round " << round;
+  }
+  std::printf(
+      "probe: %d rounds, %d solved again after the restart, %d back on the new puzzle, "
+      "started=%u solved=%u\n",
+      ROUNDS, resolved, came_back_new, stats_total(vdr, "started"), stats_total(vdr, "solved"));
 }
 
 }  // namespace
