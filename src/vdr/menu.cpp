@@ -75,7 +75,13 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
   cOsdProvider::OsdSizeChanged(osd_size_state);
   StatsLink link;
   link.stats = &session.stats;
-  link.changed = [&session] { save_both(session); };
+  // A solve goes into the game file first; other counts need no order.
+  link.changed = [&session] {
+    if (session.solved)
+      save_both(session);
+    else
+      save_stats(session);
+  };
   link.today = ZiforaPlugin::local_today;
   controller.count_in(std::move(link));
 }

@@ -80,10 +80,9 @@ void start_game(Session& session, int32_t day) {
 void resume_game(Session& session) {
   Statistics& stats = session.stats;
   const std::string givens = stats_givens(session.puzzle);
-  // A game file without identity is the statistics' game if the givens match.
-  bool named = false;
+  // A game file without identity is the statistics' game if the givens
+  // match; the identity it gets goes into the file with its next write.
   if (session.game_id == 0) {
-    named = true;
     if (stats.playing(givens) && stats.game_id()) {
       session.game_id = stats.game_id();
       session.game_day = stats.game_day();
@@ -96,12 +95,7 @@ void resume_game(Session& session) {
   kept.line = game_stats_line(session.puzzle, session.game_day != NO_DAY);
   const int32_t today = local_today();
   const bool day_seen = stats.saw_day(today);
-  const bool counted = stats.resume(kept, today);
-  if (named) {
-    save_both(session);
-    return;
-  }
-  if (counted || day_seen) save_stats(session);
+  if (stats.resume(kept, today) || day_seen) save_stats(session);
 }
 
 }  // namespace ZiforaPlugin
