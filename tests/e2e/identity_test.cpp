@@ -238,9 +238,10 @@ TEST(Identity, TodaysPuzzleSolvedAfterMidnightKeepsItsDate) {
 // ---- the probe: kills at random moments of a solve and a new puzzle ----
 
 // Not run with the suite (--gtest_also_run_disabled_tests): each round sets
-// a puzzle of one open cell, queues its solving number and Ok (a new
-// puzzle) and kills VDR a random time later; after the restart a puzzle
-// left unsolved is solved. Every puzzle is then started and solved once.
+// a puzzle of two open cells, fills one, queues the number that solves it
+// and Ok (a new puzzle) and kills VDR a random time later; after the
+// restart a puzzle left unsolved is solved. Every puzzle is then started
+// and solved once.
 TEST(Identity, DISABLED_ProbeKillsAtRandomMoments) {
   if (skip()) GTEST_SKIP();
   VdrInstance vdr;
@@ -268,6 +269,8 @@ TEST(Identity, DISABLED_ProbeKillsAtRandomMoments) {
     open_board(vdr);
     if (givens_text(vdr) == numbers_text(p) && status(vdr)["solved"] == "0") {
       ++resolved;
+      // The first number may have gone with the kill too.
+      enter(vdr, other, solution(other));
       enter(vdr, 40, solution(40));
       wait_screen(vdr, box_shown, "the congratulations after the restart");
     } else if (givens_text(vdr) != numbers_text(p)) {
