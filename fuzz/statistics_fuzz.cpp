@@ -1,5 +1,5 @@
 // The statistics reader takes any bytes; what it accepts is exactly the
-// text it writes back, or, for the first form, a text that reads back to it.
+// text it writes back, or, for the forms before, a text that reads back to it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   ZiforaPlugin::Statistics stats;
   if (!ZiforaPlugin::Statistics::read(text, stats)) return 0;
-  if (text.rfind("Zifora statistics 1\n", 0) == 0) {
+  if (text.rfind("Zifora statistics 1\n", 0) == 0 || text.rfind("Zifora statistics 2\n", 0) == 0) {
     ZiforaPlugin::Statistics again;
     if (!ZiforaPlugin::Statistics::read(stats.text(), again) || again.text() != stats.text())
       std::abort();

@@ -40,16 +40,46 @@ std::string stats_givens(const Zifora::Puzzle& puzzle) {
   return givens;
 }
 
-void count_new_game(ZiforaPlugin::Statistics& stats, const Zifora::Puzzle& puzzle, bool daily) {
-  // An empty board waiting for its puzzle is no game.
-  if (stats_givens(puzzle) == std::string(Zifora::SDIM, '0')) {
-    stats.new_game("", ZiforaPlugin::StatsLine::NONE);
-    return;
+ZiforaPlugin::StatsLine game_stats_line(const Zifora::Puzzle& puzzle, bool daily) {
+  return daily ? ZiforaPlugin::StatsLine::DAILY
+               : ZiforaPlugin::stats_line_of(rated_difficulty(puzzle));
+}
+
+void count_new_game(ZiforaPlugin::Statistics& stats, const PlayState& play) {
+  // An empty board waiting for its puzzle is no game: the statistics keep
+  // the game before, which the game file still holds.
+  if (stats_givens(play.puzzle) == std::string(Zifora::SDIM, '0')) return;
+  const bool daily = play.game_day != NO_DAY;
+  stats.new_game(stats_givens(play.puzzle), game_stats_line(play.puzzle, daily), play.game_id,
+                 play.game_day);
+}
+
+ZiforaPlugin::KeptGame kept_game(const PlayState& play) {
+  ZiforaPlugin::KeptGame kept;
+  kept.givens = stats_givens(play.puzzle);
+  kept.id = play.game_id;
+  kept.day = play.game_day;
+  kept.solved = play.solved;
+  kept.seconds = play.time.seconds(0);
+  kept.mistaken = play.mistakes > 0;
+  for (unsigned p = 0; p < Zifora::SDIM; ++p) {
+    if (play.hint_numbers[p]) kept.hinted = true;
+    if ((!play.puzzle.given(p) && play.puzzle.get(p)) || play.puzzle.marked(p)) kept.changed = true;
   }
-  const ZiforaPlugin::StatsLine line = daily
-                                           ? ZiforaPlugin::StatsLine::DAILY
-                                           : ZiforaPlugin::stats_line_of(rated_difficulty(puzzle));
-  stats.new_game(stats_givens(puzzle), line);
+  if (!play.game.notes().empty()) kept.changed = true;
+  return kept;
+}
+
+std::string date_text(int32_t day, const std::function<const char*(const char*)>& translate) {
+  static const char* const MONTHS[12] = {
+      PHRASE("%d January"),   PHRASE("%d February"), PHRASE("%d March"),    PHRASE("%d April"),
+      PHRASE("%d May"),       PHRASE("%d June"),     PHRASE("%d July"),     PHRASE("%d August"),
+      PHRASE("%d September"), PHRASE("%d October"),  PHRASE("%d November"), PHRASE("%d December")};
+  const std::string text = format_day(day);  // YYYY-MM-DD
+  const std::size_t end = text.size();
+  const int month = std::stoi(text.substr(end - 5, 2));
+  const int mday = std::stoi(text.substr(end - 2, 2));
+  return formatted(translate(MONTHS[month - 1]), mday);
 }
 
 BoardController::BoardController(PlayState& play, const SetupData& setup, Translate translate,
@@ -231,12 +261,14 @@ void BoardController::check_solved(uint64_t now) {
     play.solved = false;
     return;
   }
+  // Solved before the statistics hear of it: the game file they have
+  // written first says so.
+  play.solved = true;
   count([&](ZiforaPlugin::Statistics& s) {
     const ZiforaPlugin::Statistics::Solved solved =
         s.solved(play.time.seconds(now), stats.today ? stats.today() : 0);
     if (solved.counted) new_best = solved.new_best;
   });
-  play.solved = true;
   congratulate(now);
 }
 
@@ -340,8 +372,12 @@ BoardState BoardController::state(uint64_t now) {
     add_status(state, hint_text(hint.text, translation));
   } else if (const int difficulty = puzzle_difficulty()) {
     const char* band = translate(DIFFICULTY_NAMES[difficulty]);
-    if (daily_puzzle())
+    const int32_t day = daily_puzzle() ? stats.stats->game_day() : NO_DAY;
+    if (daily_puzzle() && (day == NO_DAY || !stats.today || day == stats.today()))
       add_status(state, formatted(translate(PHRASE("Today's puzzle · %s")), band));
+    else if (daily_puzzle())
+      add_status(state, formatted(translate(PHRASE("Puzzle of %s · %s")),
+                                  date_text(day, translation).c_str(), band));
     else
       add_status(state, std::string(translate(PHRASE("Difficulty"))) + ": " + band);
   }

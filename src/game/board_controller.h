@@ -70,9 +70,21 @@ struct StatsLink {
 // The puzzle's givens as the statistics name a game: 81 digits, 0 where none.
 std::string stats_givens(const Zifora::Puzzle& puzzle);
 
-// The statistics count the puzzle as a new game: on the line of its band as
-// the status line names it, or on today's puzzle's line.
-void count_new_game(ZiforaPlugin::Statistics& stats, const Zifora::Puzzle& puzzle, bool daily);
+// The line a game of this puzzle counts on: its band's as the status line
+// names it, or with daily today's puzzle's.
+ZiforaPlugin::StatsLine game_stats_line(const Zifora::Puzzle& puzzle, bool daily);
+
+// The statistics count play's puzzle as a new game, named by play's
+// identity; play.game_day (NO_DAY for none) makes it today's puzzle of
+// that date. An empty board changes nothing.
+void count_new_game(ZiforaPlugin::Statistics& stats, const PlayState& play);
+
+// The game file's game as the statistics take it at a restart.
+ZiforaPlugin::KeptGame kept_game(const PlayState& play);
+
+// "4 January" in the language of translate: the day of the month before the
+// month's phrase, "%d January" ... "%d December".
+std::string date_text(int32_t day, const std::function<const char*(const char*)>& translate);
 
 class BoardController {
  public:

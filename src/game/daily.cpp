@@ -1,6 +1,9 @@
 #include "game/daily.h"
 
+#include <time.h>
+
 #include <ctime>
+#include <fstream>
 #include <string>
 
 #include "engine/band_generator.h"
@@ -41,8 +44,38 @@ Zifora::Numbers daily_puzzle(int32_t day) {
   return givens;
 }
 
+namespace {
+std::string clock_file;
+
+// The seconds the clock file holds; false without a file or a number.
+bool clock_file_seconds(int64_t& seconds) {
+  if (clock_file.empty()) return false;
+  std::ifstream in(clock_file);
+  long long value;
+  if (!(in >> value)) return false;
+  seconds = value;
+  return true;
+}
+}  // namespace
+
+void use_clock_file(const char* path) { clock_file = path ? path : ""; }
+
+int64_t wall_seconds() {
+  int64_t seconds;
+  if (clock_file_seconds(seconds)) return seconds;
+  return int64_t(std::time(nullptr));
+}
+
+uint64_t wall_microseconds() {
+  int64_t seconds;
+  if (clock_file_seconds(seconds)) return uint64_t(seconds) * 1000000u;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return uint64_t(now.tv_sec) * 1000000u + uint64_t(now.tv_nsec / 1000);
+}
+
 int32_t local_today() {
-  const std::time_t now = std::time(nullptr);
+  const std::time_t now = std::time_t(wall_seconds());
   std::tm local{};
   localtime_r(&now, &local);
   return day_number(local.tm_year + 1900, unsigned(local.tm_mon + 1), unsigned(local.tm_mday));

@@ -28,8 +28,15 @@ Zifora::Band daily_band(int32_t day);
 uint64_t daily_seed(int32_t day);
 // The givens of the day's puzzle, 0 elsewhere.
 Zifora::Numbers daily_puzzle(int32_t day);
-// The box's local date.
+// The box's local date, by the plugin's clock.
 int32_t local_today();
+
+// The plugin's wall clock: the machine's, or for tests, while the file
+// given here exists, the seconds since 1970 it holds.
+void use_clock_file(const char* path);
+int64_t wall_seconds();
+// Microseconds since 1970 by the same clock.
+uint64_t wall_microseconds();
 
 }  // namespace ZiforaPlugin
 

@@ -1,5 +1,6 @@
 #include "game/gamefile.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/puzzletext.h"
@@ -10,7 +11,8 @@ namespace ZiforaPlugin {
 namespace {
 
 constexpr const char* HEADER_1 = "Zifora game 1\n";
-constexpr const char* HEADER = "Zifora game 2\n";
+constexpr const char* HEADER_2 = "Zifora game 2\n";
+constexpr const char* HEADER = "Zifora game 3\n";
 
 // A line "<key> <value>\n" at in; value is its text up to the line feed.
 bool take_line(const char*& in, const char* end, const char* key, const char*& value,
@@ -98,6 +100,8 @@ SavedGame saved_game(const PlayState& play, uint64_t now) {
   game.solved = play.solved;
   game.mistakes = play.mistakes;
   game.hints = play.hint_numbers;
+  game.id = play.game_id;
+  game.day = play.game_day;
   game.steps = play.game.history_steps();
   game.redo = play.game.redo_steps();
   return game;
@@ -111,6 +115,8 @@ void continue_game(PlayState& play, const SavedGame& saved) {
   play.solved = saved.solved;
   play.mistakes = saved.mistakes;
   play.hint_numbers = saved.hints;
+  play.game_id = saved.id;
+  play.game_day = saved.day;
 }
 
 std::string write_game_text(const SavedGame& game) {
@@ -127,6 +133,12 @@ std::string write_game_text(const SavedGame& game) {
   out += "\nmistakes " + std::to_string(game.mistakes);
   out += "\nhints ";
   for (uint8_t hint : game.hints) out += char('0' + hint % 10);
+  char id[20];
+  std::snprintf(id, sizeof id, "%llx", static_cast<unsigned long long>(game.id));
+  out += "\ngame ";
+  out += id;
+  out += ' ';
+  out += game.day == NO_DAY ? "-" : format_day(game.day);
   out += "\nhistory " + std::to_string(game.steps.size() - game.redo) + ' ' +
          std::to_string(game.redo) + '\n';
   for (const SavedStep& step : game.steps) {
@@ -159,7 +171,8 @@ bool read_game_text(const char* text, std::size_t size, SavedGame& game) {
   const std::size_t header = std::strlen(HEADER);
   if (size > GAME_FILE_MAX || size < header) return false;
   const bool first_form = std::memcmp(in, HEADER_1, header) == 0;
-  if (!first_form && std::memcmp(in, HEADER, header) != 0) return false;
+  const bool second_form = std::memcmp(in, HEADER_2, header) == 0;
+  if (!first_form && !second_form && std::memcmp(in, HEADER, header) != 0) return false;
   in += header;
   const char* value;
   std::size_t value_size;
@@ -196,6 +209,21 @@ bool read_game_text(const char* text, std::size_t size, SavedGame& game) {
     for (unsigned p = 0; p < Zifora::SDIM; ++p) {
       if (value[p] < '0' || value[p] > '9') return false;
       read.hints[p] = uint8_t(value[p] - '0');
+    }
+    if (!second_form) {
+      const char* field;
+      std::size_t field_size;
+      const char* line_end;
+      uint64_t id;
+      if (!take_line(in, end, "game", value, value_size)) return false;
+      line_end = value + value_size;
+      if (!next_field(value, line_end, field, field_size) || !hex_ok(field, field_size, 16, id) ||
+          (field_size > 1 && field[0] == '0') || !next_field(value, line_end, field, field_size) ||
+          value != line_end)
+        return false;
+      const std::string day(field, field_size);
+      if (day != "-" && !parse_day(day, read.day)) return false;
+      read.id = id;
     }
     if (!take_line(in, end, "history", value, value_size)) return false;
     const char* field;

@@ -3,7 +3,7 @@
 // playing time, whether the player solved it, the mistakes, the numbers
 // hints placed and the undo history. Plain C++ and POSIX: no VDR header.
 //
-//   Zifora game 2
+//   Zifora game 3
 //   puzzle <givens>:<numbers>:<marks>
 //   notes <81 comma-separated fields, see notes.h>
 //   cursor <0..80>
@@ -11,13 +11,17 @@
 //   solved <0|1>
 //   mistakes <count>
 //   hints <81 digits: the number a hint placed in each cell, 0 for none>
+//   game <identity> <day>
 //   history <steps undo can take> <steps redo can take>
 //   step <tag before> <tag after> <change> ...   (one line a step, oldest first)
 //
 // A step's tags are hexadecimal; each change is ten hexadecimal digits: the
-// cell (two), its state before and after (four each, see game.h). The form
-// "Zifora game 1" ends after the time line: it is read as unsolved, without
-// mistakes, hints or history. Every line ends with a line feed; nothing
+// cell (two), its state before and after (four each, see game.h). The
+// game's identity is hexadecimal (as the statistics name it, 0 unknown),
+// its day the date of today's puzzle it plays, YYYY-MM-DD, or "-". The form
+// "Zifora game 2" has no game line (identity 0, no day); "Zifora game 1"
+// ends after the time line: it is read as unsolved, without mistakes,
+// hints or history. Every line ends with a line feed; nothing
 // else is accepted.
 #ifndef ZIFORA_GAMEFILE_H
 #define ZIFORA_GAMEFILE_H
@@ -34,6 +38,7 @@
 #include "game/keptfile.h"
 #include "game/notes.h"
 #include "game/playstate.h"
+#include "game/statistics.h"
 
 namespace ZiforaPlugin {
 
@@ -48,6 +53,8 @@ struct SavedGame {
   bool solved = false;
   uint32_t mistakes = 0;
   std::array<uint8_t, Zifora::SDIM> hints{};
+  uint64_t id = 0;
+  int32_t day = NO_DAY;
   std::vector<SavedStep> steps;  // oldest first
   std::size_t redo = 0;          // the last steps, undone
 };

@@ -9,6 +9,7 @@
 #include "engine/puzzle.h"
 #include "game/game.h"
 #include "game/playtime.h"
+#include "game/statistics.h"
 
 namespace ZiforaPlugin {
 
@@ -27,6 +28,10 @@ struct PlayState {
   bool solved = false;
   // Numbers entered that differ from the solution.
   uint32_t mistakes = 0;
+  // The game's identity as the statistics know it (0: unknown) and, for
+  // today's puzzle, its date.
+  uint64_t game_id = 0;
+  int32_t game_day = NO_DAY;
 
   // After a new or loaded puzzle: no notes, a new history, no time played.
   void new_game() {

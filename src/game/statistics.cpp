@@ -10,7 +10,8 @@ namespace {
 const char* const LINE_NAMES[STATS_LINES] = {"easy",   "medium",  "hard",
                                              "expert", "extreme", "daily"};
 const char HEADER_1[] = "Zifora statistics 1";
-const char HEADER[] = "Zifora statistics 2";
+const char HEADER_2[] = "Zifora statistics 2";
+const char HEADER[] = "Zifora statistics 3";
 
 // A count stays at its maximum once there.
 void count_up(uint32_t& count) {
@@ -48,6 +49,34 @@ bool parse_u32(const std::string& text, uint32_t& value) {
   value = uint32_t(v);
   return true;
 }
+
+bool parse_id(const std::string& text, uint64_t& value) {
+  if (text.empty() || text.size() > 16 || (text.size() > 1 && text[0] == '0')) return false;
+  uint64_t result = 0;
+  for (char c : text) {
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) return false;
+    result = result << 4 | uint64_t(digit);
+  }
+  value = result;
+  return true;
+}
+
+std::string id_text(uint64_t id) {
+  char text[20];
+  std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(id));
+  return text;
+}
+
+bool parse_day_or_none(const std::string& text, int32_t& day) {
+  if (text == "-") {
+    day = NO_DAY;
+    return true;
+  }
+  return parse_day(text, day);
+}
+
+std::string day_or_none(int32_t day) { return day == NO_DAY ? "-" : format_day(day); }
 
 bool parse_flag(const std::string& text, bool& value) {
   if (text != "0" && text != "1") return false;
@@ -130,10 +159,44 @@ std::string format_day(int32_t day) {
   return text;
 }
 
-void Statistics::new_game(const std::string& givens, StatsLine line) {
+void Statistics::new_game(const std::string& givens, StatsLine line, uint64_t id, int32_t day) {
   game = Game();
   game.givens = givens;
   game.line = line;
+  game.id = id;
+  game.day = day;
+}
+
+bool Statistics::resume(const KeptGame& kept, int32_t today) {
+  const std::string before = text();
+  // Files without identities match by the givens alone.
+  const bool same =
+      kept.givens == game.givens && (kept.id == 0 || game.id == 0 || kept.id == game.id);
+  if (!same) {
+    const bool counted_before = kept.id != 0 && game.id != 0 && kept.id < game.id;
+    new_game(kept.givens, kept.line, kept.id, kept.day);
+    if (counted_before) {
+      game.started = kept.changed || kept.solved;
+      game.solved = kept.solved;
+      game.hinted = kept.hinted;
+      game.mistaken = kept.mistaken;
+    }
+  } else if (kept.id != 0) {
+    game.id = kept.id;
+    game.day = kept.day;
+  }
+  if (kept.hinted) game.hinted = true;
+  if (kept.mistaken) game.mistaken = true;
+  if (kept.changed) changed();
+  if (kept.solved) solved(kept.seconds, today);
+  return text() != before;
+}
+
+bool Statistics::saw_day(int32_t today) {
+  StatsRecord& daily = records[int(StatsLine::DAILY)];
+  if (daily.seen != NO_DAY && daily.seen >= today) return false;
+  daily.seen = today;
+  return true;
 }
 
 bool Statistics::changed() {
@@ -159,19 +222,22 @@ Statistics::Solved Statistics::solved(uint32_t seconds, int32_t today) {
   count_up(r.solved);
   if (!game.hinted) count_up(r.unaided);
   if (!game.hinted && !game.mistaken) count_up(r.flawless);
-  if (game.line == StatsLine::DAILY && r.last_day != today) {
-    if (r.last_day != NO_DAY && r.last_day == today - 1)
+  saw_day(today);
+  const int32_t day = game.day == NO_DAY ? today : game.day;
+  if (game.line == StatsLine::DAILY && (r.last_day == NO_DAY || day > r.last_day)) {
+    if (r.last_day != NO_DAY && r.last_day == day - 1)
       count_up(r.streak);
     else
       r.streak = 1;
-    r.last_day = today;
+    r.last_day = day;
   }
   return result;
 }
 
 uint32_t Statistics::streak(int32_t today) const {
   const StatsRecord& daily = records[int(StatsLine::DAILY)];
-  return daily.last_day != NO_DAY && daily.last_day >= today - 1 ? daily.streak : 0;
+  const int32_t latest = daily.seen != NO_DAY && daily.seen > today ? daily.seen : today;
+  return daily.last_day != NO_DAY && daily.last_day >= latest - 1 ? daily.streak : 0;
 }
 
 uint32_t Statistics::mean(const StatsRecord& record) {
@@ -210,13 +276,16 @@ std::string Statistics::text() const {
     if (StatsLine(i) == StatsLine::DAILY)
       text += ' ' + std::to_string(r.streak) + ' ' +
               (r.last_day == NO_DAY ? "-" : format_day(r.last_day));
-    text += ' ' + std::to_string(r.flawless) + '\n';
+    text += ' ' + std::to_string(r.flawless);
+    if (StatsLine(i) == StatsLine::DAILY) text += ' ' + day_or_none(r.seen);
+    text += '\n';
   }
   if (!game.givens.empty()) {
     const int line = game.line == StatsLine::NONE ? STATS_LINES : int(game.line);
     text += "game " + std::to_string(line) + ' ' + (game.started ? '1' : '0') + ' ' +
             (game.hinted ? '1' : '0') + ' ' + (game.solved ? '1' : '0') + ' ' + game.givens + ' ' +
-            (game.mistaken ? '1' : '0') + '\n';
+            (game.mistaken ? '1' : '0') + ' ' + id_text(game.id) + ' ' + day_or_none(game.day) +
+            '\n';
   }
   return text;
 }
@@ -225,18 +294,24 @@ bool Statistics::read(const std::string& text, Statistics& stats) {
   if (text.empty() || text.back() != '\n') return false;
   std::vector<std::string> lines = split(text.substr(0, text.size() - 1), '\n');
   if (lines.size() != 1 + STATS_LINES && lines.size() != 2 + STATS_LINES) return false;
-  // The first form has no flawless counts nor mistakes.
+  // The first form has no flawless counts nor mistakes, the second no seen,
+  // id nor day.
   const bool first_form = lines[0] == HEADER_1;
-  if (!first_form && lines[0] != HEADER) return false;
+  const bool second_form = lines[0] == HEADER_2;
+  if (!first_form && !second_form && lines[0] != HEADER) return false;
   const std::size_t extra = first_form ? 0 : 1;
+  const std::size_t third = first_form || second_form ? 0 : 1;
   Statistics read;
   for (int i = 0; i < STATS_LINES; ++i) {
     const std::vector<std::string> fields = split(lines[1 + i], ' ');
     const bool daily = StatsLine(i) == StatsLine::DAILY;
-    if (fields.size() != (daily ? 8u : 6u) + extra || fields[0] != LINE_NAMES[i]) return false;
+    if (fields.size() != (daily ? 8u + third : 6u) + extra || fields[0] != LINE_NAMES[i])
+      return false;
     StatsRecord& r = read.records[i];
     if (!parse_record(fields, r)) return false;
-    if (extra && (!parse_u32(fields.back(), r.flawless) || r.flawless > r.unaided)) return false;
+    if (extra && (!parse_u32(fields[(daily ? 8u : 6u)], r.flawless) || r.flawless > r.unaided))
+      return false;
+    if (daily && third && !parse_day_or_none(fields[9], r.seen)) return false;
     if (daily) {
       if (!parse_u32(fields[6], r.streak)) return false;
       if (fields[7] != "-" && !parse_day(fields[7], r.last_day)) return false;
@@ -248,12 +323,15 @@ bool Statistics::read(const std::string& text, Statistics& stats) {
     const std::vector<std::string> fields = split(lines.back(), ' ');
     uint32_t line;
     Game& game = read.game;
-    if (fields.size() != 6 + extra || fields[0] != "game" || !parse_u32(fields[1], line) ||
-        line > uint32_t(STATS_LINES) || !parse_flag(fields[2], game.started) ||
-        !parse_flag(fields[3], game.hinted) || !parse_flag(fields[4], game.solved) ||
-        fields[5].size() != 81 || fields[5].find_first_not_of("0123456789") != std::string::npos)
+    if (fields.size() != 6 + extra + 2 * third || fields[0] != "game" ||
+        !parse_u32(fields[1], line) || line > uint32_t(STATS_LINES) ||
+        !parse_flag(fields[2], game.started) || !parse_flag(fields[3], game.hinted) ||
+        !parse_flag(fields[4], game.solved) || fields[5].size() != 81 ||
+        fields[5].find_first_not_of("0123456789") != std::string::npos)
       return false;
     if (extra && !parse_flag(fields[6], game.mistaken)) return false;
+    if (third && (!parse_id(fields[7], game.id) || !parse_day_or_none(fields[8], game.day)))
+      return false;
     game.line = StatsLine(line);
     game.givens = fields[5];
   }

@@ -2,18 +2,22 @@
 // started and solved, those solved without a hint, the best and the mean
 // solving time, and the daily streak. Kept in the file "zifora-stats":
 //
-//   Zifora statistics 2
+//   Zifora statistics 3
 //   easy <started> <solved> <unaided> <best> <seconds> <flawless>
 //   medium ...   hard ...   expert ...   extreme ...
-//   daily <started> <solved> <unaided> <best> <seconds> <streak> <last day> <flawless>
-//   game <line> <started> <hinted> <solved> <givens> <mistaken>
+//   daily <started> <solved> <unaided> <best> <seconds> <streak> <last day> <flawless> <seen>
+//   game <line> <started> <hinted> <solved> <givens> <mistaken> <id> <day>
 //
 // best is "-" before the first solve, seconds the sum of all solving times,
 // last day "-" or YYYY-MM-DD, flawless the games solved without a hint and
 // without a mistake; the game line is the game in play, so a restart
-// neither counts it twice nor forgets a hint or a mistake. The first form,
-// "Zifora statistics 1", has no flawless counts nor mistaken. Every line
-// ends with a line feed; nothing else is accepted.
+// neither counts it twice nor forgets a hint or a mistake. seen is the
+// latest day the plugin has seen ("-" or YYYY-MM-DD), id the game's
+// identity (hexadecimal, 0 unknown, see game_id), day the date of today's
+// puzzle the game plays ("-" for any other). The form "Zifora statistics 2"
+// has no seen, id nor day; the first, "Zifora statistics 1", no flawless
+// counts nor mistaken either. Every line ends with a line feed; nothing
+// else is accepted.
 #ifndef ZIFORA_STATISTICS_H
 #define ZIFORA_STATISTICS_H
 
@@ -53,17 +57,46 @@ struct StatsRecord {
   uint64_t seconds = 0;   // all solving times together
   // Today's puzzle only:
   uint32_t streak = 0;        // days in a row solved, up to last_day
-  int32_t last_day = NO_DAY;  // the last day solved
+  int32_t last_day = NO_DAY;  // the last day whose own puzzle was solved
+  int32_t seen = NO_DAY;      // the latest day seen, whatever the clock says now
+};
+
+// The game the game file holds when the plugin starts, with what it shows done.
+struct KeptGame {
+  std::string givens;
+  StatsLine line = StatsLine::NONE;  // where it counts should it be new
+  uint64_t id = 0;
+  int32_t day = NO_DAY;
+  bool changed = false;
+  bool hinted = false;
+  bool mistaken = false;
+  bool solved = false;
+  uint32_t seconds = 0;
 };
 
 class Statistics {
  public:
-  // A new game of this puzzle (its 81 givens) on this line; NONE counts nothing.
-  void new_game(const std::string& givens, StatsLine line);
+  // A new game of this puzzle (its 81 givens) on this line; NONE counts
+  // nothing. id names the game (0: unknown), day the date of today's puzzle.
+  void new_game(const std::string& givens, StatsLine line, uint64_t id = 0, int32_t day = NO_DAY);
   // Whether the game in play is this puzzle's (after a restart).
   bool playing(const std::string& givens) const { return game.givens == givens; }
   // The line the game in play counts on.
   StatsLine game_line() const { return game.line; }
+  // The identity and the date of the game in play.
+  uint64_t game_id() const { return game.id; }
+  int32_t game_day() const { return game.day; }
+  // An identity for a game starting now (microseconds of the wall clock):
+  // later than the game in play's, whatever the clock says.
+  uint64_t next_id(uint64_t now) const { return now > game.id ? now : game.id + 1; }
+  // The game file's game at a restart. The game file is written before the
+  // statistics: a game the statistics do not know is new, unless it is older
+  // than theirs, when they counted it already; what the file shows done and
+  // the statistics lack (a change, a solve) counts now. Whether anything changed.
+  bool resume(const KeptGame& kept, int32_t today);
+  // Today as the plugin's clock tells it: a later day than any seen before
+  // is remembered, so a clock set back shows no streak broken since.
+  bool saw_day(int32_t today);
   // The first change of a game counts it as started; false when it had counted.
   bool changed();
   // A hint shown in this game.
@@ -76,10 +109,13 @@ class Statistics {
     bool new_best = false;  // faster than every earlier solve on its line
   };
   // The game's board completed by the player after seconds of play, today.
+  // Today's puzzle counts for its own date; a streak grows with the next
+  // day's puzzle and is never shortened by an earlier one.
   Solved solved(uint32_t seconds, int32_t today);
 
   const StatsRecord& record(StatsLine line) const { return records[int(line)]; }
-  // The streak as it stands today: broken once a day passed unsolved.
+  // The streak as it stands today (or the latest day seen): broken once a
+  // day passed without its puzzle solved.
   uint32_t streak(int32_t today) const;
   // One line a band, then daily: "easy started=12 solved=10 unaided=7
   // best=184 mean=402 flawless=5" ("-" where there is none), daily with
@@ -100,6 +136,8 @@ class Statistics {
     bool hinted = false;
     bool solved = false;
     bool mistaken = false;
+    uint64_t id = 0;
+    int32_t day = NO_DAY;
   };
   std::array<StatsRecord, STATS_LINES> records{};
   Game game;

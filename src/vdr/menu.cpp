@@ -69,7 +69,13 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
   cOsdProvider::OsdSizeChanged(osd_size_state);
   StatsLink link;
   link.stats = &session.stats;
-  link.changed = [&session] { save_stats(session); };
+  // A solve goes into the game file first; other counts need no order.
+  link.changed = [&session] {
+    if (session.solved)
+      save_both(session);
+    else
+      save_stats(session);
+  };
   link.today = ZiforaPlugin::local_today;
   controller.count_in(std::move(link));
 }
@@ -187,6 +193,11 @@ eOSState Menu::ProcessKey(eKeys key) {
     controller.track_time(osd && !child, cTimeMs::Now());
     // Closing writes the game anyway.
     if (state != osEnd && !source.waiting()) trouble = save_game_if_due(session);
+    // A write made with the statistics' failed.
+    if (state != osEnd && !*trouble && *session.file_notice) {
+      trouble = session.file_notice;
+      session.file_notice = cString();
+    }
     if (state != osEnd) stats_trouble = take_stats_notice(session, stats_error);
   }
   if (*trouble) show_trouble(trouble);
@@ -256,9 +267,11 @@ eOSState Menu::run(Command command) {
       return osContinue;
     case Command::DAILY:
       if (!confirm_discard()) return osContinue;
-      session.puzzle =
-          Zifora::Puzzle(ZiforaPlugin::daily_puzzle(ZiforaPlugin::local_today()).get_dump());
-      start_game(session, true);
+      {
+        const int32_t today = ZiforaPlugin::local_today();
+        session.puzzle = Zifora::Puzzle(ZiforaPlugin::daily_puzzle(today).get_dump());
+        start_game(session, today);
+      }
       source.forget();
       return osContinue;
     case Command::STATISTICS:

@@ -1,9 +1,11 @@
 #include "vdr/statsstore.h"
 
 #include "game/board_controller.h"
+#include "game/daily.h"
 #include "game/keptfile.h"
 #include "game/safefile.h"
 #include "game/statsfile.h"
+#include "vdr/gamestore.h"
 #include "vdr/i18n.h"
 
 namespace ZiforaPlugin {
@@ -57,10 +59,43 @@ cString take_stats_notice(Session& session, bool& error) {
   return notice;
 }
 
-void start_game(Session& session, bool daily) {
-  session.new_game();
-  count_new_game(session.stats, session.puzzle, daily);
+void save_both(Session& session) {
+  // An empty board waiting for its puzzle is no game to keep.
+  if (stats_givens(session.puzzle) != std::string(Zifora::SDIM, '0')) {
+    const cString trouble = save_game(session);
+    if (*trouble) session.file_notice = trouble;
+  }
   save_stats(session);
+}
+
+void start_game(Session& session, int32_t day) {
+  session.new_game();
+  session.game_id = session.stats.next_id(wall_microseconds());
+  session.game_day = day;
+  session.stats.saw_day(local_today());
+  count_new_game(session.stats, session);
+  save_both(session);
+}
+
+void resume_game(Session& session) {
+  Statistics& stats = session.stats;
+  const std::string givens = stats_givens(session.puzzle);
+  // A game file without identity is the statistics' game if the givens
+  // match; the identity it gets goes into the file with its next write.
+  if (session.game_id == 0) {
+    if (stats.playing(givens) && stats.game_id()) {
+      session.game_id = stats.game_id();
+      session.game_day = stats.game_day();
+    } else {
+      session.game_id = stats.next_id(wall_microseconds());
+      if (stats.playing(givens)) session.game_day = stats.game_day();
+    }
+  }
+  KeptGame kept = kept_game(session);
+  kept.line = game_stats_line(session.puzzle, session.game_day != NO_DAY);
+  const int32_t today = local_today();
+  const bool day_seen = stats.saw_day(today);
+  if (stats.resume(kept, today) || day_seen) save_stats(session);
 }
 
 }  // namespace ZiforaPlugin

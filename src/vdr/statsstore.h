@@ -21,9 +21,17 @@ void save_stats(Session& session);
 // text when there is none; error says whether it is an error.
 cString take_stats_notice(Session& session, bool& error);
 
-// The session's puzzle is a new game: played afresh and counted on its
-// band's line, or on today's puzzle's with daily; the statistics are saved.
-void start_game(Session& session, bool daily = false);
+// The session's puzzle is a new game with an identity of its own: played
+// afresh and counted on its band's line, or as today's puzzle of day. The
+// game file is written first, then the statistics.
+void start_game(Session& session, int32_t day = NO_DAY);
+
+// The game file's game just loaded, taken by the statistics: counted where
+// they lack it, never twice.
+void resume_game(Session& session);
+
+// Writes the game file and then the statistics: a change they both keep.
+void save_both(Session& session);
 
 }  // namespace ZiforaPlugin
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/board_controller.h"
+#include "game/daily.h"
 #include "vdr/gamestore.h"
 #include "vdr/i18n.h"
 #include "vdr/menu.h"
@@ -30,6 +31,7 @@ constexpr unsigned START_POS = 40;  // the centre cell
 
 namespace {
 const char HOLD_OPTION[] = "--hold-generation=";
+const char CLOCK_OPTION[] = "--clock-file=";
 }  // namespace
 
 Plugin::Plugin() : source(setup) {}
@@ -42,13 +44,19 @@ const char* Plugin::Description() { return tr(DESCRIPTION); }
 
 const char* Plugin::CommandLineHelp() {
   return "  --hold-generation=FILE  for tests: while FILE exists, a puzzle of a chosen\n"
-         "                          difficulty is never ready\n";
+         "                          difficulty is never ready\n"
+         "  --clock-file=FILE       for tests: while FILE exists, the plugin's clock\n"
+         "                          reads the seconds since 1970 it holds\n";
 }
 
 bool Plugin::ProcessArgs(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], HOLD_OPTION, sizeof HOLD_OPTION - 1) != 0) return false;
-    source.hold_while_present(argv[i] + sizeof HOLD_OPTION - 1);
+    if (std::strncmp(argv[i], HOLD_OPTION, sizeof HOLD_OPTION - 1) == 0)
+      source.hold_while_present(argv[i] + sizeof HOLD_OPTION - 1);
+    else if (std::strncmp(argv[i], CLOCK_OPTION, sizeof CLOCK_OPTION - 1) == 0)
+      use_clock_file(argv[i] + sizeof CLOCK_OPTION - 1);
+    else
+      return false;
   }
   return true;
 }
@@ -59,17 +67,13 @@ bool Plugin::Start() {
   session.stats_file = config_file_path("zifora-stats");
   load_stats(session);
   if (load_game(session)) {
-    // A game the statistics do not know counts from here.
-    if (!session.stats.playing(stats_givens(session.puzzle))) {
-      count_new_game(session.stats, session.puzzle, false);
-      save_stats(session);
-    }
+    resume_game(session);
     return true;
   }
   // Hand-edited settings may lie outside the page's bounds: they are used clamped.
   source.generate(session.puzzle);
-  start_game(session);
   session.curr = START_POS;
+  start_game(session);
   // A puzzle nobody has played yet is no change the open board writes.
   session.saving.written(session.game.changes());
   return true;

@@ -75,7 +75,7 @@ TEST(Stats, ASolvedGameCountsAndSurvivesARestart) {
   vdr.restart();
   ASSERT_TRUE(vdr.running());
   EXPECT_EQ(stats(vdr), after);
-  EXPECT_NE(vdr.plugin_file("zifora-stats").find("Zifora statistics 2\n"), std::string::npos);
+  EXPECT_NE(vdr.plugin_file("zifora-stats").find("Zifora statistics 3\n"), std::string::npos);
 }
 
 TEST(Stats, ADamagedFileIsKeptAsideAndTheCountsStartAfresh) {

@@ -36,7 +36,10 @@ struct CountedBoard {
   CountedBoard() : controller(play, setup, untranslated, [] { return false; }) {
     StatsLink link;
     link.stats = &stats;
-    link.changed = [this] { ++saves; };
+    link.changed = [this] {
+      ++saves;
+      solved_when_saved = play.solved;
+    };
     link.today = [this] { return today; };
     controller.count_in(std::move(link));
   }
@@ -47,7 +50,8 @@ struct CountedBoard {
     controller.painted();
     play.puzzle = Zifora::Puzzle(givens.c_str());
     play.new_game();
-    count_new_game(stats, play.puzzle, daily);
+    play.game_day = daily ? today : NO_DAY;
+    count_new_game(stats, play);
   }
 
   // One character a key: 0-9 digits, R G Y colour keys, i Info, u undo, h hint, > right.
@@ -92,6 +96,7 @@ struct CountedBoard {
   ZiforaPlugin::Statistics stats;
   int32_t today = DAY;
   int saves = 0;
+  bool solved_when_saved = false;  // play.solved as the last save found it
   uint64_t now = 0;
   std::string message;
   BoardController controller;
@@ -176,6 +181,30 @@ TEST(BoardStatistics, TodaysPuzzleHasItsLineAndStatus) {
   // Another puzzle is not today's.
   board.start(FIRST_ROW_OPEN);
   EXPECT_EQ(board.controller.state(board.now).status, "0:00 · Difficulty: easy");
+}
+
+// Today's puzzle solved after midnight counts for its own date, and the
+// board names it by that date from then on.
+TEST(BoardStatistics, TodaysPuzzleAfterMidnightKeepsItsDate) {
+  const int32_t monday = ZiforaPlugin::day_number(2027, 1, 4);
+  CountedBoard board;
+  board.today = monday;
+  board.start(ONE_OPEN, true);
+  board.play.curr = 40;
+  EXPECT_EQ(board.controller.state(board.now).status, "0:00 · Today's puzzle · easy");
+  board.today = monday + 1;
+  EXPECT_EQ(board.controller.state(board.now).status, "0:00 · Puzzle of 4 January · easy");
+  board.press("1");
+  EXPECT_EQ(board.stats.record(StatsLine::DAILY).last_day, monday);
+  EXPECT_EQ(board.stats.streak(board.today), 1u);
+}
+
+// The game file, written first on each change of the counts, already
+// holds the solve when the statistics count it.
+TEST(BoardStatistics, SolvedBeforeTheCountsAreSaved) {
+  CountedBoard board;
+  board.solve(5);
+  EXPECT_TRUE(board.solved_when_saved);
 }
 
 // A puzzle of no single solution is rated on no line and counts nowhere.

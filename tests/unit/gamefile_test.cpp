@@ -80,6 +80,20 @@ TEST(GameText, ReadsTodaysFormAsAGameWithoutHistory) {
   EXPECT_TRUE(game.steps.empty());
 }
 
+// The second form, without the game line, loads as a game of no known
+// identity nor day.
+TEST(GameText, ReadsTheSecondFormWithoutIdentity) {
+  std::string text = sample_text();
+  text.replace(0, 14, "Zifora game 2\n");
+  text.replace(text.find("game 0 -\n"), 9, "");
+  SavedGame game;
+  game.id = 7;
+  ASSERT_TRUE(read(text, game)) << text;
+  EXPECT_EQ(game.id, 0u);
+  EXPECT_EQ(game.day, ZiforaPlugin::NO_DAY);
+  EXPECT_EQ(game.seconds, 754u);
+}
+
 // Solved, mistakes, the hints' numbers and the whole history come back.
 TEST(GameText, KeepsTheSolveTheHintsAndTheHistory) {
   ZiforaPlugin::PlayState play;
@@ -95,8 +109,11 @@ TEST(GameText, KeepsTheSolveTheHintsAndTheHistory) {
   play.hint_numbers[0] = 1;
   play.solved = true;
   play.mistakes = 3;
+  play.game_id = 0x5f3a1c2b4d6e7;
+  play.game_day = ZiforaPlugin::day_number(2027, 1, 4);
   const std::string text = ZiforaPlugin::write_game_text(ZiforaPlugin::saved_game(play, 0));
   EXPECT_NE(text.find("\nsolved 1\nmistakes 3\nhints 1000"), std::string::npos) << text;
+  EXPECT_NE(text.find("\ngame 5f3a1c2b4d6e7 2027-01-04\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nhistory 3 1\n"), std::string::npos) << text;
   SavedGame game;
   ASSERT_TRUE(read(text, game)) << text;
@@ -104,6 +121,8 @@ TEST(GameText, KeepsTheSolveTheHintsAndTheHistory) {
   ZiforaPlugin::continue_game(again, game);
   EXPECT_TRUE(again.solved);
   EXPECT_EQ(again.mistakes, 3u);
+  EXPECT_EQ(again.game_id, play.game_id);
+  EXPECT_EQ(again.game_day, play.game_day);
   EXPECT_EQ(again.hint_numbers[0], 1);
   EXPECT_EQ(again.game.undo_steps(), 3u);
   EXPECT_EQ(again.game.redo_steps(), 1u);
@@ -151,9 +170,16 @@ TEST(GameText, RefusesEverythingElseAndKeepsTheGame) {
   const std::size_t numbers = text.find("puzzle ") + 7 + 90;
   const RefusedCase cases[] = {
       {"empty", ""},
-      {"header only", "Zifora game 2\n"},
-      {"other version", replaced("game 2", "game 3")},
-      {"today's form with the lines of the new", replaced("game 2", "game 1")},
+      {"header only", "Zifora game 3\n"},
+      {"other version", replaced("game 3", "game 4")},
+      {"today's form with the lines of the new", replaced("game 3", "game 1")},
+      {"the second form with the game line", replaced("game 3", "game 2")},
+      {"game line missing", replaced("game 0 -\n", "")},
+      {"identity with a leading zero", replaced("game 0 -", "game 01 -")},
+      {"identity not hexadecimal", replaced("game 0 -", "game 1g -")},
+      {"identity beyond 64 bits", replaced("game 0 -", "game 10000000000000000 -")},
+      {"day not a date", replaced("game 0 -", "game 1 2027-02-30")},
+      {"day missing", replaced("game 0 -", "game 1")},
       {"the new form without its lines", first_form()},
       {"solved not 0 or 1", replaced("solved 0", "solved 2")},
       {"solved on an unsolved board", replaced("solved 0", "solved 1")},

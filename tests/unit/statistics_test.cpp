@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using ZiforaPlugin::Statistics;
 using ZiforaPlugin::StatsLine;
@@ -100,6 +101,136 @@ TEST(Statistics, StreakCountsDaysInARow) {
   }
 }
 
+// Today's puzzle counts for its own date whenever it is solved; a clock set
+// back neither shows a streak broken since nor breaks the current one.
+TEST(Statistics, StreakGoesByEachPuzzlesOwnDate) {
+  struct Solve {
+    int day;    // the puzzle's date, from DAY
+    int today;  // the clock's day at the solve
+  };
+  struct Case {
+    const char* name;
+    std::vector<Solve> solves;
+    int seen;  // a later day seen without a solve, from DAY
+    int today;
+    uint32_t streak;
+    int last_day;
+  } cases[] = {
+      {"solved after midnight", {{0, 1}, {1, 1}}, 0, 1, 2, 1},
+      {"the next day's after midnight too", {{0, 1}, {1, 2}, {2, 2}}, 0, 2, 3, 2},
+      {"an older day's puzzle changes nothing", {{0, 0}, {1, 1}, {-5, 1}}, 0, 1, 2, 1},
+      {"clock set back: the streak stands", {{0, 0}, {1, 1}}, 0, -3, 2, 1},
+      {"clock set back: solving its day breaks nothing", {{0, 0}, {1, 1}, {-3, -3}}, 0, -3, 2, 1},
+      {"clock set back: a broken streak stays broken", {{0, 0}, {1, 1}}, 5, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    Statistics stats;
+    for (const Solve& solve : c.solves) {
+      stats.new_game(PUZZLE_A, StatsLine::DAILY, 0, DAY + solve.day);
+      stats.changed();
+      stats.solved(100, DAY + solve.today);
+    }
+    stats.saw_day(DAY + c.seen);
+    EXPECT_EQ(stats.streak(DAY + c.today), c.streak) << c.name;
+    EXPECT_EQ(stats.record(StatsLine::DAILY).last_day, DAY + c.last_day) << c.name;
+    Statistics read;
+    ASSERT_TRUE(Statistics::read(stats.text(), read)) << c.name;
+    EXPECT_EQ(read.streak(DAY + c.today), c.streak) << c.name;
+  }
+}
+
+// The game file is written before the statistics: killed between any two
+// writes and restarted on the files, the statistics end as an uninterrupted
+// run leaves them.
+TEST(Statistics, ResumeCountsEachGameOnceWhereverTheRunStopped) {
+  enum Kind { START, CHANGE, HINT, SOLVE };
+  struct Event {
+    Kind kind;
+    const std::string* givens;
+    StatsLine line;
+    uint64_t id;
+    uint32_t seconds;
+  };
+  const std::vector<Event> events = {
+      {START, &PUZZLE_A, StatsLine::EASY, 10, 0}, {CHANGE, nullptr, StatsLine::NONE, 0, 0},
+      {START, &PUZZLE_B, StatsLine::HARD, 20, 0}, {CHANGE, nullptr, StatsLine::NONE, 0, 0},
+      {SOLVE, nullptr, StatsLine::NONE, 0, 80},   {START, &PUZZLE_B, StatsLine::HARD, 30, 0},
+      {HINT, nullptr, StatsLine::NONE, 0, 0},     {CHANGE, nullptr, StatsLine::NONE, 0, 0},
+      {SOLVE, nullptr, StatsLine::NONE, 0, 40},   {START, &PUZZLE_A, StatsLine::DAILY, 40, 0},
+      {SOLVE, nullptr, StatsLine::NONE, 0, 90},
+  };
+  // Each event changes the game file's game, then the statistics.
+  const auto apply = [](const Event& e, ZiforaPlugin::KeptGame& kept, Statistics& stats) {
+    switch (e.kind) {
+      case START:
+        kept = ZiforaPlugin::KeptGame();
+        kept.givens = *e.givens;
+        kept.line = e.line;
+        kept.id = e.id;
+        kept.day = e.line == StatsLine::DAILY ? DAY : ZiforaPlugin::NO_DAY;
+        stats.new_game(kept.givens, kept.line, kept.id, kept.day);
+        break;
+      case CHANGE:
+        kept.changed = true;
+        stats.changed();
+        break;
+      case HINT:
+        kept.hinted = true;
+        stats.hint_used();
+        break;
+      case SOLVE:
+        kept.solved = true;
+        kept.seconds = e.seconds;
+        stats.solved(e.seconds, DAY + 1);
+        break;
+    }
+  };
+  Statistics whole;
+  ZiforaPlugin::KeptGame kept;
+  for (const Event& e : events) apply(e, kept, whole);
+  for (std::size_t stop = 0; stop < events.size(); ++stop)
+    for (bool stats_written : {false, true}) {
+      SCOPED_TRACE(std::to_string(stop) + (stats_written ? " both written" : " game file only"));
+      Statistics run;
+      ZiforaPlugin::KeptGame file;
+      std::string stats_file = run.text();
+      for (std::size_t k = 0; k <= stop; ++k) {
+        apply(events[k], file, run);
+        if (k < stop || stats_written) stats_file = run.text();
+      }
+      Statistics again;
+      ASSERT_TRUE(Statistics::read(stats_file, again));
+      again.resume(file, DAY + 1);
+      EXPECT_FALSE(again.resume(file, DAY + 1));  // a second restart adds nothing
+      for (std::size_t k = stop + 1; k < events.size(); ++k) apply(events[k], file, again);
+      EXPECT_EQ(again.text(), whole.text());
+    }
+}
+
+// A game file older than the statistics' game (its later write lost) was
+// counted before: it is played on without counting again.
+TEST(Statistics, AnOlderGameFileCountsNothingAgain) {
+  Statistics stats;
+  play(stats, PUZZLE_A, StatsLine::EASY, 50);
+  stats.new_game(PUZZLE_B, StatsLine::EASY, 20);
+  ZiforaPlugin::KeptGame kept;
+  kept.givens = PUZZLE_A;
+  kept.line = StatsLine::EASY;
+  kept.id = 10;
+  kept.changed = kept.solved = true;
+  kept.seconds = 50;
+  stats.resume(kept, DAY);
+  EXPECT_EQ(stats.record(StatsLine::EASY).started, 1u);
+  EXPECT_EQ(stats.record(StatsLine::EASY).solved, 1u);
+  EXPECT_EQ(stats.game_id(), 10u);
+  // Files without identities go by the givens.
+  kept.id = 0;
+  kept.givens = PUZZLE_B;
+  kept.solved = false;
+  stats.resume(kept, DAY);
+  EXPECT_EQ(stats.record(StatsLine::EASY).started, 2u);
+}
+
 TEST(Statistics, TextReadsBackAndKeepsTheGameInPlay) {
   Statistics stats;
   play(stats, PUZZLE_A, StatsLine::EXTREME, 1234, true);
@@ -140,12 +271,23 @@ TEST(Statistics, FlawlessCountsSolvesWithoutAHintOrAMistake) {
   ASSERT_TRUE(Statistics::read(first_form, read));
   EXPECT_EQ(read.record(StatsLine::EASY).unaided, 2u);
   EXPECT_EQ(read.record(StatsLine::EASY).flawless, 0u);
-  EXPECT_EQ(read.text().substr(0, 20), "Zifora statistics 2\n");
+  EXPECT_EQ(read.text().substr(0, 20), "Zifora statistics 3\n");
+  const std::string second_form =
+      "Zifora statistics 2\n"
+      "easy 3 3 2 100 300 1\nmedium 0 0 0 - 0 0\nhard 0 0 0 - 0 0\nexpert 0 0 0 - 0 0\n"
+      "extreme 0 0 0 - 0 0\ndaily 1 1 1 50 50 1 2026-12-25 1\ngame 0 1 0 0 " +
+      std::string(81, '0') + " 1\n";
+  ASSERT_TRUE(Statistics::read(second_form, read));
+  EXPECT_EQ(read.record(StatsLine::EASY).flawless, 1u);
+  EXPECT_EQ(read.record(StatsLine::DAILY).seen, ZiforaPlugin::NO_DAY);
+  EXPECT_EQ(read.game_id(), 0u);
+  EXPECT_EQ(read.game_day(), ZiforaPlugin::NO_DAY);
 }
 
 TEST(Statistics, ReadRefusesEverythingElse) {
   Statistics stats;
   play(stats, PUZZLE_A, StatsLine::DAILY, 99);
+  stats.new_game(PUZZLE_B, StatsLine::EASY, 0xab, DAY);
   const std::string good = stats.text();
   auto replaced = [&](const std::string& from, const std::string& to) {
     std::string text = good;
@@ -155,10 +297,15 @@ TEST(Statistics, ReadRefusesEverythingElse) {
   const std::string bad[] = {
       "",
       good.substr(0, good.size() - 1),  // no final line feed
-      replaced("statistics 2", "statistics 3"),
-      replaced("statistics 2", "statistics 1"),  // the first form has fewer fields
+      replaced("statistics 3", "statistics 4"),
+      replaced("statistics 3", "statistics 2"),  // the second form has fewer fields
+      replaced("statistics 3", "statistics 1"),
       replaced("daily 1 1 1 99 99 1 2026-12-25 1", "daily 1 1 0 99 99 1 2026-12-25 1"),  // flawless
-      good + "game 1 1 0 0 " + std::string(81, '0') + " 2\n",  // mistaken not a flag
+      replaced(" 2026-12-25\ngame", " 2026-12-32\ngame"),                                // seen
+      replaced(" 0 ab 2026-12-25\n", " 2 ab 2026-12-25\n"),  // mistaken not a flag
+      replaced(" ab 2026", " 0ab 2026"),                     // an identity's leading zero
+      replaced(" ab 2026", " AB 2026"),
+      replaced(" ab 2026-12-25\n", " ab\n"),  // the day missing
       replaced("easy 0", "easy -1"),
       replaced("easy 0", "easy 00"),
       replaced("easy 0 0 0 -", "easy 0 0 0 0"),                // best without a solve
@@ -173,9 +320,9 @@ TEST(Statistics, ReadRefusesEverythingElse) {
       // More seconds than one solve can take.
       replaced("daily 1 1 1 99 99", "daily 1 1 1 99 4294967296"),
       good + "extra\n",
-      good + "game 6 1 0 0 " + std::string(80, '0') + " 0\n",
-      good + "game 7 1 0 0 " + std::string(81, '0') + " 0\n",
-      good + "game 1 2 0 0 " + std::string(81, '0') + " 0\n",
+      replaced("game 0 0 0 0 " + PUZZLE_B, "game 0 0 0 0 " + PUZZLE_B.substr(1)),
+      replaced("game 0 0", "game 7 0"),
+      replaced("game 0 0", "game 0 2"),
   };
   for (const std::string& text : bad) {
     Statistics read;
