@@ -67,6 +67,45 @@ void slash(cOsd* osd, const Rect& r, tColor colour) {
     fill(osd, {r.x + 1 + i, r.bottom() - 1 - i - (width - 1), width, width}, colour);
 }
 
+// A cell state's shapes over its cell: strokes a fourteenth of the cell
+// high (a twentieth for the frames, which run past the small digits).
+void draw_shapes(cOsd* osd, const Rect& c, unsigned shapes, tColor colour) {
+  const int w = c.width, h = c.height;
+  const int t = std::max(1, h / 14);
+  const int thin = std::max(1, h / 21);
+  if (shapes & SHAPE_UNDERLINE) fill(osd, {c.x + w / 4, c.y + h * 13 / 16, w / 2, t}, colour);
+  if (shapes & SHAPE_DASHES)
+    for (int k = 0; k < 3; k++)
+      fill(osd, {c.x + w / 4 + k * w * 3 / 16, c.y + h * 13 / 16, std::max(1, w / 8), t}, colour);
+  if (shapes & SHAPE_CORNER) {
+    const int side = std::max(2, h / 5);
+    for (int i = 0; i < side; i++)
+      fill(osd, {c.right() - side + 1 + i, c.y + i, side - i, 1}, colour);
+  }
+  if (shapes & SHAPE_FRAME) {
+    fill(osd, {c.x, c.y, w, thin}, colour);
+    fill(osd, {c.x, c.bottom() - thin + 1, w, thin}, colour);
+    fill(osd, {c.x, c.y, thin, h}, colour);
+    fill(osd, {c.right() - thin + 1, c.y, thin, h}, colour);
+  }
+  if (shapes & SHAPE_BRACKETS) {
+    const int leg = std::max(2, h / 3);
+    for (int left : {c.x, c.right() - leg + 1})
+      for (int top : {c.y, c.bottom() - thin + 1}) fill(osd, {left, top, leg, thin}, colour);
+    for (int left : {c.x, c.right() - thin + 1})
+      for (int top : {c.y, c.bottom() - leg + 1}) fill(osd, {left, top, thin, leg}, colour);
+  }
+  if (shapes & SHAPE_CROSS) {
+    const int size = std::max(3, w / 3);
+    const int x = c.x + (w - size) / 2, y = c.y + (h - size) / 2;
+    for (int i = 0; i + t <= size; i++) {
+      fill(osd, {x + i, y + i, t, t}, colour);
+      fill(osd, {x + size - t - i, y + i, t, t}, colour);
+    }
+  }
+  if (shapes & SHAPE_DOT) fill(osd, {c.x + t, c.y + t, 2 * t, 2 * t}, colour);
+}
+
 }  // namespace
 
 Painter::Painter() {}
@@ -207,22 +246,21 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
     const bool digit = number >= 1 && number <= 9;
     // DrawText fills the cell with its background itself.
     if (!digit || cell == clrTransparent) fill(osd, c, cell);
+    unsigned shapes = style.shape[cell_state_now];
     if (digit) {
       const char text[2] = {char('0' + number), 0};
       texts.draw(osd, c, text, front | style.digit[cell_state_now], cell, font, taCenter);
-      continue;
-    }
-    // Small digits (notes, or the possible numbers as digits) win over the pattern.
-    if (state.small_digits[p]) {
+    } else if (state.small_digits[p]) {
+      // Small digits (notes, or the possible numbers as digits) win over the pattern.
       draw_small_digits(osd, layout, style, state, p, cell_state_now, front, cell);
-      continue;
-    }
-    if (state.show_possibles_pattern) {
-      for (unsigned n = 1; n <= 9; ++n) {
+    } else if (state.show_possibles_pattern || state.possible_digits[p]) {
+      if (!state.cells[p].possible) shapes |= style.no_possible_shape;
+      for (unsigned n = 1; n <= 9 && state.show_possibles_pattern; ++n) {
         if (!(state.cells[p].possible & (1u << n))) continue;
         fill(osd, layout.small_digit(p, n), alpha | (n % 2 ? style.odd_square : style.even_square));
       }
     }
+    draw_shapes(osd, c, shapes, front | style.digit[cell_state_now]);
   }
 
   const uint32_t cursor = state.notes_mode ? style.notes_cursor : style.cursor;
