@@ -72,13 +72,13 @@ void slash(cOsd* osd, const Rect& r, tColor colour) {
 void draw_shapes(cOsd* osd, const Rect& c, unsigned shapes, tColor colour) {
   const int w = c.width, h = c.height;
   const int t = std::max(1, h / 14);
-  const int thin = std::max(1, h / 21);
+  const int thin = std::max(2, h / 21);
   if (shapes & SHAPE_UNDERLINE) fill(osd, {c.x + w / 4, c.y + h * 13 / 16, w / 2, t}, colour);
   if (shapes & SHAPE_DASHES)
     for (int k = 0; k < 3; k++)
       fill(osd, {c.x + w / 4 + k * w * 3 / 16, c.y + h * 13 / 16, std::max(1, w / 8), t}, colour);
   if (shapes & SHAPE_CORNER) {
-    const int side = std::max(2, h / 5);
+    const int side = std::max(2, h / 4);
     for (int i = 0; i < side; i++)
       fill(osd, {c.right() - side + 1 + i, c.y + i, side - i, 1}, colour);
   }

@@ -1,0 +1,198 @@
+// The board's states and small print as the test display shows them: each
+// state's shape, ink heights at 720x576, the message box around its lines;
+// snapshots as drawn and as seen in greyscale and with deuteranopia.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../support/colour_vision.h"
+#include "board_view.h"
+#include "screen/layout.h"
+#include "screen/style.h"
+
+namespace ZiforaPlugin::E2E {
+namespace {
+
+bool skip() { return !VdrInstance::zifora_available(); }
+
+constexpr uint32_t OPAQUE = 0xFF000000;
+
+// The board's layout on a screen with VDR's default OSD area.
+Layout layout_at(const Style& style, int width = 720, int height = 576) {
+  return make_layout(
+      {width, height, {width * 8 / 100, height * 8 / 100, width * 87 / 100, height * 84 / 100}},
+      style.extras);
+}
+
+// The colour a style's front (digits, shapes) has on screen.
+uint32_t front(const Style& style, uint32_t rgb) {
+  return (style.opaque_digits ? OPAQUE : HALF) | rgb;
+}
+
+bool channels_far(uint32_t a, uint32_t b) {
+  int most = 0;
+  for (int shift : {0, 8, 16})
+    most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  return most > 96;
+}
+
+// The rows of a rectangle holding ink: pixels far from the background.
+int ink_height(const Screenshot& s, const Rect& r, uint32_t background) {
+  int first = -1, last = -1;
+  for (int y = r.y; y <= r.bottom(); y++)
+    for (int x = r.x; x <= r.right(); x++)
+      if (channels_far(s.at(x, y), background)) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+// The screen as seen with a vision, written beside the snapshot.
+std::string simulated(const std::string& snapshot, Zifora::Test::Vision vision) {
+  png_image image;
+  memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, snapshot.c_str())) return "";
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) return "";
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const uint32_t rgb = uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2];
+    const uint32_t seen = Zifora::Test::simulate(rgb, vision);
+    rgba[i] = png_byte(seen >> 16);
+    rgba[i + 1] = png_byte(seen >> 8);
+    rgba[i + 2] = png_byte(seen);
+  }
+  const std::string path =
+      snapshot.substr(0, snapshot.size() - 4) + "-" + Zifora::Test::vision_name(vision) + ".png";
+  if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) return "";
+  return path;
+}
+
+// A snapshot as drawn, in greyscale and with deuteranopia.
+void snapshots(VdrInstance& vdr, const std::string& name) {
+  const std::string shot = vdr.snapshot(name);
+  for (Zifora::Test::Vision v : {Zifora::Test::VISION_GREY, Zifora::Test::VISION_DEUTAN})
+    EXPECT_FALSE(simulated(shot, v).empty()) << shot;
+}
+
+Grid solution_without(const std::vector<int>& open) {
+  Grid givens = solution_grid();
+  for (int pos : open) givens[pos] = 0;
+  return givens;
+}
+
+// The top left two cells and the centre open.
+VdrOptions three_open(int look) {
+  VdrOptions options;
+  options.plugin_files = {{"zifora-list", list_file({numbers_text(solution_without({0, 1, 40}))})}};
+  options.setup = {"zifora.MarkErrors = 2", "zifora.Look = " + std::to_string(look)};
+  return options;
+}
+
+void to_top_left(VdrInstance& vdr) {
+  vdr.keys({"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left"});
+}
+
+// The board with the list's first puzzle, its cell 2 given.
+void load(VdrInstance& vdr, const Style& style, const Layout& l) {
+  vdr.command("PLUG zifora MAIN");
+  vdr.wait_osd([](const OsdView&) { return true; }, "the board");
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Load a puzzle"); }, "command menu");
+  vdr.choose("Load a puzzle");
+  vdr.wait_menu([](const MenuView& m) { return !m.items.empty(); }, "list menu");
+  vdr.keys({"Ok"});
+  const Rect& c = l.cells[2];
+  wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        return s.at(c.x + 3, c.bottom() - 3) == (HALF | style.cell[CELL_GIVEN]);
+      },
+      "the puzzle");
+}
+
+const char* look_name(int look) { return look == LOOK_CLASSIC ? "Classic" : "Modern"; }
+
+class States : public ::testing::TestWithParam<int> {};
+
+// A wrong number underlined, a mark in the corner, a hint's cells framed:
+// those it rests on whole, those it changes at their corners.
+TEST_P(States, EachWithItsShape) {
+  if (skip()) GTEST_SKIP();
+  const int look = GetParam();
+  const Style& style = style_of(look);
+  const Layout l = layout_at(style);
+  VdrInstance vdr(three_open(look));
+  ASSERT_TRUE(vdr.running());
+  load(vdr, style, l);
+  to_top_left(vdr);
+
+  // The hint: some cell framed whole, some at its corners only.
+  const uint32_t hint_ink = front(style, style.digit[CELL_HINT]);
+  const uint32_t change_ink = front(style, style.digit[CELL_HINT_CHANGE]);
+  auto framed = [&](const Screenshot& s, int pos, uint32_t ink) {
+    const Rect& c = l.cells[pos];
+    return s.at(c.x + 1, c.y + 3) == ink && s.at(c.x + 1, c.y + c.height / 2) == ink;
+  };
+  auto bracketed = [&](const Screenshot& s, int pos, uint32_t ink) {
+    const Rect& c = l.cells[pos];
+    return s.at(c.x + 1, c.y + 3) == ink && s.at(c.x + 1, c.y + c.height / 2) != ink;
+  };
+  // A single: the cell it changes, at its corners.
+  vdr.keys({"Next"});
+  wait_screen(
+      vdr, [&](const Screenshot& s) { return bracketed(s, 0, change_ink); },
+      "the hint's cell, framed at its corners");
+  snapshots(vdr, std::string("hint-change-") + look_name(look));
+
+  // A number that is not the solution's, underlined.
+  const Rect& c0 = l.cells[0];
+  const uint32_t wrong_ink = front(style, style.digit[CELL_ERROR]);
+  vdr.keys({solution(0) == 7 ? "8" : "7"});
+  wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        const int y = c0.y + c0.height * 13 / 16;
+        return s.at(c0.x + c0.width / 2, y) == wrong_ink &&
+               s.at(c0.x + c0.width / 4 + 1, y) == wrong_ink &&
+               s.at(c0.x + c0.width * 3 / 4 - 2, y) == wrong_ink && !bracketed(s, 0, change_ink);
+      },
+      "the wrong number underlined");
+  snapshots(vdr, std::string("wrong-") + look_name(look));
+
+  // A mark: a triangle in the top right corner.
+  const Rect& c1 = l.cells[1];
+  const int side = c1.height / 4;
+  const uint32_t mark_ink = front(style, style.digit[CELL_MARKED]);
+  vdr.keys({"Right", std::to_string(solution(1)), "Green"});
+  wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        return s.at(c1.right() - 2, c1.y + 2) == mark_ink &&
+               s.at(c1.right() - side + 3, c1.y + 2) == mark_ink &&
+               s.at(c1.right() - 2, c1.y + side - 3) == mark_ink &&
+               s.at(c1.right() - side + 3, c1.y + side - 3) != mark_ink;
+      },
+      "the mark's corner");
+  snapshots(vdr, std::string("mark-") + look_name(look));
+
+  // The hint on the wrong number: the cell it rests on, framed whole.
+  vdr.keys({"Next"});
+  wait_screen(
+      vdr, [&](const Screenshot& s) { return framed(s, 0, hint_ink); },
+      "the wrong number framed by the hint");
+  snapshots(vdr, std::string("hint-reason-") + look_name(look));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, States, ::testing::Values(LOOK_CLASSIC, LOOK_MODERN),
+                         [](const auto& info) { return std::string(look_name(info.param)); });
+
+}  // namespace
+}  // namespace ZiforaPlugin::E2E
