@@ -171,9 +171,15 @@ const cFont* Painter::status_font(const Layout& layout, const cFont* line, const
   return font;
 }
 
-// A font for the small digits: 80 % of their place's height.
+// The fonts of the small digits, taller than their place (their line is
+// centred on it; a digit's ink is about 0.73 of the font's height): notes
+// and possible numbers at 110 %, a hint's struck-out digits at 135 %.
 const cFont* Painter::small_font(const Layout& layout) {
-  return font_at(small_digit_font, std::max(1, layout.small_digit(0, 1).height * 4 / 5));
+  return font_at(small_digit_font, std::max(1, layout.small_digit(0, 1).height * 11 / 10));
+}
+
+const cFont* Painter::removed_font(const Layout& layout) {
+  return font_at(removed_digit_font, std::max(1, layout.small_digit(0, 1).height * 135 / 100));
 }
 
 // Notes, or the possible numbers in a colour of their own; the highlighted
@@ -187,6 +193,7 @@ void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& st
                                 const BoardState& state, int pos, CellState cell_state,
                                 tColor front, tColor background) {
   const cFont* font = small_font(layout);
+  const cFont* struck = removed_font(layout);
   const unsigned mask = state.small_digits[pos];
   const bool hinted = state.hinted[pos];
   const uint32_t plain = hinted                       ? style.digit[cell_state]
@@ -200,9 +207,12 @@ void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& st
     const uint32_t colour = removed                                 ? style.removed_digit
                             : !hinted && note_highlighted(state, n) ? style.highlight_digit
                                                                     : plain;
-    texts.draw(osd, r, text, front | colour, background, font, taCenter);
-    if (removed) slash(osd, r, front | colour);
+    texts.draw(osd, r, text, front | colour, background, removed ? struck : font, taCenter);
   }
+  // The slashes after every digit: a taller digit's line may reach a neighbour's place.
+  for (int n = 1; n <= 9; n++)
+    if (mask & state.removed_digits[pos] & (1u << n))
+      slash(osd, layout.small_digit(pos, n), front | style.removed_digit);
 }
 
 // On palette areas (4 bpp, 16 colours each; VDR draws their text without

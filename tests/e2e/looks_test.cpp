@@ -53,6 +53,21 @@ int ink_height(const Screenshot& s, const Rect& r, uint32_t background) {
   return first < 0 ? 0 : last - first + 1;
 }
 
+// The height of the first glyph's ink in a rectangle: its columns are the
+// first run of columns with ink.
+int first_glyph_height(const Screenshot& s, const Rect& r, uint32_t background) {
+  int left = -1, right = -1;
+  for (int x = r.x; x <= r.right(); x++) {
+    bool ink = false;
+    for (int y = r.y; y <= r.bottom() && !ink; y++) ink = channels_far(s.at(x, y), background);
+    if (ink && left < 0) left = x;
+    if (!ink && left >= 0) break;
+    if (ink) right = x;
+  }
+  if (left < 0) return 0;
+  return ink_height(s, {left, r.y, right - left + 1, r.height}, background);
+}
+
 // The screen as seen with a vision, written beside the snapshot.
 std::string simulated(const std::string& snapshot, Zifora::Test::Vision vision) {
   png_image image;
@@ -193,6 +208,42 @@ TEST_P(States, EachWithItsShape) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, States, ::testing::Values(LOOK_CLASSIC, LOOK_MODERN),
                          [](const auto& info) { return std::string(look_name(info.param)); });
+
+// Small print at 720x576 in the modern look: notes, the status line, the
+// numbers' counts and the key help, each glyph's ink measured on screen.
+TEST(Legible, SmallPrintAt720x576) {
+  if (skip()) GTEST_SKIP();
+  const Style& style = MODERN_STYLE;
+  const Layout l = layout_at(style);
+  VdrInstance vdr(three_open(LOOK_MODERN));
+  ASSERT_TRUE(vdr.running());
+  load(vdr, style, l);
+  to_top_left(vdr);
+  // Notes 1 to 9 in cell 0.
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& m) { return m.has_item("Notes mode on"); }, "command menu");
+  vdr.choose("Notes mode on");
+  vdr.keys({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+  const uint32_t cell = HALF | style.cell[CELL_PLAIN];
+  const Screenshot shot = wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        for (int n = 1; n <= 9; n++)
+          if (!ink_height(s, l.small_digit(0, n), cell)) return false;
+        return true;
+      },
+      "nine notes in cell 0");
+  vdr.snapshot("notes");
+  for (int n = 1; n <= 9; n++)
+    EXPECT_GE(first_glyph_height(shot, l.small_digit(0, n), cell), 9) << "note " << n;
+  EXPECT_GE(first_glyph_height(shot, l.status, OPAQUE | style.status_background), 12)
+      << "status line";
+  for (int k = 0; k < KEY_COLOURS; k++)
+    EXPECT_GE(first_glyph_height(shot, l.keys[k], OPAQUE | style.key[k]), 12) << "key " << k;
+  for (int n : {1, 2, 9})
+    EXPECT_GE(first_glyph_height(shot, l.left_count(n), OPAQUE | style.digits_tile), 12)
+        << "count of " << n;
+}
 
 }  // namespace
 }  // namespace ZiforaPlugin::E2E
