@@ -21,7 +21,7 @@ constexpr double DIGITS_ROW = 34;  // the numbers still to place
 constexpr double KEY_GAP = 4;
 // The key help and status lines are wider than the board, by this factor,
 // as far as the OSD area allows: room for their text at a legible height.
-constexpr double LINE_WIDTH = 1.6;
+constexpr double LINE_WIDTH = 1.5;
 constexpr double SMALLEST_SCALE = 0.2;
 
 int scaled(double measure, double scale, int least) {

@@ -277,7 +277,11 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
   for (const Rect& bar : layout.cursor_bars(state.cursor)) fill(osd, bar, front | cursor);
 
   if (!state.message.empty()) {
-    const Rect& m = layout.message;
+    // As high as its lines need, down to the board's inset at most.
+    Rect m = layout.message;
+    const int most = layout.board.bottom() + 1 - (m.y - layout.board.y) - m.y;
+    m.height =
+        std::max(m.height, std::min(most, Bitmap::height_for(state.message.c_str(), m.width)));
     if (message_box && (message_box->Width() != m.width || message_box->Height() != m.height)) {
       delete message_box;
       message_box = nullptr;
