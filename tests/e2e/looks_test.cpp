@@ -115,16 +115,16 @@ void to_top_left(VdrInstance& vdr) {
   vdr.keys({"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left"});
 }
 
-// The board with the list's first puzzle, its cell 2 given.
-void load(VdrInstance& vdr, const Style& style, const Layout& l) {
+// The board with the list's first puzzle, waiting for a given cell.
+void load(VdrInstance& vdr, const Style& style, const Layout& l, int given = 2) {
   vdr.command("PLUG zifora MAIN");
   vdr.wait_osd([](const OsdView&) { return true; }, "the board");
   vdr.keys({"Blue"});
-  vdr.wait_menu([](const MenuView& m) { return m.has_item("Load a puzzle"); }, "command menu");
-  vdr.choose("Load a puzzle");
-  vdr.wait_menu([](const MenuView& m) { return !m.items.empty(); }, "list menu");
+  vdr.wait_menu([](const MenuView& m) { return m.items.size() > 10; }, "command menu");
+  vdr.choose(1);  // "Load a puzzle", in any language
+  vdr.wait_menu([](const MenuView& m) { return m.items.size() == 1; }, "list menu");
   vdr.keys({"Ok"});
-  const Rect& c = l.cells[2];
+  const Rect& c = l.cells[given];
   wait_screen(
       vdr,
       [&](const Screenshot& s) {
@@ -244,6 +244,115 @@ TEST(Legible, SmallPrintAt720x576) {
     EXPECT_GE(first_glyph_height(shot, l.left_count(n), OPAQUE | style.digits_tile), 12)
         << "count of " << n;
 }
+
+// ---- the message box grows with its lines ----
+
+// The box's frame: its rows from the top at its left edge.
+struct Box {
+  int top = -1, bottom = -1;
+};
+
+Box frame_of(const Screenshot& s, const Rect& m, uint32_t frame) {
+  Box box;
+  for (int y = m.y; s.at(m.x, y) == frame; y++) {
+    if (box.top < 0) box.top = y;
+    box.bottom = y;
+  }
+  return box;
+}
+
+// The rows holding the text, in bands, inside the frame.
+int text_bands(const Screenshot& s, const Rect& m, const Box& box, uint32_t text) {
+  int bands = 0;
+  bool in = false;
+  for (int y = box.top + 2; y <= box.bottom - 2; y++) {
+    bool row = false;
+    for (int x = m.x + 2; x <= m.right() - 2 && !row; x++) row = s.at(x, y) == text;
+    bands += row && !in;
+    in = row;
+  }
+  return bands;
+}
+
+// The frame whole on its four sides, no text on it, and this many lines of text inside.
+bool box_holds(const Screenshot& s, const Rect& m, const Box& box, const MessageBoxColours& c,
+               int lines) {
+  if (box.top != m.y || box.bottom - box.top < 20) return false;
+  for (int x = m.x; x <= m.right(); x++)
+    for (int y : {box.top, box.top + 1, box.bottom - 1, box.bottom})
+      if (s.at(x, y) != (OPAQUE | c.frame)) return false;
+  for (int y = box.top; y <= box.bottom; y++)
+    for (int x : {m.x, m.x + 1, m.right() - 1, m.right()})
+      if (s.at(x, y) != (OPAQUE | c.frame)) return false;
+  return text_bands(s, m, box, OPAQUE | c.text) >= lines;
+}
+
+struct MessageCase {
+  std::string language;
+  int look;
+};
+
+class Messages : public ::testing::TestWithParam<MessageCase> {};
+
+// The congratulations with all their lines (the time in the modern look, a
+// new best time) inside the frame, at 720x576 and at 1920x1080.
+TEST_P(Messages, TheLongestFitsItsBox) {
+  if (skip()) GTEST_SKIP();
+  const MessageCase& c = GetParam();
+  const Style& style = style_of(c.look);
+  VdrOptions options;
+  options.plugin_files = {
+      {"zifora-list", list_file({numbers_text(solution_without({40}))})},
+      {"zifora-stats",
+       "Zifora statistics 2\neasy 1 1 1 3600 3600 1\nmedium 1 1 1 3600 3600 1\n"
+       "hard 1 1 1 3600 3600 1\nexpert 1 1 1 3600 3600 1\nextreme 1 1 1 3600 3600 1\n"
+       "daily 0 0 0 - 0 0 - 0\n"}};
+  options.setup = {"zifora.Look = " + std::to_string(c.look)};
+  if (c.language != "en_US") options.setup.push_back("OSDLanguage = " + c.language);
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  Layout l = layout_at(style);
+  load(vdr, style, l, 1);
+  vdr.keys({std::to_string(solution(40))});
+  const int lines = style.extras ? 4 : 3;
+  const MessageBoxColours& colours =
+      style.true_colour ? style.message_box : style.palette_message_box;
+  Screenshot shot = wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        return box_holds(s, l.message, frame_of(s, l.message, OPAQUE | colours.frame), colours,
+                         lines);
+      },
+      "the congratulations inside their frame at 720x576");
+  EXPECT_LE(frame_of(shot, l.message, OPAQUE | colours.frame).bottom, l.board.bottom());
+  if (c.language == "de_DE" || c.language == "en_US")
+    vdr.snapshot("congratulations-" + c.language + "-" + look_name(c.look));
+  ASSERT_EQ(vdr.command("PLUG testdisplay SIZE 1920x1080").code, 900);
+  l = layout_at(style, 1920, 1080);
+  shot = wait_screen(
+      vdr,
+      [&](const Screenshot& s) {
+        return box_holds(s, l.message, frame_of(s, l.message, OPAQUE | colours.frame), colours,
+                         lines);
+      },
+      "the congratulations inside their frame at 1920x1080");
+  EXPECT_LE(frame_of(shot, l.message, OPAQUE | colours.frame).bottom, l.board.bottom());
+}
+
+std::vector<MessageCase> message_cases() {
+  std::vector<MessageCase> cases;
+  for (const char* language :
+       {"en_US", "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE", "el_GR", "es_ES", "et_EE", "fi_FI",
+        "fr_FR", "hr_HR", "hu_HU", "it_IT", "lt_LT", "mk_MK", "nl_NL", "nn_NO", "pl_PL", "pt_PT",
+        "ro_RO", "ru_RU", "sk_SK", "sl_SI", "sr_RS", "sv_SE", "tr_TR", "uk_UA", "zh_CN"})
+    for (int look : {LOOK_CLASSIC, LOOK_MODERN}) cases.push_back({language, look});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Messages, ::testing::ValuesIn(message_cases()),
+                         [](const auto& info) {
+                           return info.param.language + look_name(info.param.look);
+                         });
 
 }  // namespace
 }  // namespace ZiforaPlugin::E2E
