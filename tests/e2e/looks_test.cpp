@@ -223,16 +223,19 @@ TEST(Legible, SmallPrintAt720x576) {
   vdr.keys({"Blue"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Notes mode on"); }, "command menu");
   vdr.choose("Notes mode on");
-  vdr.keys({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+  // The cursor then on cell 18: its frame does not reach cell 0.
+  vdr.keys({"1", "2", "3", "4", "5", "6", "7", "8", "9", "Down", "Down"});
   const uint32_t cell = HALF | style.cell[CELL_PLAIN];
   const Screenshot shot = wait_screen(
       vdr,
       [&](const Screenshot& s) {
+        const Rect& c = l.cells[0];
+        if (s.at(c.x, c.y + c.height / 2) != cell) return false;
         for (int n = 1; n <= 9; n++)
           if (!ink_height(s, l.small_digit(0, n), cell)) return false;
         return true;
       },
-      "nine notes in cell 0");
+      "nine notes in cell 0, the cursor away");
   vdr.snapshot("notes");
   for (int n = 1; n <= 9; n++)
     EXPECT_GE(first_glyph_height(shot, l.small_digit(0, n), cell), 9) << "note " << n;
