@@ -206,6 +206,30 @@ TEST_P(States, EachWithItsShape) {
   snapshots(vdr, std::string("hint-reason-") + look_name(look));
 }
 
+// Where the possible numbers show, an empty cell none is possible in is
+// crossed: cell 0 once cell 1 holds cell 0's number.
+TEST_P(States, NoPossibleNumberCrossed) {
+  if (skip()) GTEST_SKIP();
+  const int look = GetParam();
+  const Style& style = style_of(look);
+  const Layout l = layout_at(style);
+  VdrOptions options = three_open(look);
+  options.setup.push_back("zifora.ShowPossiblesDigits = 1");
+  VdrInstance vdr(options);
+  ASSERT_TRUE(vdr.running());
+  load(vdr, style, l);
+  to_top_left(vdr);
+  const Rect& c = l.cells[0];
+  const uint32_t ink = front(style, style.digit[CELL_PLAIN]);
+  auto crossed = [&](const Screenshot& s) {
+    const int x = c.x + c.width / 2, y = c.y + c.height / 2;
+    return s.at(x, y) == ink && s.at(x - 3, y - 3) == ink && s.at(x + 3, y - 3) == ink;
+  };
+  EXPECT_FALSE(crossed(grab(vdr)));
+  vdr.keys({"Right", std::to_string(solution(0)), "Down"});
+  wait_screen(vdr, crossed, "cell 0 crossed");
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, States, ::testing::Values(LOOK_CLASSIC, LOOK_MODERN),
                          [](const auto& info) { return std::string(look_name(info.param)); });
 
