@@ -19,6 +19,9 @@ constexpr double LINE = 30;  // key help and status lines
 constexpr double LINE_GAP = 4;
 constexpr double DIGITS_ROW = 34;  // the numbers still to place
 constexpr double KEY_GAP = 4;
+// The key help and status lines are wider than the board, by this factor,
+// as far as the OSD area allows: room for their text at a legible height.
+constexpr double LINE_WIDTH = 1.5;
 constexpr double SMALLEST_SCALE = 0.2;
 
 int scaled(double measure, double scale, int least) {
@@ -167,12 +170,14 @@ Layout make_layout(const ScreenGeometry& screen, bool extras, double largest_sca
     layout.digits_row = {x, y + side + m.line_gap, side, m.digits};
     for (int n = 0; n < 9; n++)
       layout.digit_tiles[n] = {layout.cells[n].x, layout.digits_row.y, m.cell, m.digits};
-    layout.help = {x, layout.digits_row.bottom() + 1 + m.line_gap, side, m.line};
-    layout.status = {x, y - block, side, m.line};
+    const int width = std::max(side, std::min(osd.width, int(std::lround(side * LINE_WIDTH))));
+    const int lx = clamp_start(x + (side - width) / 2, width, osd.x, osd.right());
+    layout.help = {lx, layout.digits_row.bottom() + 1 + m.line_gap, width, m.line};
+    layout.status = {lx, y - block, width, m.line};
     const int gap = scaled(KEY_GAP, scale, 1);
     for (int k = 0; k < KEY_COLOURS; k++) {
-      const int left = x + k * (side + gap) / KEY_COLOURS;
-      const int next = x + (k + 1) * (side + gap) / KEY_COLOURS;
+      const int left = lx + k * (width + gap) / KEY_COLOURS;
+      const int next = lx + (k + 1) * (width + gap) / KEY_COLOURS;
       layout.keys[k] = {left, layout.help.y, next - left - gap, m.line};
     }
     layout.ok_key = bounding(layout.keys[KEY_RED], layout.keys[KEY_YELLOW]);

@@ -8,6 +8,17 @@ namespace ZiforaPlugin {
 namespace {
 
 // The message box of both looks: black on near-white in a red frame.
+// The shapes of both looks.
+constexpr void set_shapes(Style& s) {
+  s.shape[CELL_ERROR] = SHAPE_UNDERLINE;
+  s.shape[CELL_AMBIGUOUS] = SHAPE_DASHES;
+  s.shape[CELL_MARKED] = SHAPE_CORNER;
+  s.shape[CELL_HINT] = SHAPE_FRAME;
+  s.shape[CELL_HINT_CHANGE] = SHAPE_BRACKETS;
+  s.shape[CELL_HIGHLIGHT] = SHAPE_DOT;
+  s.no_possible_shape = SHAPE_CROSS;
+}
+
 constexpr MessageBoxColours message_box() {
   MessageBoxColours c;
   c.background = 0xFCFCFC;
@@ -49,6 +60,7 @@ constexpr Style classic_style() {
   s.removed_digit = 0x8C0000;
   s.message_box = message_box();
   s.palette_message_box = message_box();
+  set_shapes(s);
   return s;
 }
 
@@ -102,6 +114,7 @@ constexpr Style modern_style() {
   s.palette_message_box.background = 0xFFFFFF;
   s.palette_message_box.frame = 0xFFC800;
   s.palette_message_box.text = 0x000000;
+  set_shapes(s);
   return s;
 }
 
@@ -117,6 +130,24 @@ const LookRow& look_of(int look) {
 }
 
 const Style& style_of(int look) { return *look_of(look).style; }
+
+std::vector<StateLook> state_looks(const Style& style) {
+  static const char* const names[CELL_STATES] = {"given",         "entered",      "marked",
+                                                 "wrong",         "ambiguous",    "same number",
+                                                 "hint's reason", "hint's change"};
+  static const CellState order[CELL_STATES] = {CELL_GIVEN, CELL_PLAIN,      CELL_MARKED,
+                                               CELL_ERROR, CELL_AMBIGUOUS,  CELL_HIGHLIGHT,
+                                               CELL_HINT,  CELL_HINT_CHANGE};
+  std::vector<StateLook> looks;
+  for (int i = 0; i < CELL_STATES; i++) {
+    const CellState c = order[i];
+    looks.push_back({names[i], style.cell[c], style.digit[c], style.shape[c]});
+  }
+  const uint32_t plain = style.cell[CELL_PLAIN];
+  looks.push_back({"cursor", plain, style.digit[CELL_PLAIN], SHAPE_CURSOR});
+  looks.push_back({"no possible number", plain, style.digit[CELL_PLAIN], style.no_possible_shape});
+  return looks;
+}
 
 std::vector<uint32_t> palette_colours(const Style& style, uint32_t alpha) {
   const uint32_t front = style.opaque_digits ? 0xFF000000 : alpha;

@@ -23,12 +23,37 @@ struct MessageBoxColours {
   uint32_t text = 0;
 };
 
+// Shapes a cell's state draws over the cell in its digit colour, so that
+// no state is told from another by its hue alone.
+enum CellShape : unsigned {
+  SHAPE_UNDERLINE = 1,  // a bar under the number
+  SHAPE_DASHES = 2,     // three short bars under the number
+  SHAPE_CORNER = 4,     // a triangle in the top right corner
+  SHAPE_FRAME = 8,      // a frame along the cell's edges
+  SHAPE_BRACKETS = 16,  // the cell's four corners, each an angle
+  SHAPE_CROSS = 32,     // a small cross in the middle
+  SHAPE_DOT = 64,       // a square at the top left corner
+  SHAPE_CURSOR = 128,   // the cursor frame
+};
+
+// What a state shows of itself: the colours of its cell and digit and its shapes.
+struct StateLook {
+  const char* name;
+  uint32_t cell;
+  uint32_t digit;
+  unsigned shapes;
+};
+
 // Colours are 0xRRGGBB; the painter adds the alpha. A look sets each field by
 // name (style.cpp); what it leaves unset is 0, false or black.
 struct Style {
   uint32_t background = 0;  // behind the cells: gaps and margin
   uint32_t cell[CELL_STATES] = {};
   uint32_t digit[CELL_STATES] = {};
+  unsigned shape[CELL_STATES] = {};  // CellShape bits of each state
+  // The shapes of an empty cell no number is possible in, where the possible
+  // numbers are shown.
+  unsigned no_possible_shape = 0;
   uint32_t odd_square = 0;  // the pattern of possible numbers
   uint32_t even_square = 0;
   uint32_t cursor = 0;
@@ -71,6 +96,10 @@ struct Style {
 // Every colour (0xAARRGGBB) the painter can put into the board's palette
 // area with this style and alpha: the budget of a 16-colour area.
 std::vector<uint32_t> palette_colours(const Style& style, uint32_t alpha);
+
+// Every state a cell can show with its look: the cell states, the cursor and
+// the empty cell no number is possible in.
+std::vector<StateLook> state_looks(const Style& style);
 
 extern const Style CLASSIC_STYLE;
 extern const Style MODERN_STYLE;

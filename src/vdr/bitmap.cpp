@@ -5,7 +5,15 @@ namespace ZiforaPlugin {
 namespace {
 // The box is opaque: its colours take no transparency.
 tColor opaque(uint32_t rgb) { return 0xFF000000 | rgb; }
+// The text keeps this far from the box's edges: the frame and a gap.
+constexpr int MARGIN = 5;
 }  // namespace
+
+int Bitmap::height_for(const char* text, int width) {
+  const cFont* font = osd_font();
+  cTextWrapper wrapper(text, font, width - 2 * MARGIN);
+  return wrapper.Lines() * font->Height() + 2 * MARGIN;
+}
 
 Bitmap::Bitmap(int width, int height) : cBitmap(width, height, 4, 0, 0) {}
 
@@ -25,7 +33,7 @@ void Bitmap::text(const char* text, bool centred, const MessageBoxColours& colou
   DrawRectangle(0, 0, w - 1, h - 1, background);
   frame(0, 0, w - 1, h - 1, opaque(colours.frame));
   const cFont* font = osd_font();
-  cTextWrapper wrapper(text, font, w - 10);
+  cTextWrapper wrapper(text, font, w - 2 * MARGIN);
   const int lines = wrapper.Lines();
   if (lines == 0) return;
   int y = (h - lines * font->Height()) / 2;

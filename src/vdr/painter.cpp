@@ -67,6 +67,45 @@ void slash(cOsd* osd, const Rect& r, tColor colour) {
     fill(osd, {r.x + 1 + i, r.bottom() - 1 - i - (width - 1), width, width}, colour);
 }
 
+// A cell state's shapes over its cell: strokes a fourteenth of the cell
+// high (a twentieth for the frames, which run past the small digits).
+void draw_shapes(cOsd* osd, const Rect& c, unsigned shapes, tColor colour) {
+  const int w = c.width, h = c.height;
+  const int t = std::max(1, h / 14);
+  const int thin = std::max(2, h / 21);
+  if (shapes & SHAPE_UNDERLINE) fill(osd, {c.x + w / 4, c.y + h * 13 / 16, w / 2, t}, colour);
+  if (shapes & SHAPE_DASHES)
+    for (int k = 0; k < 3; k++)
+      fill(osd, {c.x + w / 4 + k * w * 3 / 16, c.y + h * 13 / 16, std::max(1, w / 8), t}, colour);
+  if (shapes & SHAPE_CORNER) {
+    const int side = std::max(2, h / 4);
+    for (int i = 0; i < side; i++)
+      fill(osd, {c.right() - side + 1 + i, c.y + i, side - i, 1}, colour);
+  }
+  if (shapes & SHAPE_FRAME) {
+    fill(osd, {c.x, c.y, w, thin}, colour);
+    fill(osd, {c.x, c.bottom() - thin + 1, w, thin}, colour);
+    fill(osd, {c.x, c.y, thin, h}, colour);
+    fill(osd, {c.right() - thin + 1, c.y, thin, h}, colour);
+  }
+  if (shapes & SHAPE_BRACKETS) {
+    const int leg = std::max(2, h / 3);
+    for (int left : {c.x, c.right() - leg + 1})
+      for (int top : {c.y, c.bottom() - thin + 1}) fill(osd, {left, top, leg, thin}, colour);
+    for (int left : {c.x, c.right() - thin + 1})
+      for (int top : {c.y, c.bottom() - leg + 1}) fill(osd, {left, top, thin, leg}, colour);
+  }
+  if (shapes & SHAPE_CROSS) {
+    const int size = std::max(3, w / 3);
+    const int x = c.x + (w - size) / 2, y = c.y + (h - size) / 2;
+    for (int i = 0; i + t <= size; i++) {
+      fill(osd, {x + i, y + i, t, t}, colour);
+      fill(osd, {x + size - t - i, y + i, t, t}, colour);
+    }
+  }
+  if (shapes & SHAPE_DOT) fill(osd, {c.x + t, c.y + t, 2 * t, 2 * t}, colour);
+}
+
 }  // namespace
 
 Painter::Painter() {}
@@ -132,9 +171,15 @@ const cFont* Painter::status_font(const Layout& layout, const cFont* line, const
   return font;
 }
 
-// A font for the small digits: 80 % of their place's height.
+// The fonts of the small digits, taller than their place (their line is
+// centred on it; a digit's ink is about 0.73 of the font's height): notes
+// and possible numbers at 110 %, a hint's struck-out digits at 135 %.
 const cFont* Painter::small_font(const Layout& layout) {
-  return font_at(small_digit_font, std::max(1, layout.small_digit(0, 1).height * 4 / 5));
+  return font_at(small_digit_font, std::max(1, layout.small_digit(0, 1).height * 11 / 10));
+}
+
+const cFont* Painter::removed_font(const Layout& layout) {
+  return font_at(removed_digit_font, std::max(1, layout.small_digit(0, 1).height * 135 / 100));
 }
 
 // Notes, or the possible numbers in a colour of their own; the highlighted
@@ -148,6 +193,7 @@ void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& st
                                 const BoardState& state, int pos, CellState cell_state,
                                 tColor front, tColor background) {
   const cFont* font = small_font(layout);
+  const cFont* struck = removed_font(layout);
   const unsigned mask = state.small_digits[pos];
   const bool hinted = state.hinted[pos];
   const uint32_t plain = hinted                       ? style.digit[cell_state]
@@ -161,9 +207,12 @@ void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& st
     const uint32_t colour = removed                                 ? style.removed_digit
                             : !hinted && note_highlighted(state, n) ? style.highlight_digit
                                                                     : plain;
-    texts.draw(osd, r, text, front | colour, background, font, taCenter);
-    if (removed) slash(osd, r, front | colour);
+    texts.draw(osd, r, text, front | colour, background, removed ? struck : font, taCenter);
   }
+  // The slashes after every digit: a taller digit's line may reach a neighbour's place.
+  for (int n = 1; n <= 9; n++)
+    if (mask & state.removed_digits[pos] & (1u << n))
+      slash(osd, layout.small_digit(pos, n), front | style.removed_digit);
 }
 
 // On palette areas (4 bpp, 16 colours each; VDR draws their text without
@@ -207,29 +256,32 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
     const bool digit = number >= 1 && number <= 9;
     // DrawText fills the cell with its background itself.
     if (!digit || cell == clrTransparent) fill(osd, c, cell);
+    unsigned shapes = style.shape[cell_state_now];
     if (digit) {
       const char text[2] = {char('0' + number), 0};
       texts.draw(osd, c, text, front | style.digit[cell_state_now], cell, font, taCenter);
-      continue;
-    }
-    // Small digits (notes, or the possible numbers as digits) win over the pattern.
-    if (state.small_digits[p]) {
+    } else if (state.small_digits[p]) {
+      // Small digits (notes, or the possible numbers as digits) win over the pattern.
       draw_small_digits(osd, layout, style, state, p, cell_state_now, front, cell);
-      continue;
-    }
-    if (state.show_possibles_pattern) {
-      for (unsigned n = 1; n <= 9; ++n) {
+    } else if (state.show_possibles_pattern || state.possible_digits[p]) {
+      if (!state.cells[p].possible) shapes |= style.no_possible_shape;
+      for (unsigned n = 1; n <= 9 && state.show_possibles_pattern; ++n) {
         if (!(state.cells[p].possible & (1u << n))) continue;
         fill(osd, layout.small_digit(p, n), alpha | (n % 2 ? style.odd_square : style.even_square));
       }
     }
+    draw_shapes(osd, c, shapes, front | style.digit[cell_state_now]);
   }
 
   const uint32_t cursor = state.notes_mode ? style.notes_cursor : style.cursor;
   for (const Rect& bar : layout.cursor_bars(state.cursor)) fill(osd, bar, front | cursor);
 
   if (!state.message.empty()) {
-    const Rect& m = layout.message;
+    // As high as its lines need, down to the board's inset at most.
+    Rect m = layout.message;
+    const int most = layout.board.bottom() + 1 - (m.y - layout.board.y) - m.y;
+    m.height =
+        std::max(m.height, std::min(most, Bitmap::height_for(state.message.c_str(), m.width)));
     if (message_box && (message_box->Width() != m.width || message_box->Height() != m.height)) {
       delete message_box;
       message_box = nullptr;

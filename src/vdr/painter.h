@@ -39,6 +39,7 @@ class Painter {
                          const char* ok_label);
   const cFont* status_font(const Layout& layout, const cFont* line, const char* text);
   const cFont* small_font(const Layout& layout);
+  const cFont* removed_font(const Layout& layout);
   void draw_small_digits(cOsd* osd, const Layout& layout, const Style& style,
                          const BoardState& state, int pos, CellState cell_state, tColor front,
                          tColor background);
@@ -56,6 +57,7 @@ class Painter {
   std::string help_font_labels;
   SizedFont fitting_font{false};  // the status line's, where the lines' is too wide
   SizedFont small_digit_font{true};
+  SizedFont removed_digit_font{true};
   SizedFont digits_font{false};  // the numbers still to place
   SizedFont count_font{false};   // and their counts
   Bitmap* message_box = nullptr;

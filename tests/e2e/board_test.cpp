@@ -73,7 +73,14 @@ void expect_cell(const Screenshot& shot, int pos, uint32_t cell, bool digit, uin
     EXPECT_GT(digit_pixels, 20u);
     EXPECT_EQ(digit_pixels + cell_pixels, pixels.size());
   } else {
-    EXPECT_EQ(cell_pixels, pixels.size());
+    // A mark's triangle in the top right corner, in the digits' colour.
+    const int side = CELL_SIZE / 4, row = CELL_SIZE - 2;
+    size_t corner = 0;
+    for (size_t i = 0; i < pixels.size(); i++)
+      corner +=
+          int(i % row) >= row - side && int(i / row) < side && pixels[i] == (HALF | Rgb::DIGIT);
+    EXPECT_EQ(cell_pixels + corner, pixels.size());
+    EXPECT_EQ(corner > 0, cell == Rgb::MARKED);
   }
 }
 

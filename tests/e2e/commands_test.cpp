@@ -39,9 +39,14 @@ int given_cells(const Screenshot& s) {
   return count;
 }
 
+// The number's pixels, outside the top right corner where a mark's triangle goes.
 size_t digit_pixels(const Screenshot& s, int pos) {
   auto cell = s.cell(pos);
-  return std::count(cell.begin(), cell.end(), HALF | Rgb::DIGIT);
+  size_t count = 0;
+  for (size_t i = 0; i < cell.size(); i++)
+    count += !(int(i % CELL_SIZE) >= CELL_SIZE * 3 / 4 && int(i / CELL_SIZE) < CELL_SIZE / 4) &&
+             cell[i] == (HALF | Rgb::DIGIT);
+  return count;
 }
 
 Screenshot wait_board(VdrInstance& vdr, int cursor = 40) {

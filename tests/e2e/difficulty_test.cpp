@@ -167,12 +167,14 @@ bool hinted(const Screenshot& s, int pos) {
          cell_colour(s, pos) == (HALF | Rgb::HINT_CHANGE);
 }
 
-// Ink of the colour in the cell outside the top-left ninth, where the small 1 goes.
+// Ink of the colour in the cell outside the top-left ninth, where the small
+// 1 goes, and inside the hint's frame along the cell's edges.
 size_t pixels_beside_small_one(const Screenshot& s, int pos, uint32_t rgb) {
   const std::vector<uint32_t> cell = s.cell(pos);
+  const int frame = CELL_SIZE / 21;
   size_t count = 0;
-  for (int y = 0; y < CELL_SIZE; y++)
-    for (int x = 0; x < CELL_SIZE; x++)
+  for (int y = frame; y < CELL_SIZE - frame; y++)
+    for (int x = frame; x < CELL_SIZE - frame; x++)
       count +=
           (x >= CELL_SIZE / 3 || y >= CELL_SIZE / 3) && cell[y * CELL_SIZE + x] == (HALF | rgb);
   return count;
@@ -422,6 +424,12 @@ uint32_t cell_colour(const Screenshot& s, const Layout& layout, int pos) {
   return s.at(cell.x + 3, cell.bottom() - 3);
 }
 
+// A small digit's place without the hint's frame along the cell's edges.
+Rect inside_frame(const Rect& place) {
+  const int frame = 2;
+  return {place.x + frame, place.y + frame, place.width - 2 * frame, place.height - 2 * frame};
+}
+
 std::vector<int> cells_in(const Screenshot& s, const Layout& layout, const Style& style,
                           CellState state) {
   std::vector<int> cells;
@@ -444,6 +452,20 @@ bool struck(const Screenshot& s, const Rect& r, uint32_t argb) {
   int on = 0;
   for (int i = 0; i < length; i++) on += s.at(r.x + 1 + i, r.bottom() - 1 - i) == argb;
   return on * 4 >= length * 3;
+}
+
+// The rows of a small digit's place holding the colour off its slash: the
+// struck-out digit's ink height.
+int rows_beside_slash(const Screenshot& s, const Rect& r, uint32_t argb) {
+  const int width = std::max(1, r.height / 14);
+  int first = -1, last = -1;
+  for (int y = r.y; y <= r.bottom(); y++)
+    for (int x = r.x; x <= r.right(); x++)
+      if (s.at(x, y) == argb && std::abs((x - r.x - 1) - (r.bottom() - 1 - y)) > width) {
+        if (first < 0) first = y;
+        last = y;
+      }
+  return first < 0 ? 0 : last - first + 1;
 }
 
 // The hint's cells in their two colours; in them only the step's small
@@ -496,14 +518,18 @@ TEST_P(HintLooks, RestingAndChangedCellsTheStepsDigitsAndWhatItRemoves) {
   for (int pos : resting)
     for (int n = 1; n <= 9; n++) {
       SCOPED_TRACE("cell " + std::to_string(pos) + " digit " + std::to_string(n));
-      EXPECT_EQ(ink(pair, layout.small_digit(pos, n), resting_digit) > 0, n == 4 || n == 5);
+      EXPECT_EQ(ink(pair, inside_frame(layout.small_digit(pos, n)), resting_digit) > 0,
+                n == 4 || n == 5);
     }
   for (int pos : changed)
     for (int n = 1; n <= 9; n++) {
       SCOPED_TRACE("cell " + std::to_string(pos) + " digit " + std::to_string(n));
       const Rect place = layout.small_digit(pos, n);
       EXPECT_EQ(struck(pair, place, removed_digit), n == 4);
-      EXPECT_EQ(ink(pair, place, changed_digit), 0u) << "only what the step removes";
+      if (n == 4) {
+        EXPECT_GE(rows_beside_slash(pair, place, removed_digit), 12) << "legible";
+      }
+      EXPECT_EQ(ink(pair, inside_frame(place), changed_digit), 0u) << "only what the step removes";
     }
   vdr.keys({"Next"});
   wait_screen(

@@ -101,8 +101,8 @@ TEST_P(BoardPlans, EachWayHoldsItsLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, BoardPlans,
-    ::testing::Values(PlanCase{720, 576, false, false, 1}, PlanCase{720, 576, true, true, 3},
-                      PlanCase{720, 576, true, false, 2}, PlanCase{1280, 720, false, false, 3},
+    ::testing::Values(PlanCase{720, 576, false, false, 1}, PlanCase{720, 576, true, true, 4},
+                      PlanCase{720, 576, true, false, 3}, PlanCase{1280, 720, false, false, 3},
                       PlanCase{1280, 720, true, true, 4}, PlanCase{1920, 1080, false, false, 3},
                       PlanCase{1920, 1080, true, true, 4}, PlanCase{1920, 1080, true, false, 3}),
     [](const auto& info) {
@@ -111,17 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
              (c.extras ? "Modern" : "Classic") + (c.true_colour ? "TrueColour" : "Palette");
     });
 
-// At 720 x 576 the modern look's four areas keep to the strictest limits
-// as the screen's layout has them: only their odd widths are rounded up.
-TEST(BoardPlans, ModernAt720x576IsStrictAtFullSize) {
+// At 720 x 576 the modern look's wide lines take the strict way a little
+// below full size: its board loses less than a thirtieth.
+TEST(BoardPlans, ModernAt720x576IsStrictNearlyAtFullSize) {
   const std::vector<BoardPlan> plans = board_plans(screen(720, 576), true, false);
-  const BoardPlan& palette = plans.front();
-  EXPECT_EQ(palette.layout.scale, make_layout(screen(720, 576), true).scale);
-  ASSERT_EQ(palette.areas.size(), 4u);
-  EXPECT_EQ(palette.layout.board.width, 383);
-  for (const BoardArea& a : palette.areas) EXPECT_EQ(a.rect.width, 384);
-  EXPECT_TRUE(within(palette.areas, STRICTEST_LIMITS));
-  EXPECT_LE(area_bytes(palette.areas), 92000);
+  ASSERT_EQ(plans.size(), 3u);
+  const BoardPlan& strict = plans[1];
+  ASSERT_EQ(strict.areas.size(), 4u);
+  EXPECT_EQ(plans[0].layout.board.width, 383);
+  EXPECT_GE(strict.layout.board.width * 30, 383 * 29);
+  EXPECT_TRUE(within(strict.areas, STRICTEST_LIMITS));
+  EXPECT_LE(area_bytes(strict.areas), 92000);
 }
 
 // The strict way is the largest board that keeps to the limits.
