@@ -52,7 +52,7 @@ TEST(ColourVision, Simulations) {
 constexpr double LEAST_DIFFERENCE = 10;
 
 TEST(ColourVision, EveryTwoStatesApartInEveryVisionAndLook) {
-  for (int look = 0; look < LOOKS; look++) {
+  for (int look = 0; look < LOOK_COUNT; look++) {
     const std::vector<StateLook> states = state_looks(style_of(look));
     ASSERT_EQ(states.size(), 10u);
     for (size_t i = 0; i < states.size(); i++)
