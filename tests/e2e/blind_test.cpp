@@ -36,7 +36,6 @@ struct BlindCase {
 class BlindBoard : public ::testing::TestWithParam<BlindCase> {};
 
 TEST_P(BlindBoard, KeepsWorkingAndShowsNothing) {
-  if (!VdrInstance::zifora_available()) GTEST_SKIP();
   const BlindCase& c = GetParam();
   VdrOptions options;
   options.plugin_files = {{"zifora-list", list_file({open_rows_puzzle()})}};
@@ -115,7 +114,6 @@ struct UnshownCase {
 class UnshownBoard : public ::testing::TestWithParam<UnshownCase> {};
 
 TEST_P(UnshownBoard, ThePlayerIsToldAndNothingPlays) {
-  if (!VdrInstance::zifora_available()) GTEST_SKIP();
   const UnshownCase& c = GetParam();
   VdrOptions options;
   options.plugin_files = {{"zifora-list", list_file({open_rows_puzzle()})}};

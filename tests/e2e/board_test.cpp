@@ -39,8 +39,6 @@ VdrOptions with_list(const std::vector<std::string>& puzzles, std::vector<std::s
   return options;
 }
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 bool inside_cell(int x, int y) {
   auto in = [](int v) {
     for (int i = 0; i < 9; i++) {
@@ -105,7 +103,6 @@ struct CellCase {
 class BoardCells : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(BoardCells, ColourAndDigit) {
-  if (skip()) GTEST_SKIP();
   const CellCase& c = GetParam();
   VdrInstance vdr(with_list({study_puzzle()}, c.setup));
   ASSERT_TRUE(vdr.running());
@@ -139,7 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Board, PatternSquaresOfPossibleNumbers) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({study_puzzle()}, {"zifora.ShowPossiblesPattern = 1"}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -163,7 +159,6 @@ TEST(Board, PatternSquaresOfPossibleNumbers) {
 }
 
 TEST(Board, BackgroundShowsThroughGapsAndMargin) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({study_puzzle()}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -193,7 +188,6 @@ struct CursorCase {
 class BoardCursor : public ::testing::TestWithParam<CursorCase> {};
 
 TEST_P(BoardCursor, FrameOfFourRectangles) {
-  if (skip()) GTEST_SKIP();
   const CursorCase& c = GetParam();
   VdrInstance vdr(with_list({study_puzzle()}));
   ASSERT_TRUE(vdr.running());
@@ -225,7 +219,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Board, CornerFramesTouchTheAreaEdges) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({study_puzzle()}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -249,7 +242,6 @@ struct AlphaCase {
 class BoardAlpha : public ::testing::TestWithParam<AlphaCase> {};
 
 TEST_P(BoardAlpha, EveryBoardColourCarriesIt) {
-  if (skip()) GTEST_SKIP();
   const AlphaCase& c = GetParam();
   VdrOptions options;
   options.setup = {"zifora.Transparency = " + std::to_string(c.transparency)};
@@ -297,7 +289,6 @@ class BoardMoves : public ::testing::TestWithParam<MoveCase> {};
 // On an empty puzzle a mark shows on every cell: the closing Green tells
 // where the cursor ended after all keys.
 TEST_P(BoardMoves, ArrowsStopAtTheEdges) {
-  if (skip()) GTEST_SKIP();
   const MoveCase& c = GetParam();
   VdrInstance vdr(with_list({numbers_text(empty_grid())}));
   ASSERT_TRUE(vdr.running());
@@ -362,7 +353,6 @@ class BoardRepeats : public ::testing::TestWithParam<RepeatCase> {};
 // most constrained free cell: each key the board acts on would change the
 // cell or move the cursor. A plain Right after the key shows it was handled.
 TEST_P(BoardRepeats, OnlyArrowsActAndRepaint) {
-  if (skip()) GTEST_SKIP();
   const RepeatCase& c = GetParam();
   VdrInstance vdr(with_list({study_puzzle()}));
   ASSERT_TRUE(vdr.running());
@@ -397,7 +387,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Cell 9 of the study puzzle may hold only 4, cell 10 holds 2 or 5.
 TEST(BoardKeys, DigitsEnterAndZeroClears) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({study_puzzle()}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -423,7 +412,6 @@ TEST(BoardKeys, DigitsEnterAndZeroClears) {
 }
 
 TEST(BoardKeys, RedCyclesThroughThePossibleNumbers) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({study_puzzle()}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -449,7 +437,6 @@ TEST(BoardKeys, RedCyclesThroughThePossibleNumbers) {
 }
 
 TEST(BoardKeys, GreenTogglesAMark) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({study_puzzle()}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -464,7 +451,6 @@ TEST(BoardKeys, GreenTogglesAMark) {
 }
 
 TEST(BoardKeys, YellowJumpsToTheFreeCell) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({solution_without({10})}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -485,7 +471,6 @@ struct FullGridCase {
 class BoardFullGrid : public ::testing::TestWithParam<FullGridCase> {};
 
 TEST_P(BoardFullGrid, KeysOnAFreeSolvedBoard) {
-  if (skip()) GTEST_SKIP();
   const FullGridCase& c = GetParam();
   VdrInstance vdr(with_list({numbers_text(solution_grid())}));
   ASSERT_TRUE(vdr.running());
@@ -535,7 +520,6 @@ std::vector<Band> text_bands(const Screenshot& s) {
 }
 
 TEST(Solving, CompletingKeyShowsTwoCentredLines) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({solution_without({40})}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -566,7 +550,6 @@ class SolvingOk : public ::testing::TestWithParam<NewPuzzleCase> {};
 
 // Up on the locked board leaves the cursor; Ok generates with the settings.
 TEST_P(SolvingOk, LockHoldsUntilOkGenerates) {
-  if (skip()) GTEST_SKIP();
   const NewPuzzleCase& c = GetParam();
   VdrInstance vdr(
       with_list({solution_without({40})}, {"zifora.GivensCount = " + std::to_string(c.givens)}));
@@ -601,7 +584,6 @@ INSTANTIATE_TEST_SUITE_P(Solving, SolvingOk,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Solving, BlueStillOpensTheCommandMenuAndReturnKeepsTheLock) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({solution_without({40})}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -621,7 +603,6 @@ TEST(Solving, BlueStillOpensTheCommandMenuAndReturnKeepsTheLock) {
 }
 
 TEST(Solving, BackStillEndsTheScreen) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({solution_without({40})}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -637,7 +618,6 @@ TEST(Solving, BackStillEndsTheScreen) {
 // ---- reopening ----
 
 TEST(Board, ReopeningContinuesTheGameAndCursor) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({study_puzzle()}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);

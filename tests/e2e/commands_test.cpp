@@ -9,8 +9,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 // Rows 0 and 1 open; 1 entered at 0, 3 entered and marked at 4; given 18 marked.
 std::string touched_puzzle() {
   Grid givens = solution_grid();
@@ -72,7 +70,6 @@ struct LanguageCase {
 class CommandMenuText : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(CommandMenuText, SixNumberedEntriesThenThePlayCommands) {
-  if (skip()) GTEST_SKIP();
   const LanguageCase& c = GetParam();
   VdrInstance vdr(options_with(c.setup));
   ASSERT_TRUE(vdr.running());
@@ -118,7 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, BackReturnsToTheUnchangedBoard) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(options_with({}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -132,7 +128,6 @@ TEST(Commands, BackReturnsToTheUnchangedBoard) {
 }
 
 TEST(Commands, HotkeyRunsItsCommand) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(options_with({}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -156,7 +151,6 @@ void PrintTo(const KeysPageCase& c, std::ostream* os) { *os << c.name; }
 class KeysPage : public ::testing::TestWithParam<KeysPageCase> {};
 
 TEST_P(KeysPage, NamesEveryKeyAndReturnsToTheBoard) {
-  if (skip()) GTEST_SKIP();
   const KeysPageCase& c = GetParam();
   VdrInstance vdr(options_with(c.setup));
   ASSERT_TRUE(vdr.running());
@@ -204,7 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- the commands ----
 
 TEST(Commands, GenerateUsesTheSettings) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(options_with({"zifora.GivensCount = 30", "zifora.Symmetric = 0"}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -217,7 +210,6 @@ TEST(Commands, GenerateUsesTheSettings) {
 }
 
 TEST(Commands, LoadReplacesThePuzzleAndKeepsTheCursor) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(options_with({}, {touched_puzzle(), numbers_text(solution_grid())}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -232,7 +224,6 @@ TEST(Commands, LoadReplacesThePuzzleAndKeepsTheCursor) {
 }
 
 TEST(Commands, SaveAddsTheCurrentPuzzleToTheList) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(options_with({}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -258,7 +249,6 @@ struct ResetCase {
 class CommandsReset : public ::testing::TestWithParam<ResetCase> {};
 
 TEST_P(CommandsReset, EntriesGoAndMarksAsSet) {
-  if (skip()) GTEST_SKIP();
   const ResetCase& c = GetParam();
   VdrInstance vdr(options_with({"zifora.ClearMarks = " + std::to_string(c.clear_marks)}));
   ASSERT_TRUE(vdr.running());
@@ -290,7 +280,6 @@ struct SetupCase {
 class CommandsSetup : public ::testing::TestWithParam<SetupCase> {};
 
 TEST_P(CommandsSetup, PageSavesSetupConfOnlyOnOk) {
-  if (skip()) GTEST_SKIP();
   const SetupCase& c = GetParam();
   VdrInstance vdr(options_with({"zifora.GivensCount = 30"}));
   ASSERT_TRUE(vdr.running());
@@ -324,7 +313,6 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandsSetup,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, ExitEndsTheScreen) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(options_with({}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);

@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 const char* const HOLD_FILE = "cfg/plugins/zifora/hold";
 const char* const READY_LINE = "zifora: a puzzle of difficulty";
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 // Difficulty "medium"; no generation ends while the hold file exists.
 VdrOptions held(bool hold = true) {
   VdrOptions options;
@@ -68,7 +66,6 @@ int ready_count(const VdrInstance& vdr) {
 }
 
 TEST(Generation, BoardSaysGeneratingAndStillAnswersBackAndBlue) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(held());
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -95,7 +92,6 @@ TEST(Generation, BoardSaysGeneratingAndStillAnswersBackAndBlue) {
 }
 
 TEST(Generation, TheNextPuzzleIsReadyBeforeItIsAskedFor) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(held(false));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -125,7 +121,6 @@ void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 class StopInTheMiddle : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(StopInTheMiddle, OfAGeneration) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(held());
   ASSERT_TRUE(vdr.running());
   if (GetParam().board_open) {
@@ -191,7 +186,6 @@ std::vector<int> hinted_cells(const Screenshot& s) {
 // Next shows a step, the next Next places its number: two hints each for
 // the two open cells solve the puzzle, so both numbers were the solution's.
 TEST(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({numbers_text(open_cells({0, 40}))}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -223,7 +217,6 @@ TEST(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
 // the cursor onto it and shows it; pressed again (here Next after the
 // command menu's Hint) it takes the number out.
 TEST(Hint, AWrongNumberIsPointedAt) {
-  if (skip()) GTEST_SKIP();
   std::vector<int> open;
   for (int i = 0; i < 9; i++) open.insert(open.end(), {i, 9 * i});
   Grid givens = open_cells(open);
@@ -342,7 +335,6 @@ Screenshot load_line(VdrInstance& vdr, int index,
 // another difficulty and while a hint is shown; a puzzle without a single
 // solution shows the clock alone.
 TEST(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
-  if (skip()) GTEST_SKIP();
   Grid two_solutions = solution_grid();
   for (int pos = 0; pos < 18; pos++) two_solutions[pos] = 0;  // rows 0 and 1 may swap
   VdrOptions options = with_list({numbers_text(open_cells({0, 40})),
@@ -472,7 +464,6 @@ int rows_beside_slash(const Screenshot& s, const Rect& r, uint32_t argb) {
 // digits, those it removes struck through, the cell's other notes left
 // out; the number a hint placed drawn as certain.
 TEST_P(HintLooks, RestingAndChangedCellsTheStepsDigitsAndWhatItRemoves) {
-  if (skip()) GTEST_SKIP();
   const Style& style = style_of(GetParam().look);
   const Layout layout = make_layout(
       {720, 576, {720 * 8 / 100, 576 * 8 / 100, 720 * 87 / 100, 576 * 84 / 100}}, style.extras);

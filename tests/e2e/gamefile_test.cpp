@@ -28,8 +28,6 @@ const std::string KEPT_AS = "The saved game was damaged and is kept as ";
 // The unprivileged user VDR runs as where file permissions matter.
 const char* const VDR_USER = "vdr";
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 // The known solution with rows 0 and 1 open.
 Grid open_rows() {
   Grid givens = solution_grid();
@@ -96,7 +94,6 @@ int count(const std::string& text, const std::string& part) {
 // Ten numbers and a note, then kill -9: once the file holds them (within a
 // few seconds, the board still open), VDR killed keeps them all.
 TEST(GameFile, KilledAfterTheChangesAreWrittenLosesNothing) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(seeded(open_rows_game()));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -137,7 +134,6 @@ class NotRead : public testing::TestWithParam<NotReadCase> {};
 // VDR starts, says so when the board opens, plays without keeping the
 // game, and what is there stays as it was.
 TEST_P(NotRead, LeftAloneToldAndNeverReplaced) {
-  if (skip()) GTEST_SKIP();
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   const NotReadCase& c = GetParam();
   VdrInstance vdr(seeded(open_rows_game(), VDR_USER));
@@ -198,7 +194,6 @@ class Damaged : public testing::TestWithParam<DamagedCase> {};
 
 // Kept aside, the player told where; the new puzzle's text is one SET takes.
 TEST_P(Damaged, KeptAsideAndToldWhere) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(seeded(GetParam().text));
   ASSERT_TRUE(vdr.running());
   const fs::path aside = config_dir(vdr) / (GAME + ".damaged");
@@ -223,7 +218,6 @@ INSTANTIATE_TEST_SUITE_P(GameFile, Damaged,
 
 // A link as the game file: its target is rewritten, the link stays.
 TEST(GameFile, LinkIsFollowed) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(seeded(open_rows_game()));
   ASSERT_TRUE(vdr.running());
   vdr.stop();
@@ -250,7 +244,6 @@ TEST(GameFile, LinkIsFollowed) {
 // The plugin's directory VDR's user may not write: the first failed save
 // says so on the screen; the retries, closing and stopping do not again.
 TEST(GameFile, FailedSaveToldOnce) {
-  if (skip()) GTEST_SKIP();
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   VdrOptions options = seeded(open_rows_game(), VDR_USER);
   // The statistics cannot be saved either: told once on their own.

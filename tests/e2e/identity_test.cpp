@@ -18,8 +18,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 Grid solution_without(const std::vector<int>& open) {
   Grid givens = solution_grid();
   for (int pos : open) givens[pos] = 0;
@@ -80,7 +78,6 @@ void enter(VdrInstance& vdr, int pos, int number) {
 // Play A, start B, change B, kill: VDR comes back on B, and a change
 // later two games are started, not three.
 TEST(Identity, AKillAfterANewGameCountsEachStartOnce) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   const Grid a = solution_without({40, 41});
@@ -105,7 +102,6 @@ TEST(Identity, AKillAfterANewGameCountsEachStartOnce) {
 // The game file holds the game before its solve; the new puzzle is held
 // back, so the board waits for it when VDR is killed.
 TEST(Identity, AKillAfterASolveCountsItOnce) {
-  if (skip()) GTEST_SKIP();
   VdrOptions options;
   options.setup = {"zifora.Difficulty = 2"};
   options.plugin_files = {{"hold", ""}};
@@ -202,7 +198,6 @@ void open_todays_puzzle(VdrInstance& vdr) {
 // Monday and is named by its date; Today's puzzle then opens Tuesday's,
 // which makes the streak two days.
 TEST(Identity, TodaysPuzzleSolvedAfterMidnightKeepsItsDate) {
-  if (skip()) GTEST_SKIP();
   VdrOptions options;
   options.plugin_files = {{CLOCK_FILE, std::to_string(local_seconds(2027, 1, 4, 23, 59, 20))}};
   options.zifora_args = {std::string("--clock-file={dir}/cfg/plugins/zifora/") + CLOCK_FILE};
@@ -243,7 +238,6 @@ TEST(Identity, TodaysPuzzleSolvedAfterMidnightKeepsItsDate) {
 // restart a puzzle left unsolved is solved. Every puzzle is then started
 // and solved once.
 TEST(Identity, DISABLED_ProbeKillsAtRandomMoments) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   std::mt19937 random(std::random_device{}());

@@ -33,7 +33,6 @@ class IdleScreen : public ::testing::TestWithParam<IdleCase> {};
 constexpr int WINDOW_SECONDS = 3;
 
 TEST_P(IdleScreen, FlushesAtMostOnceASecond) {
-  if (!VdrInstance::zifora_available()) GTEST_SKIP();
   const IdleCase& c = GetParam();
   VdrOptions options;
   Grid other = solution_grid();

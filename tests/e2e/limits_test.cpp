@@ -13,8 +13,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 struct LimitsCase {
   const char* limits;  // testdisplay's --limits
   int look;
@@ -53,7 +51,6 @@ std::string cursor_of(VdrInstance& vdr) {
 }
 
 TEST_P(StrictOutput, TheBoardOpensPlaysAndIsPainted) {
-  if (skip()) GTEST_SKIP();
   const LimitsCase& c = GetParam();
   const bool dvb = std::string(c.limits) == "dvb";
   VdrOptions options;

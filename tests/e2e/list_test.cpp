@@ -170,9 +170,6 @@ VdrOptions full_grid_options(std::vector<std::pair<std::string, std::string>> fi
   return o;
 }
 
-#define REQUIRE_ZIFORA() \
-  if (!VdrInstance::zifora_available()) GTEST_SKIP() << "zifora plugin not built"
-
 // Saving, then loading the saved line into a new game and saving it again.
 struct SaveCase {
   const char* name;
@@ -186,7 +183,6 @@ struct SaveCase {
 class SaveTest : public testing::TestWithParam<SaveCase> {};
 
 TEST_P(SaveTest, SavedLineLoadsBackToTheSamePuzzle) {
-  REQUIRE_ZIFORA();
   const SaveCase& c = GetParam();
   Screen s(full_grid_options(c.files));
   ASSERT_TRUE(s.vdr.running());
@@ -273,7 +269,6 @@ struct LoadCase {
 class LoadTest : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadTest, KeysChooseTheLine) {
-  REQUIRE_ZIFORA();
   const LoadCase& c = GetParam();
   // Line i has its only empty cell at position i.
   const std::string file =
@@ -309,7 +304,6 @@ INSTANTIATE_TEST_SUITE_P(List, LoadTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListEmpty, OkAndGreenCloseLoadingNothing) {
-  REQUIRE_ZIFORA();
   for (const char* key : {"Ok", "Green"}) {
     Screen s(full_grid_options());
     ASSERT_TRUE(s.vdr.running());
@@ -340,7 +334,6 @@ const std::string TWO = P1 + " first\n" + P2 + " second\n";
 class ChangeTest : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(ChangeTest, ListFileFollows) {
-  REQUIRE_ZIFORA();
   const ChangeCase& c = GetParam();
   VdrOptions options = full_grid_options();
   if (!c.file.empty()) options.plugin_files = {{LIST, c.file}};
@@ -400,7 +393,6 @@ struct RepeatedKeyCase {
 class RepeatedKeyTest : public testing::TestWithParam<RepeatedKeyCase> {};
 
 TEST_P(RepeatedKeyTest, ListDoesNotAct) {
-  REQUIRE_ZIFORA();
   const RepeatedKeyCase& c = GetParam();
   Screen s(full_grid_options({{LIST, TWO}}));
   ASSERT_TRUE(s.vdr.running());
@@ -428,7 +420,6 @@ INSTANTIATE_TEST_SUITE_P(List, RepeatedKeyTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListEmpty, YellowCreatesTheFile) {
-  REQUIRE_ZIFORA();
   Screen s(full_grid_options());
   ASSERT_TRUE(s.vdr.running());
   s.open_board();
@@ -443,7 +434,6 @@ TEST(ListEmpty, YellowCreatesTheFile) {
 // A seeded file with every odd kind of line: what loads, what is logged,
 // and what a rewrite makes of it.
 TEST(ListFile, OddLinesLoadAsWritten) {
-  REQUIRE_ZIFORA();
   const std::string long_description(1000, 'x');
   // Byte 99 of it falls inside the two bytes of the "ä".
   const std::string split_character = std::string(98, 'u') + "\xc3\xa4" + "yy";
@@ -536,7 +526,6 @@ TEST(ListFile, OddLinesLoadAsWritten) {
 // A symbolic link is followed as VDR follows its own: the file it points to
 // is rewritten, the link stays.
 TEST(ListFile, SymbolicLinkIsFollowed) {
-  REQUIRE_ZIFORA();
   Screen s(full_grid_options());
   ASSERT_TRUE(s.vdr.running());
   const fs::path target = fs::path(s.vdr.dir()) / "cfg" / "lists" / "mine";
@@ -566,7 +555,6 @@ std::string cells_with_holes(const std::vector<int>& holes) {
 // Puzzles the tool adds while VDR runs are in the list when it opens next,
 // and load as a saved line does.
 TEST(ListFile, ImportedPuzzlesShowAtOnce) {
-  REQUIRE_ZIFORA();
   Screen s(full_grid_options({{LIST, with_holes({0}) + " mine\n"}}));
   ASSERT_TRUE(s.vdr.running());
   s.open_board();
@@ -596,7 +584,6 @@ std::string read_file(const std::string& path) {
 // seconds, then says the list cannot be saved and changes nothing; once the
 // lock is free the delete works.
 TEST(ListFile, AListAnotherWriterHoldsIsLeftAlone) {
-  REQUIRE_ZIFORA();
   Screen s(full_grid_options({{LIST, TWO}}, {"could not rewrite", NOT_SAVED}));
   ASSERT_TRUE(s.vdr.running());
   s.open_board();
@@ -619,7 +606,6 @@ TEST(ListFile, AListAnotherWriterHoldsIsLeftAlone) {
 // adds while it is open stay, and a delete takes the line it showed even
 // when another writer has moved it since.
 TEST(ListFile, AnOpenListKeepsWhatOthersAdded) {
-  REQUIRE_ZIFORA();
   const std::string seeded =
       with_holes({0}) + " first\n" + with_holes({1}) + " second\n" + with_holes({2}) + " third\n";
   Screen s(full_grid_options({{LIST, seeded}}));
@@ -676,7 +662,6 @@ struct ScratchWorkingDirectory {
 // its place), the list has no file: nothing is read from or written to a
 // "zifora-list" in VDR's working directory.
 TEST(ListFile, NoConfigDirectoryMeansNoListFile) {
-  REQUIRE_ZIFORA();
   ScratchWorkingDirectory cwd;  // VDR inherits it
   const std::string stray = P1 + " stray\n";
   std::ofstream(cwd.dir / LIST, std::ios::binary) << stray;
@@ -705,7 +690,6 @@ TEST(ListFile, NoConfigDirectoryMeansNoListFile) {
 // directory. The VDRs started from here on lose that capability; run this
 // test last or alone.
 TEST(ZListUnreadable, FileWithoutReadPermissionIsKept) {
-  REQUIRE_ZIFORA();
   if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0 ||
       prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH) != 0)
     GTEST_SKIP() << "cannot drop the file-access capabilities";
@@ -793,7 +777,6 @@ struct NotStoredCase {
 class NotStoredTest : public testing::TestWithParam<NotStoredCase> {};
 
 TEST_P(NotStoredTest, ShownAsAnErrorFileKept) {
-  REQUIRE_ZIFORA();
   const NotStoredCase& c = GetParam();
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   // Mounts stay in a namespace of this test's own, which VDR inherits.

@@ -17,8 +17,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 constexpr uint32_t OPAQUE = 0xFF000000;
 
 // The board's layout on a screen with VDR's default OSD area.
@@ -140,7 +138,6 @@ class States : public ::testing::TestWithParam<int> {};
 // A wrong number underlined, a mark in the corner, a hint's cells framed:
 // those it rests on whole, those it changes at their corners.
 TEST_P(States, EachWithItsShape) {
-  if (skip()) GTEST_SKIP();
   const int look = GetParam();
   const Style& style = style_of(look);
   const Layout l = layout_at(style);
@@ -209,7 +206,6 @@ TEST_P(States, EachWithItsShape) {
 // Where the possible numbers show, an empty cell none is possible in is
 // crossed: cell 0 once cell 1 holds cell 0's number.
 TEST_P(States, NoPossibleNumberCrossed) {
-  if (skip()) GTEST_SKIP();
   const int look = GetParam();
   const Style& style = style_of(look);
   const Layout l = layout_at(style);
@@ -236,7 +232,6 @@ INSTANTIATE_TEST_SUITE_P(Looks, States, ::testing::Values(LOOK_CLASSIC, LOOK_MOD
 // Small print at 720x576 in the modern look: notes, the status line, the
 // numbers' counts and the key help, each glyph's ink measured on screen.
 TEST(Legible, SmallPrintAt720x576) {
-  if (skip()) GTEST_SKIP();
   const Style& style = MODERN_STYLE;
   const Layout l = layout_at(style);
   VdrInstance vdr(three_open(LOOK_MODERN));
@@ -324,7 +319,6 @@ class Messages : public ::testing::TestWithParam<MessageCase> {};
 // The congratulations with all their lines (the time in the modern look, a
 // new best time) inside the frame, at 720x576 and at 1920x1080.
 TEST_P(Messages, TheLongestFitsItsBox) {
-  if (skip()) GTEST_SKIP();
   const MessageCase& c = GetParam();
   const Style& style = style_of(c.look);
   VdrOptions options;

@@ -25,8 +25,6 @@ constexpr uint32_t POSSIBLE = HALF | Rgb::GIVEN;
 constexpr uint32_t HIGHLIGHT = HALF | Rgb::EVEN;
 constexpr uint32_t NOTES_CURSOR = HALF | Rgb::ODD;
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 // The known solution with rows 0 and 1 open: every open cell has two
 // possible numbers, its column's two missing ones.
 Grid open_rows() {
@@ -127,7 +125,6 @@ void choose_command(VdrInstance& vdr, const std::string& entry) {
 // ---- notes ----
 
 TEST(Notes, InfoTogglesNotesModeAndDigitsToggleNotesInTheirPlaces) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 0)));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -157,7 +154,6 @@ TEST(Notes, InfoTogglesNotesModeAndDigitsToggleNotesInTheirPlaces) {
 
 // The command menu's last entry says the way it switches.
 TEST(Notes, CommandMenuSwitchesNotesMode) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 0)));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -191,7 +187,6 @@ class NotesRemoval : public ::testing::TestWithParam<RemovalCase> {};
 // Cell 0 gets its number: its row (1, 8), column (9) and region (11) lose
 // that note, cell 13 shares no unit with it and keeps it.
 TEST_P(NotesRemoval, NumberTakesItsNoteFromItsUnits) {
-  if (skip()) GTEST_SKIP();
   const RemovalCase& c = GetParam();
   const std::string n = std::to_string(solution(0));
   const NoteMap notes = {{1, n}, {8, n}, {9, n}, {11, n}, {13, n}};
@@ -218,7 +213,6 @@ std::string possibles(int pos) {
 }
 
 TEST(Notes, FillInAllAndClearAllFromTheCommandMenu) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 0)));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -240,7 +234,6 @@ TEST(Notes, FillInAllAndClearAllFromTheCommandMenu) {
 
 // Possible numbers as digits win over the pattern; notes win over both.
 TEST(Notes, PossibleNumbersAsDigitsGiveWayToNotes) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {{2, "5"}}, 40, 0),
                          {"zifora.ShowPossiblesDigits = 1", "zifora.ShowPossiblesPattern = 1"}));
   ASSERT_TRUE(vdr.running());
@@ -291,7 +284,6 @@ Snapshot snap(VdrInstance& vdr) {
 }
 
 TEST(UndoRedo, FastRewBackToTheStartAndFastFwdForwardAgain) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 0)));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -336,7 +328,6 @@ class Highlight : public ::testing::TestWithParam<HighlightCase> {};
 // highlighted; an entry in error keeps its colour. (Ambiguity is not marked
 // here: the entry would show it, as it wins over the highlight too.)
 TEST_P(Highlight, SameNumbersAndTheirNotes) {
-  if (skip()) GTEST_SKIP();
   const HighlightCase& c = GetParam();
   const int cursor = 40, n = solution(40);
   Grid current = open_rows();
@@ -388,7 +379,6 @@ int saved_seconds(VdrInstance& vdr) {
 // The game file is written when the board closes: the time in it is what
 // was played. Closed, the board's clock stands still.
 TEST(PlayTime, CountsOnlyWhileTheBoardIsShown) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 100)));
   ASSERT_TRUE(vdr.running());
   const auto opened = Clock::now();
@@ -419,7 +409,6 @@ TEST(PlayTime, CountsOnlyWhileTheBoardIsShown) {
 // ---- the game file ----
 
 TEST(GameFile, GameContinuesAfterVdrStopsAndStarts) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 30)));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -453,7 +442,6 @@ struct DamagedCase {
 class DamagedGameFile : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedGameFile, KeptAsideLoggedAndANewPuzzleStarts) {
-  if (skip()) GTEST_SKIP();
   VdrOptions options = seeded(GetParam().text, {"zifora.GivensCount = 30"});
   VdrInstance vdr(options);
   ASSERT_TRUE(vdr.running());
@@ -484,7 +472,6 @@ INSTANTIATE_TEST_SUITE_P(
 // A tiny file system, full, under the plugin's directory: saving fails, is
 // logged, and the previous game file stays as it was.
 TEST(GameFile, FullDiskKeepsThePreviousGameFile) {
-  if (skip()) GTEST_SKIP();
   // A mount namespace of this test's own, so the mount is seen by its VDR only.
   ASSERT_EQ(unshare(CLONE_NEWNS), 0);
   ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
@@ -556,7 +543,6 @@ int differing_pixels(const Screenshot& shot, const Rect& r, uint32_t colour) {
 }
 
 TEST(ModernLook, NotesInTheirPlacesAndTheNotesModeInTheStatusLine) {
-  if (skip()) GTEST_SKIP();
   // Cell 0 has notes of its own, the other open cells their possible numbers.
   NoteMap notes = {{0, "159"}};
   for (int pos = 1; pos < 18; pos++) notes[pos] = possibles(pos);
@@ -587,7 +573,6 @@ TEST(ModernLook, NotesInTheirPlacesAndTheNotesModeInTheStatusLine) {
 
 // The clock repaints the board, once a second at most.
 TEST(ModernLook, StatusLineClockTicksAtMostOnceASecond) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(modern(game_text(open_rows(), Grid{}, {}, 40, 0)));
   ASSERT_TRUE(vdr.running());
   OsdView before = open_modern_board(vdr);
@@ -616,7 +601,6 @@ int text_bands(const Screenshot& shot, const Rect& box, uint32_t colour) {
 }
 
 TEST(ModernLook, CongratulationsSayTheTime) {
-  if (skip()) GTEST_SKIP();
   Grid current = solution_grid();
   current[0] = 0;
   VdrInstance vdr(modern(game_text(current, Grid{}, {}, 0, 42)));

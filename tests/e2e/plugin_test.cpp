@@ -14,9 +14,6 @@ const char* const DESCRIPTION = "Zifora - generate and solve Number Place puzzle
 
 class PluginTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!VdrInstance::zifora_available()) GTEST_SKIP() << "libvdr-zifora is not built";
-  }
 };
 
 VdrOptions with_setup(std::vector<std::string> lines) {

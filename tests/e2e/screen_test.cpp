@@ -12,8 +12,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 struct Box {
   int x, y, width, height;
   int right() const { return x + width - 1; }
@@ -72,7 +70,6 @@ void PrintTo(const ClassicCase& c, std::ostream* os) { *os << c.name; }
 class ClassicScaled : public ::testing::TestWithParam<ClassicCase> {};
 
 TEST_P(ClassicScaled, CentredInsideTheOsdArea) {
-  if (skip()) GTEST_SKIP();
   const ClassicCase& c = GetParam();
   VdrInstance vdr(on_screen(c.size));
   ASSERT_TRUE(vdr.running());
@@ -107,7 +104,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, ClassicScaled,
 // VDR takes a new screen size within a second and tells the plugin, which
 // lays the open board out again.
 TEST(Resize, TheOpenBoardFollowsTheOsdSize) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   vdr.command("PLUG zifora MAIN");
@@ -148,7 +144,6 @@ class ModernBoard : public ::testing::TestWithParam<ModernCase> {};
 constexpr uint32_t OPAQUE = 0xFF000000;
 
 TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
-  if (skip()) GTEST_SKIP();
   const ModernCase& c = GetParam();
   const Style& style = MODERN_STYLE;
   VdrOptions options;
@@ -274,7 +269,6 @@ void PrintTo(const DigitsCase& c, std::ostream* os) { *os << c.name; }
 class DigitsLeft : public ::testing::TestWithParam<DigitsCase> {};
 
 TEST_P(DigitsLeft, CountsAndDoneNumbersUnderTheBoard) {
-  if (skip()) GTEST_SKIP();
   const DigitsCase& c = GetParam();
   const Style& style = MODERN_STYLE;
   Grid givens = solution_grid();
@@ -344,7 +338,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, DigitsLeft,
 // Solving on the modern board: the message box in true colour, the key help
 // in notes mode and after solving, then OK.
 TEST(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
-  if (skip()) GTEST_SKIP();
   Grid givens = solution_grid();
   givens[40] = 0;
   VdrOptions options;
@@ -405,7 +398,6 @@ TEST(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
 // while the board's OSD closing flushed during it. At 1920x1080 under LCARS
 // the menu takes long to draw, so an early snapshot would be empty.
 TEST(Snapshots, TakenRightAfterAKeyShowWhatItDrew) {
-  if (skip()) GTEST_SKIP();
   VdrOptions options;
   options.setup = {"zifora.Look = 1", "OSDSkin = lcars"};
   options.display_args = {"--size=1920x1080"};

@@ -14,9 +14,6 @@ namespace {
 
 class SetupPageTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!VdrInstance::zifora_available()) GTEST_SKIP() << "libvdr-zifora is not built";
-  }
 };
 
 VdrOptions at(const std::string& language, const std::string& size) {

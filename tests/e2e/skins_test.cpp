@@ -46,9 +46,6 @@ const std::string STATS =
 
 class Menus : public ::testing::TestWithParam<SkinCase> {
  protected:
-  void SetUp() override {
-    if (!VdrInstance::zifora_available()) GTEST_SKIP() << "libvdr-zifora is not built";
-  }
   static VdrOptions options() {
     const SkinCase& c = GetParam();
     VdrOptions o;

@@ -10,8 +10,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 const std::string NOTHING_YET =
     "easy started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
     "medium started=0 solved=0 unaided=0 best=- mean=- flawless=0\n"
@@ -46,7 +44,6 @@ void solve_one(VdrInstance& vdr) {
 }
 
 TEST(Stats, HelpNamesStats) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   Reply help = vdr.command("PLUG zifora HELP STATS");
@@ -58,7 +55,6 @@ TEST(Stats, HelpNamesStats) {
 }
 
 TEST(Stats, ASolvedGameCountsAndSurvivesARestart) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -79,7 +75,6 @@ TEST(Stats, ASolvedGameCountsAndSurvivesARestart) {
 }
 
 TEST(Stats, ADamagedFileIsKeptAsideAndTheCountsStartAfresh) {
-  if (skip()) GTEST_SKIP();
   VdrOptions options;
   options.plugin_files = {{"zifora-stats", "Zifora statistics 1\neasy 1 2 3\n"}};
   VdrInstance vdr(options);
@@ -123,7 +118,6 @@ std::vector<std::string> table_lines(const MenuView& screen) {
 }
 
 TEST_P(StatsScreen, ShowsEveryLineAndBackReturnsToTheBoard) {
-  if (skip()) GTEST_SKIP();
   const ScreenCase& c = GetParam();
   VdrOptions options;
   options.setup = c.setup;
@@ -168,7 +162,6 @@ INSTANTIATE_TEST_SUITE_P(Stats, StatsScreen,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Stats, TodaysPuzzleFromTheCommandMenu) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   open_board(vdr);

@@ -26,8 +26,6 @@ const std::string CANNOT_SAVE = "Cannot save the statistics";
 const std::string CANNOT_SAVE_GAME = "Cannot save the game";
 const char* const VDR_USER = "vdr";
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 fs::path config_dir(const VdrInstance& vdr) {
   return fs::path(vdr.dir()) / "cfg" / "plugins" / "zifora";
 }
@@ -60,7 +58,6 @@ void reopen(VdrInstance& vdr) {
 }
 
 TEST(StatsTrouble, ADamagedFileIsToldWhereItIsKept) {
-  if (skip()) GTEST_SKIP();
   VdrOptions options;
   options.plugin_files = {{STATS, "Zifora statistics 1\neasy 1 2 3\n"}};
   VdrInstance vdr(options);
@@ -76,7 +73,6 @@ TEST(StatsTrouble, ADamagedFileIsToldWhereItIsKept) {
 // Root's file of mode 0600, which VDR's user may not read: told, the counts
 // of this run are not kept, and the file stays as it was.
 TEST(StatsTrouble, AFileThatCannotBeReadIsToldAndLeftAlone) {
-  if (skip()) GTEST_SKIP();
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   VdrOptions options;
   options.user = VDR_USER;
@@ -102,7 +98,6 @@ TEST(StatsTrouble, AFileThatCannotBeReadIsToldAndLeftAlone) {
 // The plugin's directory VDR's user may not write: the first failed save
 // of the statistics says so; later ones, closing and stopping do not again.
 TEST(StatsTrouble, AFailedSaveIsToldOnce) {
-  if (skip()) GTEST_SKIP();
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   VdrOptions options;
   options.user = VDR_USER;
@@ -132,7 +127,6 @@ TEST(StatsTrouble, AFailedSaveIsToldOnce) {
 // New files a killed VDR left beside the game and statistics files go when
 // VDR starts again; the list's wait for its next writer.
 TEST(StatsTrouble, NewFilesLeftBehindGoAtStart) {
-  if (skip()) GTEST_SKIP();
   VdrOptions options;
   options.plugin_files = {{"zifora-game.new-Ab12Cd", "half a game"},
                           {STATS + ".new-Xy34Zw", "half the statistics"},

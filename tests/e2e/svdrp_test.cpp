@@ -9,8 +9,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 // Rows 0 and 1 open; entered 1 at 0 (ambiguous), 2 at 3 (error); marks at 3 and 18.
 std::string played_puzzle() {
   Grid givens = solution_grid();
@@ -30,7 +28,6 @@ std::string get(VdrInstance& vdr) {
 }
 
 TEST(Svdrp, HelpNamesBothCommands) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   Reply help = vdr.command("PLUG zifora HELP");
@@ -45,7 +42,6 @@ TEST(Svdrp, HelpNamesBothCommands) {
 }
 
 TEST(Svdrp, GetGivesTheListFilesTextForm) {
-  if (skip()) GTEST_SKIP();
   VdrOptions options;
   options.plugin_files = {{"zifora-list", list_file({played_puzzle()})}};
   VdrInstance vdr(options);
@@ -62,7 +58,6 @@ TEST(Svdrp, GetGivesTheListFilesTextForm) {
 // A mark on a puzzle with no number entered is part of its text form: GET
 // gives it, SET takes it back, and "Save the puzzle" keeps it in the list.
 TEST(Svdrp, AMarkAloneIsKept) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -88,7 +83,6 @@ TEST(Svdrp, AMarkAloneIsKept) {
 }
 
 TEST(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -112,7 +106,6 @@ TEST(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {
 }
 
 TEST(Svdrp, SetRefusesEverythingElse) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -153,7 +146,6 @@ Status status(VdrInstance& vdr) {
 }
 
 TEST(Svdrp, StatusGivesTheCursorAndTheStatusLine) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr;
   ASSERT_TRUE(vdr.running());
   EXPECT_EQ(status(vdr).status, "");

@@ -14,8 +14,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-bool skip() { return !VdrInstance::zifora_available(); }
-
 // The known solution with these cells open.
 Grid solution_without(const std::vector<int>& open) {
   Grid givens = solution_grid();
@@ -68,7 +66,6 @@ void to_top_left(VdrInstance& vdr) {
 // ---- a solved game stays solved ----
 
 TEST(SolvedGame, StaysLockedWithItsCongratulationsAfterBackAndARestart) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({numbers_text(solution_without({40}))}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -126,7 +123,6 @@ class DiscardGame : public ::testing::TestWithParam<DiscardCase> {};
 
 // Loaded with a number in it, the game is in progress: Back keeps it, Ok lets it go.
 TEST_P(DiscardGame, AsksAndBackKeepsTheGame) {
-  if (skip()) GTEST_SKIP();
   const DiscardCase& c = GetParam();
   Grid current = open_rows();
   current[0] = solution(0);
@@ -171,7 +167,6 @@ INSTANTIATE_TEST_SUITE_P(Commands, DiscardGame,
 
 // The question as VDR shows it, and no question for a game without progress.
 TEST(DiscardGame, TheQuestionOnTheScreenAndNoneWithoutProgress) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({numbers_text(open_rows())}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -198,7 +193,6 @@ TEST(DiscardGame, TheQuestionOnTheScreenAndNoneWithoutProgress) {
 // ---- the wrong-number hint goes on ----
 
 TEST(WrongNumberHint, TheSecondPressTakesTheNumberOutAndTheNextHintGoesOn) {
-  if (skip()) GTEST_SKIP();
   // Row 0 and column 0 open: one solution, and a 7 at cell 0 breaks no rule.
   std::vector<int> open;
   for (int i = 0; i < 9; i++) open.insert(open.end(), {i, 9 * i});
@@ -237,7 +231,6 @@ TEST(WrongNumberHint, TheSecondPressTakesTheNumberOutAndTheNextHintGoesOn) {
 // ---- the undo history survives ----
 
 TEST(UndoHistory, SurvivesARestartWithItsRedoSteps) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({numbers_text(open_rows())}));
   ASSERT_TRUE(vdr.running());
   open_board(vdr);
@@ -282,7 +275,6 @@ class MarkErrors : public ::testing::TestWithParam<MarkCase> {};
 // A number that breaks no rule but is not the solution's: red at once by
 // the solution, a mistake each time it is entered, kept over a restart.
 TEST_P(MarkErrors, AWrongNumberShowsAndCountsAMistake) {
-  if (skip()) GTEST_SKIP();
   const MarkCase& c = GetParam();
   std::vector<int> open;
   for (int i = 0; i < 9; i++) open.insert(open.end(), {i, 9 * i});
@@ -320,7 +312,6 @@ INSTANTIATE_TEST_SUITE_P(Setting, MarkErrors,
 // ---- STATUS tells them ----
 
 TEST(Status, TellsSolvedMistakesAndTheHistory) {
-  if (skip()) GTEST_SKIP();
   VdrInstance vdr(with_list({numbers_text(solution_without({0, 1, 40}))}));
   ASSERT_TRUE(vdr.running());
   std::map<std::string, std::string> shown = status(vdr);
