@@ -14,36 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "collections.h"
 #include "engine/counter.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Puzzle {
-  uint8_t cells[81];
-  unsigned givens;
-};
-
-bool parse(const std::string& line, Puzzle& puzzle) {
-  if (line.size() < 81) return false;
-  puzzle.givens = 0;
-  for (int p = 0; p < 81; ++p) {
-    const char c = line[size_t(p)];
-    puzzle.cells[p] = c >= '1' && c <= '9' ? uint8_t(c - '0') : 0;
-    puzzle.givens += puzzle.cells[p] != 0;
-  }
-  return true;
-}
-
-std::vector<Puzzle> load(const std::string& path) {
-  std::vector<Puzzle> puzzles;
-  std::ifstream in(path);
-  Puzzle puzzle;
-  for (std::string line; std::getline(in, line);)
-    if (parse(line, puzzle)) puzzles.push_back(puzzle);
-  return puzzles;
-}
+using ZiforaBench::Puzzle;
 
 void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs,
             Zifora::Verdict expected = Zifora::Verdict::ONE) {
@@ -97,23 +75,9 @@ void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs,
 int main(int argc, char** argv) {
   const std::string data = argc > 1 ? argv[1] : ZIFORA_SHARED_DATA;
   const unsigned runs = argc > 2 ? unsigned(std::max(1, std::atoi(argv[2]))) : 5;
-  const std::vector<Puzzle> top = load(data + "/top1465.txt");
-  const std::vector<Puzzle> hardest = load(data + "/hardest_1106.txt");
-  const std::vector<Puzzle> rated = load(data + "/kaggle_rated_2500.csv");
-  std::vector<Puzzle> seventeen;
-  for (const std::vector<Puzzle>* set : {&top, &hardest, &rated})
-    for (const Puzzle& p : *set)
-      if (p.givens == 17) seventeen.push_back(p);
-  std::vector<Puzzle> several;
-  for (Puzzle p : rated) {
-    for (int at = 80, emptied = 0; at >= 0 && emptied < 3; --at)
-      if (p.cells[at]) {
-        p.cells[at] = 0;
-        --p.givens;
-        ++emptied;
-      }
-    if (Zifora::count_solutions(p.cells).verdict == Zifora::Verdict::MANY) several.push_back(p);
-  }
+  const std::vector<ZiforaBench::Collection> sets = ZiforaBench::collections(data);
+  const std::vector<Puzzle>&top = sets[0].puzzles, &hardest = sets[1].puzzles,
+        &rated = sets[2].puzzles, &seventeen = sets[3].puzzles, &several = sets[4].puzzles;
   std::printf(
       "count_solutions, median of %u runs a puzzle (microseconds); stream: the collection's\n"
       "mean when each puzzle is counted once a pass, median of %u passes\n",
