@@ -47,11 +47,19 @@ std::string paint(const std::string& text, const char* code, bool colour) {
   return "\x1b[" + std::string(code) + "m" + text + "\x1b[0m";
 }
 
-// A cell's three characters: "[5]", " 5 ", "!5!", " . ", a mark as "*" on the right.
-std::string cell_text(const Puzzle& puzzle, Pos pos) {
+// A number framed by brackets ("[5]", "!5!"): a mark stands beside it
+// where there is room, so that the frame stays whole.
+bool bracketed(const Puzzle& puzzle, Pos pos) {
+  const Kind kind = kind_of(puzzle, pos);
+  return kind == Kind::given || kind == Kind::broken;
+}
+
+// A cell's three characters: "[5]", " 5 ", "!5!", " . ", a mark as "*" on
+// the right unless it stands outside.
+std::string cell_text(const Puzzle& puzzle, Pos pos, bool mark_inside = true) {
   const Kind kind = kind_of(puzzle, pos);
   const char left = kind == Kind::given ? '[' : kind == Kind::broken ? '!' : ' ';
-  const char right = puzzle.marked(pos) ? '*' : kind == Kind::given ? ']' : left;
+  const char right = puzzle.marked(pos) && mark_inside ? '*' : kind == Kind::given ? ']' : left;
   const unsigned number = puzzle.get(pos);
   return {left, number ? char('0' + number) : '.', right};
 }
@@ -70,6 +78,8 @@ std::string noted_cell(const Puzzle& puzzle, const ZiforaPlugin::Notes& notes, P
     if (sub == 1 && puzzle.marked(pos)) return painted_cell(puzzle, pos, digits + "*", colour);
     return paint(digits, NOTE_COLOUR, colour) + " ";
   }
+  if (sub == 1 && puzzle.marked(pos) && bracketed(puzzle, pos))
+    return painted_cell(puzzle, pos, cell_text(puzzle, pos, false), colour) + "*";
   if (sub == 1) return painted_cell(puzzle, pos, cell_text(puzzle, pos), colour) + " ";
   return "    ";
 }
@@ -118,12 +128,18 @@ std::string format_board(const Puzzle& puzzle, const ZiforaPlugin::Notes& notes,
       // On the cursor's line, the blanks left and right of its cell become > and <.
       const bool cursor_line = !noted || sub == 1;
       bool after_cursor = false;
+      // A bracketed number's mark in the blank after it, where no cursor frame is.
+      bool mark_after = false;
       for (unsigned col = 0; col < DIM; ++col) {
         const Pos pos = row * DIM + col;
         const bool at_cursor = cursor_line && int(pos) == cursor;
-        board += at_cursor ? '>' : after_cursor ? '<' : ' ';
-        std::string cell = noted ? noted_cell(puzzle, notes, pos, sub, colour)
-                                 : painted_cell(puzzle, pos, cell_text(puzzle, pos), colour);
+        board += at_cursor ? '>' : after_cursor ? '<' : mark_after ? '*' : ' ';
+        const bool before_cursor = cursor_line && col % 3 != 2 && int(pos) + 1 == cursor;
+        mark_after =
+            !noted && puzzle.marked(pos) && bracketed(puzzle, pos) && !at_cursor && !before_cursor;
+        std::string cell =
+            noted ? noted_cell(puzzle, notes, pos, sub, colour)
+                  : painted_cell(puzzle, pos, cell_text(puzzle, pos, !mark_after), colour);
         // A noted cell's fourth character is a blank: the cursor's right frame.
         if (at_cursor && noted && cell.back() == ' ') {
           cell.back() = '<';
@@ -133,8 +149,9 @@ std::string format_board(const Puzzle& puzzle, const ZiforaPlugin::Notes& notes,
         }
         board += cell;
         if (col % 3 == 2) {
-          board += after_cursor ? "<|" : " |";
+          board += after_cursor ? "<|" : mark_after ? "*|" : " |";
           after_cursor = false;
+          mark_after = false;
         }
       }
       board += '\n';

@@ -1,6 +1,7 @@
 // The text board: a puzzle as scripts/play shows it, [5] a given, " 5 " an
-// entered number, !5! a number that breaks a rule (given or entered), " . " an empty cell, "*"
-// on a cell's right its mark; with notes, three lines a row and the notes
+// entered number, !5! a number that breaks a rule (given or entered),
+// " . " an empty cell, "*" on a cell's right its mark (after a bracketed
+// number where there is room); with notes, three lines a row and the notes
 // of an empty cell at their places (1 top left ... 9 bottom right); the
 // cursor cell framed as ">5<", the status line under the board.
 #ifndef ZIFORA_TOOLS_BOARD_H

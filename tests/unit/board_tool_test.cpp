@@ -18,6 +18,10 @@ const std::string PLAYED =
     GIVENS +
     ":53_476___+6__195___+_98____6_+8___6___3+4__8_3__1+7___2___6+_6____28_+___419__5+____8__79"
     ":_________+_1_______+_________+_________+_________+_________+_________+_________+_________";
+// The givens with the given 5 at the top left marked.
+const std::string MARKED_GIVEN =
+    GIVENS + ":" + GIVENS +
+    ":1________+_________+_________+_________+_________+_________+_________+_________+_________";
 const std::string SOLVED =
     "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
@@ -82,6 +86,20 @@ TEST(ToolBoard, Boards) {
                 "b\x7f\n",
        0,
        {"a b ", "+-------------+-------------+-------------+"},
+       Zifora::Tool::BOARD_LEGEND},
+      {"a marked given whole, its mark after it",
+       {"board"},
+       MARKED_GIVEN + "\n",
+       0,
+       {"+-------------+-------------+-------------+",
+        "| [5]*[3]  .  |  .  [7]  .  |  .   .   .  |"},
+       Zifora::Tool::BOARD_LEGEND},
+      {"a marked given beside the cursor: the mark in its frame",
+       {"board", "--cursor", "1"},
+       MARKED_GIVEN + "\n",
+       0,
+       {"+-------------+-------------+-------------+",
+        "| [5*>[3]< .  |  .  [7]  .  |  .   .   .  |"},
        Zifora::Tool::BOARD_LEGEND},
       {"notes not in the NOTES form", {"board", "--notes", "0,0"}, GIVENS, 1, {}, nullptr},
       {"the cursor framed, the status line under the board",
