@@ -331,6 +331,32 @@ const std::string P1 = with_holes({3});
 const std::string P2 = with_holes({4});
 const std::string TWO = P1 + " first\n" + P2 + " second\n";
 
+// A long list: the test display's LSTO PAGE gives only the items the skin
+// shows (scripts/play prints those), the current one among them.
+TEST(ListPage, OnlyTheItemsOnTheScreen) {
+  std::string file;
+  for (int i = 1; i <= 300; ++i) file += P1 + " line " + std::to_string(i) + "\n";
+  Screen s(full_grid_options({{LIST, file}}));
+  ASSERT_TRUE(s.vdr.running());
+  s.open_board();
+  s.open_load();
+  s.vdr.keys({"Down", "Down"});
+  s.vdr.wait_menu([](const MenuView& m) { return m.current == 2; }, "the third line current");
+  const Reply whole = s.vdr.command("PLUG testdisplay LSTO");
+  const Reply page = s.vdr.command("PLUG testdisplay LSTO PAGE");
+  ASSERT_EQ(page.code, whole.code) << page.text();
+  std::vector<std::string> items;
+  for (const std::string& line : page.lines)
+    if (line.rfind("I:", 0) == 0 || line.rfind("S:", 0) == 0) items.push_back(line.substr(2));
+  EXPECT_GE(items.size(), 5u);
+  EXPECT_LT(items.size(), 60u) << "a page, not the 300 lines";
+  EXPECT_NE(page.text().find("S:"), std::string::npos) << page.text();
+  EXPECT_NE(page.text().find("line 3"), std::string::npos) << page.text();
+  EXPECT_EQ(page.text().find("line 299"), std::string::npos) << page.text();
+  for (const std::string& item : items) EXPECT_NE(whole.text().find(item), std::string::npos);
+  EXPECT_EQ(s.vdr.command("PLUG testdisplay LSTO ALL").code, 501);
+}
+
 class ChangeTest : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(ChangeTest, ListFileFollows) {

@@ -43,7 +43,7 @@ class Plugin : public cPlugin {
   cString SVDRPCommand(const char* command, const char* option, int& reply_code) override;
 
  private:
-  cString menu(int& reply_code);
+  cString menu(const char* option, int& reply_code);
   cString texts();
 
   Demo demo;
@@ -134,9 +134,10 @@ const char** Plugin::SVDRPHelpPages() {
       "    Put the key (a name as HITK takes it) into VDR's remote queue and\n"
       "    answer once VDR has handled it and flushed what it drew (554 when\n"
       "    VDR has not taken it within 3 s; it then stays queued).",
-      "LSTO\n"
+      "LSTO [PAGE]\n"
       "    svdrposd's LSTO, read while VDR is not halfway through building\n"
-      "    a menu (5 s at most), so title, colour keys and items belong together.",
+      "    a menu (5 s at most), so title, colour keys and items belong together;\n"
+      "    with PAGE only the items the skin shows on the screen now.",
       "MSGS\n"
       "    \"messages <count>\", then every message VDR has shown on its message\n"
       "    line, oldest first, one a line.",
@@ -311,17 +312,54 @@ cString press(const char* option, int& reply_code) {
 
 }  // namespace
 
-cString Plugin::menu(int& reply_code) {
+namespace {
+
+// An item's first column as the skin draws it: up to its first tab.
+std::string first_column(const std::string& item) {
+  const size_t tab = item.find('\t');
+  std::string column = item.substr(0, tab);
+  while (!column.empty() && column.back() == ' ') column.pop_back();
+  while (!column.empty() && column.front() == ' ') column.erase(0, 1);
+  return column;
+}
+
+// svdrposd's menu with only the items the skin shows on the screen now (a
+// long menu's page), recognised by their first column among the texts shown.
+std::string shown_page(const char* menu) {
+  std::string out, line;
+  for (const char* at = menu; *at; ++at) {
+    if (*at != '\n') {
+      line += *at;
+      if (at[1]) continue;
+    }
+    const bool item = line.rfind("I:", 0) == 0 || line.rfind("S:", 0) == 0;
+    const std::string column = item ? first_column(line.substr(2)) : "";
+    if (!item || column.empty() || text_shown(column)) out += line + "\n";
+    line.clear();
+  }
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+cString Plugin::menu(const char* option, int& reply_code) {
   cPlugin* svdrposd = cPluginManager::GetPlugin("svdrposd");
   if (!svdrposd) {
     reply_code = 550;
     return "svdrposd is not loaded";
+  }
+  const bool page = option && strcasecmp(option, "PAGE") == 0;
+  if (option && *option && !page) {
+    reply_code = 501;
+    return "LSTO takes nothing or PAGE";
   }
   cString text;
   menu_sync.read_whole(
       [&] {
         reply_code = 900;
         text = svdrposd->SVDRPCommand("LSTO", "", reply_code);
+        if (page && *text) text = shown_page(text).c_str();
       },
       std::chrono::seconds(5));
   return text;
@@ -339,7 +377,7 @@ cString Plugin::SVDRPCommand(const char* command, const char* option, int& reply
   if (strcasecmp(command, "OSDS") == 0) return Screen::instance().describe().c_str();
   if (strcasecmp(command, "KEY") == 0) return key(option, reply_code);
   if (strcasecmp(command, "PRESS") == 0) return press(option, reply_code);
-  if (strcasecmp(command, "LSTO") == 0) return menu(reply_code);
+  if (strcasecmp(command, "LSTO") == 0) return menu(option, reply_code);
   if (strcasecmp(command, "MSGS") == 0) return message_log.text().c_str();
   if (strcasecmp(command, "COLUMNS") == 0) return menu_columns(reply_code);
   if (strcasecmp(command, "WIDTH") == 0) return text_width(option, reply_code);

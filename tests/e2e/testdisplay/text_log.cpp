@@ -149,4 +149,16 @@ std::string shown_texts() {
   return out;
 }
 
+bool text_shown(const std::string& text) {
+  const auto trimmed = [](const std::string& s) {
+    const size_t from = s.find_first_not_of(' '), to = s.find_last_not_of(' ');
+    return from == std::string::npos ? std::string() : s.substr(from, to - from + 1);
+  };
+  const std::string wanted = trimmed(text);
+  std::lock_guard<std::mutex> lock(texts_mutex);
+  for (const Text& t : texts)
+    if (t.surface->shown() && trimmed(t.text) == wanted) return true;
+  return false;
+}
+
 }  // namespace ZiforaPlugin::TestDisplay

@@ -58,6 +58,9 @@ class LoggingPixmap : public cPixmapMemory, public TextSurface {
 // drawn on (left and width) and the width of a space in its font.
 std::string shown_texts();
 
+// Whether this text is shown now (blanks around it aside).
+bool text_shown(const std::string& text);
+
 }  // namespace ZiforaPlugin::TestDisplay
 
 #endif
