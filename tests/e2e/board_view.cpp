@@ -149,6 +149,12 @@ Grid solution_grid() {
   return grid;
 }
 
+Grid solution_without(const std::vector<int>& open) {
+  Grid givens = solution_grid();
+  for (int pos : open) givens[pos] = 0;
+  return givens;
+}
+
 std::string numbers_text(const Grid& numbers) {
   std::string text;
   for (int pos = 0; pos < 81; pos++) {

@@ -92,6 +92,8 @@ void ok_and_answer(VdrInstance& vdr, bool discard);
 int solution(int pos);
 using Grid = std::array<int, 81>;
 Grid solution_grid();
+// The known solution with these cells open.
+Grid solution_without(const std::vector<int>& open);
 // The numbers text form of a grid (0 empty) and the puzzle text form.
 std::string numbers_text(const Grid& numbers);
 std::string puzzle_text(const Grid& givens, const Grid& current, const Grid& marks);

@@ -18,12 +18,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-Grid solution_without(const std::vector<int>& open) {
-  Grid givens = solution_grid();
-  for (int pos : open) givens[pos] = 0;
-  return givens;
-}
-
 void set(VdrInstance& vdr, const Grid& givens) {
   ASSERT_EQ(vdr.command("PLUG zifora SET " + numbers_text(givens)).code, 900);
 }

@@ -95,12 +95,6 @@ void snapshots(VdrInstance& vdr, const std::string& name) {
     EXPECT_FALSE(simulated(shot, v).empty()) << shot;
 }
 
-Grid solution_without(const std::vector<int>& open) {
-  Grid givens = solution_grid();
-  for (int pos : open) givens[pos] = 0;
-  return givens;
-}
-
 // The top left two cells and the centre open.
 VdrOptions three_open(int look) {
   VdrOptions options;

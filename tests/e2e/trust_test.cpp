@@ -14,13 +14,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-// The known solution with these cells open.
-Grid solution_without(const std::vector<int>& open) {
-  Grid givens = solution_grid();
-  for (int pos : open) givens[pos] = 0;
-  return givens;
-}
-
 // Rows 0 and 1 open: each of their cells may hold two numbers, the
 // solution's and the one of the cell above or below.
 Grid open_rows() {
