@@ -12,8 +12,8 @@ struct Rung {
   Technique technique;
   Band band;
   double score;
-  const char* name;  // the tool's
-  Finder find;       // none for a guess
+  const char* name;  // the name the tool prints
+  Finder find;       // null for a guess
   bool incremental;  // looks only at what changed since it last found nothing
 };
 
