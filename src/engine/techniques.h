@@ -46,7 +46,7 @@ bool find_claiming(const Candidates& board, Step& step, const Changes& fresh = E
 /// digits of a unit with only n places (hidden); size is n, 2..4. Each
 /// leaves out what a subset earlier on the ladder finds: a unit of k open
 /// cells holds a naked subset of n cells exactly when it holds a hidden one
-/// of the other k - n cells.
+/// of the other k - n digits.
 bool find_naked_subset(const Candidates& board, int size, Step& step,
                        const Changes& fresh = EVERYTHING);
 bool find_hidden_subset(const Candidates& board, int size, Step& step,
