@@ -131,7 +131,6 @@ class Search {
 // At these counts each band is common enough to be found in a few
 // milliseconds. Fewer givens make the emptying itself slow, and odd counts
 // with symmetry leave it less choice.
-
 unsigned band_givens(Band band, bool) {
   switch (band) {
     case Band::EASY:

@@ -23,7 +23,6 @@ unsigned band_givens(Band band, bool symmetric);
 /// (if not null) becomes true, after seconds seconds, or after attempts
 /// attempts (0 means no limit for either). A budget of attempts ends at the
 /// same point on every machine, a budget of seconds does not.
-
 bool generate_in_band(Band band, unsigned givens, bool symmetric, uint64_t seed,
                       const std::atomic<bool>* abandon, Numbers& out, double seconds = 0,
                       unsigned long attempts = 0);

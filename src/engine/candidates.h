@@ -119,7 +119,6 @@ struct Candidates {
   CellSet cells_with(int digit) const { return with[digit]; }
 
   /// Returns the positions 0..8 in unit where digit is a candidate.
-
   Mask places(int unit, int digit) const {
     if (unit < 9) return with[digit].nine_at(9 * unit);
     if (unit < 18) return with_transposed[digit].nine_at(9 * (unit - 9));

@@ -107,7 +107,6 @@ bool Generator::give_back(Climb& climb, unsigned r, const CellSet* places) const
   // The choices that can go alone in r's place, among those that no known
   // other solution refuses; each is then tried together with those found
   // before it.
-
   unsigned alone[SDIM], alone_count = 0, open_count = 0;
   for (unsigned a = 0; a < pos_count; ++a) {
     if (climb.base.has(a) || climb.kept.has(a) || !places[a].has(r)) continue;

@@ -177,7 +177,6 @@ bool Generator::is_valid_at(int level) const {
   bool mask[SDIM];
   givens_of(empty, mask);
   // Only a complete candidate that passes is the search's result.
-
   if (is_last_level(level)) puzzle.set_givens(full_puzzle, mask);
   return true;
 }

@@ -93,7 +93,6 @@ class Generator : public BackTrack::Algorithm, public BackTrack::Solution {
 constexpr unsigned CLIMB_GIVENS = 26;
 
 /// Puzzle::generate() raises a smaller count of givens to this one.
-
 constexpr unsigned MINIMUM_GIVENS = 22;
 
 }  // namespace Zifora

@@ -29,7 +29,6 @@ class OtherSolutions {
 
   /// Returns a known set that lies wholly within empty, or null when there
   /// is none. The set belongs to this object.
-
   const CellSet* within(CellSet empty) const;
   /// Does the same among the sets that hold choice. That is enough when no
   /// known set lies within empty without choice.

@@ -324,7 +324,6 @@ Pos Puzzle::next_free(Pos pos) const {
     }
   }
   unsigned int start = pos + 1;  // 81 after the last cell, with no cell above it
-
   uint64_t low_after = start < 64 ? low & (~uint64_t(0) << start) : 0;
   uint64_t high_after = start < 64 ? high : high & (~uint64_t(0) << (start - 64));
   if (low_after) return unsigned(__builtin_ctzll(low_after));

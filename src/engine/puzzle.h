@@ -86,7 +86,6 @@ class Numbers {
 };
 
 /// The state of one game and its rules.
-
 class Puzzle : public Numbers {
  public:
   /// Reads a puzzle from its text form leniently: the givens' grid, then
@@ -142,7 +141,6 @@ class Puzzle : public Numbers {
   /// Makes the numbers flagged in mask (81 flags) the givens, as
   /// Numbers::set_contents() does, and resets the puzzle to them without
   /// marks.
-
   void set_givens(const Numbers& numbers, const bool* mask);
   /// Removes every given and empties the puzzle.
   void clear_givens();
@@ -180,7 +178,6 @@ class Puzzle : public Numbers {
   uint64_t empty_cells[2];
   // The possibles_count() of every empty cell, bit-sliced: count_bits[b]
   // holds bit b of each count.
-
   uint64_t count_bits[4][2];
   mutable char* puzzle_dump;
 };

@@ -10,7 +10,6 @@ namespace {
 
 // Returns the number of a cell's character: 1..highest for '1'..highest, 0
 // for a character of empty, -1 for anything else.
-
 int cell_of(char c, unsigned highest, const char* empty) {
   if (c >= '1' && unsigned(c - '0') <= highest) return c - '0';
   for (; *empty; ++empty)

@@ -81,7 +81,6 @@ bool is_puzzle_text(const std::string& text);
 /// Reads the numbers of a grid into numbers, up to the text's end, a ':' or
 /// 81 cells: '+' is skipped, '1'..'9' are numbers, and any other character
 /// is an empty cell. Cells the text does not reach keep their numbers.
-
 void read_grid_leniently(const char* text, unsigned* numbers);
 
 }  // namespace Zifora

@@ -68,7 +68,6 @@ class Random {
 };
 
 /// Returns a seed from the system's entropy source, different on every call.
-
 uint64_t fresh_seed();
 
 }  // namespace Zifora

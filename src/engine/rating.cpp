@@ -108,7 +108,6 @@ void hint_step(Candidates& board, const uint8_t* solution, const Mask* notes, St
     for (int c = 0; c < CELLS; ++c)
       // Notes that lack the solution's number are the player's error and are
       // left out.
-
       if (!board.value[c] && (notes[c] >> solution[c] & 1)) {
         for (Mask m = board.mask[c] & ~notes[c]; m; m &= Mask(m - 1)) board.remove(c, lowest(m));
       }

@@ -72,7 +72,6 @@ struct Hint {
 /// allow. The step is the easiest that the ladder finds, or else a guess of
 /// the solution's number in the most constrained cell. A wrong number found
 /// is the first in reading order.
-
 Hint find_hint(const uint8_t* givens, const uint8_t* cells, const Mask* notes);
 
 }  // namespace Zifora

@@ -32,7 +32,6 @@ void Solver::set_first_at(unsigned level) {
     // Stepping r times with next_number reaches the (r+1)-th smallest
     // possible number, since the cell's own number never limits its possible
     // numbers.
-
     unsigned r = random->below(n);
     if (r > 0) {
       unsigned number = 0;

@@ -67,7 +67,6 @@ bool find_x_chain(const Candidates& board, Step& step, const Changes& fresh = EV
 /// Alternating inference chains over candidates of any digit and cell.
 bool find_aic(const Candidates& board, Step& step);
 /// A candidate whose placement leads by singles to a contradiction.
-
 bool find_forcing_chain(const Candidates& board, Step& step);
 
 }  // namespace Zifora

@@ -72,7 +72,6 @@ inline constexpr BitCounts BIT_COUNTS = make_bit_counts();
 constexpr int bits(unsigned m) { return BIT_COUNTS.of[m & 0x3FF]; }
 
 /// Returns the lowest digit or position in a non-empty mask.
-
 constexpr int lowest(unsigned m) { return __builtin_ctz(m); }
 
 }  // namespace Zifora

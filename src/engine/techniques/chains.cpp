@@ -133,7 +133,6 @@ void build_links(const Candidates& board, LinkGraph& g) {
 // digit in their cell when they share one, the same digit in a cell that
 // sees both, or, when they differ in cell and digit, the other's digit in
 // each cell if the cells see each other.
-
 bool has_common_victim(const Candidates& board, int a, int b) {
   const int ca = cell_of(a), da = digit_of(a), cb = cell_of(b), db = digit_of(b);
   if (ca == cb) return bits(board.mask[ca]) > 2;
@@ -237,7 +236,6 @@ struct Trial {
 
   // Places naked and hidden singles until none is left; false on a
   // contradiction.
-
   bool settle() {
     for (bool progress = true; progress;) {
       progress = false;

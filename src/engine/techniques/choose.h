@@ -15,7 +15,6 @@ namespace Zifora {
 /// one of them. chosen receives the indexes of the items chosen. start,
 /// together, have_fresh and depth carry the recursion: the first call passes
 /// 0, 0, false and 0.
-
 template <typename Found>
 bool choose(const Mask* items, int count, int size, unsigned fresh, int start, Mask together,
             bool have_fresh, int* chosen, int depth, Found&& found) {

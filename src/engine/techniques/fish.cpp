@@ -22,7 +22,6 @@ bool find_fish(const Candidates& board, int size, Step& step, const Changes& fre
   for (int d = 1; d <= 9; ++d) {
     if (!fresh.digit(d)) continue;
     // Rows as base lines first (with columns as covers), then columns.
-
     for (int base = 0; base < 2; ++base) {
       Mask items[9];
       int line_of[9], count = 0, open = 0;

@@ -21,7 +21,6 @@ bool confine(const Candidates& board, int source, int target, int digit, Techniq
 
 // Returns the unit of the given kind (0 rows, 1 columns, 2 regions) that
 // holds all of cells, or -1 when none does.
-
 int common_unit(CellSet cells, int kind) {
   int first = UNIT_TABLES.cell_units[cells.first()][kind];
   return (cells.without(CELL_SETS.unit[first])).empty() ? first : -1;

@@ -73,7 +73,6 @@ bool find_hidden_subset(const Candidates& board, int size, Step& step, const Cha
     const auto& cells = UNIT_TABLES.unit_cells[u];
     // The places of each digit in the unit; a unit has as many open digits
     // as empty cells.
-
     Mask places_of[10] = {};
     int open = 0;
     for (int i = 0; i < 9; ++i) {

@@ -6,7 +6,6 @@ namespace {
 
 // Describes in step the removal of digit from the cells in targets that
 // hold it, other than the wing's own; false when there are none.
-
 bool wing(const Candidates& board, Technique t, int pivot, int a, int b, int digit, CellSet targets,
           Step& step) {
   targets &= board.cells_with(digit);
