@@ -18,7 +18,8 @@ struct Generator::Climb {
   unsigned max_checks = 0;
   CellSet base;  // the choices emptied
   unsigned count = 0;
-  // Choices given back by a side step: never again tried in another's place.
+  // The choices given back by a side step, which are never again tried in
+  // another's place.
   CellSet kept;
   unsigned side_steps = 0;
   // The side step of this trade: r swapped for y (none when r == pos_count).

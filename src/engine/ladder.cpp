@@ -69,7 +69,8 @@ constexpr Rung LADDER[] = {
 
 static_assert(std::size(LADDER) == TECHNIQUES, "one rung for every technique");
 
-// Row t is technique t; bands and scores climb; only the guess has no finder.
+// Whether row t is technique t, the bands and scores climb, and only the
+// guess has no finder.
 constexpr bool well_formed() {
   for (int t = 0; t < TECHNIQUES; ++t) {
     const Rung& rung = LADDER[t];
