@@ -19,8 +19,8 @@ struct Puzzle {
   unsigned givens;
 };
 
-// A line's first 81 characters as a puzzle ('.' or '0' empty); false for
-// a shorter line or another character.
+// Reads a line's first 81 characters as a puzzle ('.' or '0' for empty);
+// false for a shorter line or another character.
 inline bool parse(const std::string& line, Puzzle& puzzle) {
   if (line.size() < 81) return false;
   puzzle.givens = 0;
@@ -49,8 +49,8 @@ struct Collection {
   std::vector<Puzzle> puzzles;
 };
 
-// The five collections from data, in the order above (empty where a file
-// is missing).
+// Returns the five collections in the folder data, in the order above (a
+// collection is empty where its file is missing).
 inline std::vector<Collection> collections(const std::string& data) {
   std::vector<Collection> all;
   all.push_back({"top1465", load(data + "/top1465.txt")});

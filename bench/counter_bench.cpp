@@ -1,10 +1,10 @@
-// Times count_solutions (solving with proof of uniqueness) a puzzle on every
-// shared collection, on its puzzles of 17 givens, and on kaggle_rated_2500's
-// puzzles with their last three givens emptied where that leaves several
-// solutions (the search stops at the second): each puzzle's time is the
-// median of its runs, and the collection's in a stream (each puzzle once a
-// pass) the median of as many passes; nodes: the states the search
-// propagated, a puzzle.
+// Times count_solutions (solving with proof of uniqueness) per puzzle on
+// every shared collection, on its puzzles of 17 givens, and on
+// kaggle_rated_2500's puzzles with their last three givens emptied where
+// that leaves several solutions (the search stops at the second). Each
+// puzzle's time is the median of its runs. The collection's time in a
+// stream (each puzzle once per pass) is the median of as many passes. The
+// nodes are the states the search propagated, per puzzle.
 // ./counter_bench [DATA_DIR] [RUNS]
 #include <algorithm>
 #include <chrono>
@@ -48,8 +48,8 @@ void report(const char* name, const std::vector<Puzzle>& puzzles, unsigned runs,
     std::nth_element(runs_us.begin(), runs_us.begin() + runs / 2, runs_us.end());
     times.push_back(runs_us[runs / 2]);
   }
-  // In a stream: the whole collection counted once a puzzle, a pass at a
-  // time, so that no puzzle's branches are learnt from its own runs.
+  // In a stream: each pass counts every puzzle of the collection once, so
+  // that no puzzle's branches are learnt from its own runs.
   std::vector<double> passes_us(runs);
   unsigned long solved = 0;
   for (unsigned r = 0; r < runs; ++r) {

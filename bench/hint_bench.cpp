@@ -20,7 +20,8 @@ double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The first 81 characters of each line ('.' or '0' for empty).
+// Returns the first 81 characters of each line ('.' or '0' for empty), up
+// to separator when it is not NUL; lines that hold no puzzle are skipped.
 std::vector<std::string> read_puzzles(const std::string& path, char separator) {
   std::vector<std::string> puzzles;
   std::ifstream in(path);

@@ -73,7 +73,8 @@ void summary(const char* name, const Result& r) {
 
 }  // namespace
 
-// Generation by band at the count it picks: times and a check of each band.
+// Times generation by band, at the count of givens each band picks, and
+// checks the band of each puzzle.
 void generation(int runs, bool symmetric) {
   for (int b = 0; b < Zifora::BANDS; ++b) {
     Zifora::Band band = Zifora::Band(b);

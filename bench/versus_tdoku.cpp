@@ -1,16 +1,17 @@
 // Times count_solutions (the solve call, a limit of two) against tdoku's
 // TdokuSolverDpllTriadSimd (a limit of two) in one process over the same
-// puzzles: each round every engine counts the whole collection once, the
-// engines in turn (the first of a round moves on each round); the figures
-// are the medians of the rounds, the ratios those of each round's ratio.
-// Built with a baseline counter (the same source of another version, its
-// namespace ZiforaBaseline) it times that one too. Collections: the shared
-// ones, their puzzles of 17 givens, and kaggle_rated_2500's puzzles with
-// their last three givens emptied where that leaves several solutions.
+// puzzles. In each round every engine counts the whole collection once, the
+// engines in turn (a different engine goes first in each round). The
+// figures are the medians of the rounds, and the ratios the medians of each
+// round's ratio. Built with a baseline counter (another version's source in
+// the namespace ZiforaBaseline), it times that one too. The collections are
+// the shared ones, their puzzles of 17 givens, and kaggle_rated_2500's
+// puzzles with their last three givens emptied where that leaves several
+// solutions.
 //   ./versus_tdoku [ROUNDS] [DATA_DIR]
 //   ./versus_tdoku --once ENGINE COLLECTION [DATA_DIR]
 // --once counts one collection (top1465, hardest_1106, kaggle_rated_2500,
-// 17, several) once with one engine (zifora, tdoku, baseline): for
+// 17, several) once with one engine (zifora, tdoku, baseline), for use with
 // valgrind --tool=callgrind --toggle-collect='*pass_*'.
 #include <algorithm>
 #include <chrono>
@@ -52,8 +53,8 @@ std::vector<Collection> collections(const std::string& data) {
   return all;
 }
 
-// Each pass counts a collection once a puzzle; the sum of the verdicts
-// keeps the calls from being dropped.
+// Each pass counts every puzzle of a collection once; the sum of the
+// verdicts keeps the compiler from dropping the calls.
 __attribute__((noinline)) unsigned long pass_zifora(const std::vector<Puzzle>& puzzles) {
   unsigned long sum = 0;
   for (const Puzzle& p : puzzles) sum += unsigned(Zifora::count_solutions(p.cells).verdict);
@@ -98,7 +99,8 @@ double median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The same counts from every engine; the mean nodes and guesses a puzzle.
+// Whether every engine gives the same counts; also the mean nodes and
+// guesses per puzzle.
 bool check(const Collection& c, double& nodes, double& guesses, double& base_nodes) {
   unsigned long n = 0, g = 0, b = 0;
   bool same = true;

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t cells[81] = {};
   std::string text(81, '0');
-  // Two bytes a given: its cell (byte % 81) and its number (byte % 10).
+  // Two bytes per given: its cell (byte % 81) and its number (byte % 10).
   for (size_t i = 0; i + 1 < size && i < 80; i += 2) {
     const unsigned p = data[i] % 81, v = data[i + 1] % 10;
     cells[p] = uint8_t(v);

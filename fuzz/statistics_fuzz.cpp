@@ -1,5 +1,6 @@
 // The statistics reader takes any bytes; what it accepts is exactly the
-// text it writes back, or, for the forms before, a text that reads back to it.
+// text it writes back, or, for the older forms 1 and 2, a text whose
+// written form reads back unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <string>

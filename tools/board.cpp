@@ -14,7 +14,7 @@ namespace {
 enum class Kind { given, entered, broken, empty };
 
 // A given breaks a rule where another given of its row, column or box holds
-// its number; an entered number where any number there does.
+// its number; an entered number breaks one where any number there does.
 bool given_breaks_a_rule(const Puzzle& puzzle, Pos pos) {
   if (!puzzle.given(pos)) return false;
   for (int peer : UNIT_TABLES.peers[pos])
@@ -47,15 +47,17 @@ std::string paint(const std::string& text, const char* code, bool colour) {
   return "\x1b[" + std::string(code) + "m" + text + "\x1b[0m";
 }
 
-// A number framed by brackets ("[5]", "!5!"): a mark stands beside it
-// where there is room, so that the frame stays whole.
+// Whether the cell shows a number framed by brackets ("[5]", "!5!"). Its
+// mark then stands beside it where there is room, so that the frame stays
+// whole.
 bool bracketed(const Puzzle& puzzle, Pos pos) {
   const Kind kind = kind_of(puzzle, pos);
   return kind == Kind::given || kind == Kind::broken;
 }
 
-// A cell's three characters: "[5]", " 5 ", "!5!", " . ", a mark as "*" on
-// the right unless it stands outside.
+// Returns a cell's three characters: "[5]", " 5 ", "!5!" or " . ", with a
+// mark as "*" on the right unless the mark stands outside (mark_inside
+// false).
 std::string cell_text(const Puzzle& puzzle, Pos pos, bool mark_inside = true) {
   const Kind kind = kind_of(puzzle, pos);
   const char left = kind == Kind::given ? '[' : kind == Kind::broken ? '!' : ' ';
@@ -68,7 +70,8 @@ std::string painted_cell(const Puzzle& puzzle, Pos pos, const std::string& text,
   return paint(text, cell_colour(kind_of(puzzle, pos), puzzle.marked(pos)), colour);
 }
 
-// Line sub (0..2) of a cell of a board with notes, four characters wide.
+// Returns line sub (0..2) of a cell of a board with notes, four characters
+// wide.
 std::string noted_cell(const Puzzle& puzzle, const ZiforaPlugin::Notes& notes, Pos pos,
                        unsigned sub, bool colour) {
   if (puzzle.get(pos) == 0 && notes.any(pos)) {
@@ -128,7 +131,8 @@ std::string format_board(const Puzzle& puzzle, const ZiforaPlugin::Notes& notes,
       // On the cursor's line, the blanks left and right of its cell become > and <.
       const bool cursor_line = !noted || sub == 1;
       bool after_cursor = false;
-      // A bracketed number's mark in the blank after it, where no cursor frame is.
+      // A bracketed number's mark goes into the blank after it, where no
+      // cursor frame stands.
       bool mark_after = false;
       for (unsigned col = 0; col < DIM; ++col) {
         const Pos pos = row * DIM + col;
@@ -140,7 +144,8 @@ std::string format_board(const Puzzle& puzzle, const ZiforaPlugin::Notes& notes,
         std::string cell =
             noted ? noted_cell(puzzle, notes, pos, sub, colour)
                   : painted_cell(puzzle, pos, cell_text(puzzle, pos, !mark_after), colour);
-        // A noted cell's fourth character is a blank: the cursor's right frame.
+        // A noted cell's fourth character is a blank, which takes the cursor's
+        // right frame.
         if (at_cursor && noted && cell.back() == ' ') {
           cell.back() = '<';
           after_cursor = false;

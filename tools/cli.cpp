@@ -39,10 +39,12 @@ double elapsed_ms(std::chrono::steady_clock::time_point since) {
       .count();
 }
 
-// The seed of a run: the given one, or a fresh one so that every run differs.
+// Returns the seed of a run: the given one, or a fresh one so that every run
+// differs.
 uint64_t run_seed(const Options& options) { return options.seeded ? options.seed : fresh_seed(); }
 
-// False with a message once the output cannot be written.
+// Flushes out; false with a message on err when the output cannot be
+// written.
 bool written(std::ostream& out, std::ostream& err) {
   if (out.flush()) return true;
   err << "zifora: cannot write the output\n";
@@ -58,7 +60,7 @@ void write_puzzle(const Options& options, const Puzzle& puzzle, bool last, std::
     out << givens_line(puzzle) << "\n";
 }
 
-// Seconds a banded puzzle may take before the tool gives up.
+// The seconds a banded puzzle may take before the tool gives up.
 constexpr double BAND_BUDGET = 10;
 
 int generate_banded(const Options& options, std::ostream& out, std::ostream& err) {
@@ -72,7 +74,8 @@ int generate_banded(const Options& options, std::ostream& out, std::ostream& err
   int status = 0;
   for (unsigned long i = 0; i < options.count && out; ++i) {
     auto start = std::chrono::steady_clock::now();
-    // Each puzzle its own seed, so that the first of a run is the first of a longer one.
+    // Each puzzle has its own seed, so that the first of a run is also the first of a longer
+    // one.
     if (!generate_in_band(options.band, givens, options.symmetric, seed * 1000003 + i, nullptr,
                           numbers, BAND_BUDGET)) {
       err << "zifora: no " << band_name(options.band) << " puzzle with " << givens
@@ -109,13 +112,13 @@ int generate(const Options& options, std::ostream& out, std::ostream& err) {
 }
 
 struct Answer {
-  unsigned long found = 0;  // solutions, as far as the limit
-  std::string first;        // the only one, 81 digits
+  unsigned long found = 0;  // the count of solutions, up to the limit
+  std::string first;        // the only solution, as 81 digits
 };
 
-// Counts the solutions of 81 cells ('1'..'9', '0' empty) as far as limit;
-// the solution only with a limit of two, when it is the only one (the
-// counter may then search in any order).
+// Counts the solutions of 81 cells ('1'..'9', '0' for empty) up to limit.
+// Only with a limit of two does it also give the solution, when it is the
+// only one (the counter may then search in any order).
 void find_answer(const std::string& cells, unsigned long limit, Answer& answer) {
   uint8_t grid[SDIM];
   for (unsigned p = 0; p < SDIM; ++p) grid[p] = uint8_t(cells[p] - '0');
@@ -135,8 +138,8 @@ const char* verdict_text(Verdict verdict) {
   return verdict == Verdict::NONE ? "no solution" : "more than one solution";
 }
 
-// Rates a puzzle or writes its path (cells '0'..'9'); false when it has no
-// single solution.
+// Rates a puzzle (cells '0'..'9') or writes its path; false when it does not
+// have exactly one solution.
 bool rate_cells(const Options& options, const std::string& text, std::ostream& out) {
   uint8_t cells[SDIM];
   for (unsigned p = 0; p < SDIM; ++p) cells[p] = uint8_t(text[p] - '0');
@@ -155,7 +158,8 @@ bool rate_cells(const Options& options, const std::string& text, std::ostream& o
 
 bool from_file(const Options& options) { return !options.file.empty() && options.file != "-"; }
 
-// The named file, or standard input when in is std::cin, is a directory.
+// Whether the named file, or standard input when in is std::cin, is a
+// directory.
 bool input_is_directory(const Options& options, const std::istream& in) {
   struct stat status;
   if (from_file(options))
@@ -167,13 +171,13 @@ std::string source_name(const Options& options) {
   return from_file(options) ? options.file : "standard input";
 }
 
-// The start of a message about a line of the input.
+// Returns the start of a message about a line of the input.
 std::string line_prefix(const Options& options) {
   return from_file(options) ? "zifora: " + options.file + ": line " : "zifora: line ";
 }
 
-// The named file (opened into file) or in; null with a message when it
-// cannot be read.
+// Returns the input: the named file (opened into file), or else in. Null
+// with a message when it cannot be read.
 std::istream* open_input(const Options& options, std::istream& in, std::ifstream& file,
                          std::ostream& err) {
   std::istream* input = &in;
@@ -192,7 +196,8 @@ std::istream* open_input(const Options& options, std::istream& in, std::ifstream
   return input;
 }
 
-// False with a message when reading failed or stopped in an endless line.
+// Returns false with a message when reading failed or stopped in an endless
+// line.
 bool read_through(const Options& options, const std::istream& input, const LineReader& reader,
                   std::ostream& err) {
   bool whole = true;
@@ -208,8 +213,8 @@ bool read_through(const Options& options, const std::istream& input, const LineR
   return whole;
 }
 
-// Solves, counts, rates or follows every puzzle of the input, one output
-// line (or block of lines for steps) for each.
+// Solves, counts, rates or follows every puzzle of the input, writing one
+// output line (or a block of lines for steps) for each.
 int solve(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   std::ifstream file;
   std::istream* input = open_input(options, in, file, err);
@@ -266,8 +271,8 @@ int solve(const Options& options, std::istream& in, std::ostream& out, std::ostr
   return status;
 }
 
-// As --colour says; automatically, on a terminal that has colours unless
-// NO_COLOR is set.
+// Whether the board is coloured: as --colour says, or by default on a
+// terminal that has colours unless NO_COLOR is set.
 bool board_coloured(const Options& options, const std::ostream& out) {
   if (options.colour != Colour::automatic) return options.colour == Colour::always;
   const char* no_colour = std::getenv("NO_COLOR");
@@ -276,8 +281,8 @@ bool board_coloured(const Options& options, const std::ostream& out) {
          std::strcmp(terminal, "dumb") != 0;
 }
 
-// Prints every puzzle of the input as its board, a list file's description
-// above it.
+// Prints every puzzle of the input as its board, with a list file's
+// description above it.
 int board(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   int status = 0;
   ZiforaPlugin::Notes notes;
@@ -357,7 +362,7 @@ const option GLOBAL_OPTIONS[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-// zifora --help, --version (by any abbreviation) or -h.
+// Runs zifora --help, --version (each by any abbreviation) or -h.
 int run_global(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> with_command{""};
   with_command.insert(with_command.end(), args.begin(), args.end());
@@ -410,8 +415,8 @@ int run_command(const std::vector<std::string>& args, std::istream& in, std::ost
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err) {
   const int status = run_command(args, in, out, err);
-  // Every command's output, its usage too, reached standard output, or the
-  // run failed (a command that noticed it has said so already).
+  // Every command's output, its usage too, must reach standard output, or
+  // the run fails (a command that noticed the failure has said so already).
   if (status == 0 && !written(out, err)) return 1;
   return status;
 }

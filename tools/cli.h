@@ -12,12 +12,15 @@
 namespace Zifora {
 namespace Tool {
 
-// The givens as a 9 x 9 board with region borders.
+/// Returns the givens as a 9 x 9 board with region borders.
 std::string format_grid(const Puzzle& puzzle);
-// "N puzzles: mean ... median ... p99 ... worst ..." of times in milliseconds.
+/// Returns "N puzzles: mean ... median ... p99 ... worst ..." for times in
+/// milliseconds.
 std::string format_stats(std::vector<double> milliseconds);
 
-// Runs the tool; the exit status: 0, 1 (bad input) or 2 (bad usage).
+/// Runs the tool with args (without the program's name), reading in and
+/// writing out and err. Returns the exit status: 0, 1 (bad input) or 2
+/// (bad usage).
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err);
 

@@ -49,7 +49,7 @@ int run_daily(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (operands.size() > 1) return usage(err, unexpected_argument("daily", operands[1]));
   const std::string date = operands.empty() ? "" : operands[0];
   int32_t day = ZiforaPlugin::local_today();
-  // An empty argument is no date, not today.
+  // An empty argument is not a date; it does not mean today.
   if (!operands.empty() && !ZiforaPlugin::parse_day(date, day))
     return usage(err, "not a date '" + date + "' (YYYY-MM-DD)");
   const Puzzle puzzle(ZiforaPlugin::daily_puzzle(day).get_dump());

@@ -9,7 +9,8 @@
 namespace Zifora {
 namespace Tool {
 
-// args[0] is "daily"; the exit status: 0, or 2 for bad usage.
+/// Runs the daily command with args (args[0] is "daily"). Returns the exit
+/// status: 0, or 2 for bad usage.
 int run_daily(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace Tool

@@ -44,7 +44,8 @@ struct ImportOptions {
   std::vector<std::string> inputs;
 };
 
-// Fills options from the arguments; false with a message on bad usage.
+// Fills options from the arguments; false with a message in error on bad
+// usage.
 bool parse_import_options(const std::vector<std::string>& args, ImportOptions& options, bool& help,
                           std::string& error) {
   static const option LONG_OPTIONS[] = {{"list", required_argument, nullptr, 'l'},
@@ -72,7 +73,7 @@ bool parse_import_options(const std::vector<std::string>& args, ImportOptions& o
   return error.empty();
 }
 
-// The name of a file without its directory and its last extension.
+// Returns the name of a file without its directory and its last extension.
 std::string base_name(const std::string& path) {
   std::string name = path.substr(path.rfind('/') + 1);
   const size_t dot = name.rfind('.');
@@ -80,8 +81,9 @@ std::string base_name(const std::string& path) {
   return name;
 }
 
-// The text that follows the puzzle (from end on): a first field that is the
-// solution left out, control codes as blanks, blanks at both ends cut.
+// Returns the text that follows the puzzle, from end on, as a description:
+// a first field that is the solution is left out, control codes become
+// blanks, and blanks at both ends are cut.
 std::string description_after(const std::string& line, size_t end, const std::string& solution) {
   std::string text = line.substr(std::min(end + 1, line.size()));
   const size_t first_begin = std::min(text.find_first_not_of(" \t"), text.size());
@@ -95,7 +97,7 @@ std::string description_after(const std::string& line, size_t end, const std::st
   return text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
 }
 
-// The givens as the list's text form, 89 characters.
+// Returns the givens in the list's text form, 89 characters.
 std::string text_form(const std::string& cells) {
   Numbers numbers;
   for (unsigned p = 0; p < SDIM; ++p) numbers.set(p, unsigned(cells[p] - '0'));
@@ -116,18 +118,20 @@ struct Counts {
   }
 };
 
-// The list file as read, the puzzles added to it and what was skipped.
+// One import: the list file as read, the puzzles added to it and what was
+// skipped.
 class Import {
  public:
   Import(std::ostream& err, bool progress) : err(err), progress(progress) {}
 
-  // False with a message when the list cannot be read, or the plugin
-  // would not rewrite it.
+  // Reads the list; false with a message when the list cannot be read or
+  // the plugin would not rewrite it.
   bool read_list(const std::string& path);
-  // False with a message when the input cannot be read to its end.
+  // Takes the puzzles of one input; false with a message when the input
+  // cannot be read to its end.
   bool add(std::istream& in, const std::string& shown, const std::string& name);
-  // Adds the lines to the list as it is now, under its lock, if any are to
-  // be added; false with a message.
+  // Adds the puzzles taken to the list as it is at that moment, under its
+  // lock, if any are to be added; false with a message.
   bool write_list(const std::string& path);
   void summary(const std::string& path);
 
@@ -137,8 +141,9 @@ class Import {
   void skip(const std::string& shown, unsigned long number, const std::string& why);
   void show_progress(const std::string& shown, unsigned long number);
   void clear_progress();
-  // The lines to add appended to lines, the list as it is now, but for
-  // those another writer added meanwhile or that no longer fit.
+  // Appends the lines to add to lines, the list as it is at that moment,
+  // except those another writer has added meanwhile and those that no
+  // longer fit. Returns whether any was appended.
   bool merge(std::vector<std::string>& lines);
 
   std::ostream& err;
@@ -146,17 +151,17 @@ class Import {
   bool progress_shown = false;
   std::chrono::steady_clock::time_point progress_time;
   struct Added {
-    std::string cells;  // as '0'..'9'
+    std::string cells;  // the cells as '0'..'9'
     std::string line;   // the list's line, without its line feed
     std::string shown;  // the input and the line it came from
     unsigned long number;
   };
-  size_t kept_bytes = 0;  // of the list as read, line feeds included
+  size_t kept_bytes = 0;  // the size of the list as read, line feeds included
   size_t added_bytes = 0;
   std::vector<Added> added;
-  bool full = false;  // a puzzle did not fit in the file: none after it are added
-  // Every puzzle met, its cells as '0'..'9': where it was first met, empty
-  // for the list.
+  bool full = false;  // a puzzle did not fit in the file, so none after it is added
+  // Every puzzle met, by its cells as '0'..'9', and where it was first met
+  // ("" for the list).
   std::unordered_map<std::string, std::string> met;
   Counts counts;
 };

@@ -14,7 +14,8 @@ namespace {
 // The tool reads '.', '0' and '_' as empty cells in every form.
 constexpr const char* EMPTY = "._0";
 
-// What ends a line's first field, and the marks of the puzzle text form.
+// The kinds of characters: those that end a line's first field, and the
+// marks of the puzzle text form.
 constexpr uint8_t SEPARATOR = 1, TEXT_FORM = 2;
 struct CharacterKinds {
   uint8_t kinds[256] = {};
@@ -26,8 +27,8 @@ struct CharacterKinds {
 };
 constexpr CharacterKinds CHARACTER_KINDS;
 
-// Where the field that starts at begin ends; the kinds of its characters
-// or-ed into kinds.
+// Returns where the field that starts at begin ends, and or-s the kinds of
+// its characters into kinds.
 size_t field_end(const std::string& line, size_t begin, unsigned& kinds) {
   size_t end = begin;
   for (; end < line.size() && !(CHARACTER_KINDS[uint8_t(line[end])] & SEPARATOR); ++end)
@@ -35,7 +36,8 @@ size_t field_end(const std::string& line, size_t begin, unsigned& kinds) {
   return end;
 }
 
-// A character as a message shows it: quoted when printable, in hex otherwise.
+// Returns a character as a message shows it: quoted when printable, in hex
+// otherwise.
 std::string shown(char c) {
   char text[8];
   if (c >= 0x20 && c < 0x7F)
@@ -45,15 +47,16 @@ std::string shown(char c) {
   return text;
 }
 
-// The cells as '1'..'9' and '0'.
+// Returns the cells as '1'..'9' and '0'.
 std::string cell_text(const uint8_t* cells) {
   std::string text(CELLS, '0');
   for (int p = 0; p < CELLS; ++p) text[size_t(p)] = char('0' + cells[p]);
   return text;
 }
 
-// A grid of the text form: nine groups of nine cells joined by "+". column
-// is where the grid starts in the line.
+// Reads a grid of the text form, nine groups of nine cells joined by "+",
+// into cells; false with a message. column is where the grid starts in the
+// line.
 bool parse_grid(const std::string& text, size_t column, std::string& cells, std::string& error) {
   if (text.size() != GRID_TEXT_LENGTH) {
     error = "grid of " + std::to_string(text.size()) +
@@ -79,7 +82,8 @@ bool parse_grid(const std::string& text, size_t column, std::string& cells, std:
 bool LineReader::refill() {
   pending.clear();
   at = 0;
-  // As every formatted read does: what was written goes out before waiting.
+  // Flushes the tied stream, as every formatted read does, so that what was
+  // written goes out before the wait.
   if (in.tie()) in.tie()->flush();
   std::streambuf* buffer = in.rdbuf();
   if (!buffer || buffer->sgetc() == EOF) return false;

@@ -1,4 +1,4 @@
-// The tool's input: lines of a puzzle file and the puzzle each one holds.
+// The tool's input: the lines of a puzzle file and the puzzle each holds.
 #ifndef ZIFORA_TOOLS_LINES_H
 #define ZIFORA_TOOLS_LINES_H
 
@@ -9,29 +9,33 @@
 namespace Zifora {
 namespace Tool {
 
-// Splits the input into lines ended by LF, CR LF or a lone CR; drops a byte
-// order mark at the start. A line keeps at most MAX_LINE bytes: the rest is
-// skipped up to the line end, as far as MAX_SKIP bytes.
+/// Splits the input into lines ended by LF, CR LF or a lone CR, and drops a
+/// byte order mark at the start. A line keeps at most MAX_LINE bytes: the
+/// rest is skipped up to the line's end, for at most MAX_SKIP bytes.
 class LineReader {
  public:
   static constexpr size_t MAX_LINE = 64 * 1024;
   static constexpr size_t MAX_SKIP = 16 * 1024 * 1024;
 
+  /// Reads from in, which must outlive the reader.
   explicit LineReader(std::istream& in) : in(in) {}
 
-  // False at the end of the input, on a read error, and after a line whose
-  // end did not come within MAX_SKIP bytes.
+  /// Reads the next line, without its line end, into line. Returns false at
+  /// the end of the input, on a read error, and after a line whose end did
+  /// not come within MAX_SKIP bytes.
   bool next(std::string& line);
-  // The number of the line last read, from 1.
+  /// Returns the number of the line last read, counted from 1.
   unsigned long line_number() const { return number; }
-  // The line last read had more than MAX_LINE bytes; it holds the first ones.
+  /// Whether the line last read had more than MAX_LINE bytes; it then holds
+  /// the first of them.
   bool too_long() const { return skipped != 0; }
-  // Reading stopped in a line that did not end within MAX_SKIP bytes.
+  /// Whether reading stopped in a line that did not end within MAX_SKIP
+  /// bytes.
   bool endless() const { return stopped; }
 
  private:
-  // Takes what the stream holds into pending, waiting for one byte at least;
-  // false at its end.
+  // Takes what the stream holds into pending, waiting for at least one
+  // byte; false at the stream's end.
   bool refill();
 
   std::istream& in;
@@ -42,17 +46,18 @@ class LineReader {
   bool stopped = false;
 };
 
-// A blank line or a comment, starting with "#" after any blanks.
+/// Whether the line is blank or a comment, which starts with "#" after any
+/// blanks.
 bool skipped_line(const std::string& line);
 
-// Reads one input line: 81 cells (digits; ".", "0" or "_" for empty) or the
-// puzzle text form (its givens), then optionally a blank, tab or comma and any
-// text. The cells go into cells as '1'..'9' and '0'. False with a message on
-// bad input.
+/// Reads one input line: 81 cells (digits, with ".", "0" or "_" for empty)
+/// or the puzzle text form (its givens are taken), then optionally a blank,
+/// tab or comma and any text. The cells go into cells as '1'..'9' and '0'.
+/// Returns false with a message in error on bad input.
 bool parse_puzzle(const std::string& line, std::string& cells, std::string& error);
 
-// Where the puzzle of a line ends: its first blank, tab, comma or CR after
-// the blanks before it, else the line's end.
+/// Returns where the puzzle of a line ends: at its first blank, tab, comma
+/// or CR after the blanks before it, else at the line's end.
 size_t puzzle_end(const std::string& line);
 
 }  // namespace Tool

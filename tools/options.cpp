@@ -13,7 +13,8 @@ namespace Tool {
 
 namespace {
 
-// getopt_long's values of the long options, beyond every character.
+// The values getopt_long returns for the long options, above every
+// character's value.
 enum OptionId : int {
   HELP = 'h',
   STATS = 256,
@@ -133,21 +134,21 @@ std::string whole_usage() {
          "says. Without --seed every run draws new puzzles.\n";
 }
 
-// " for COMMAND", or nothing for the tool's own options.
+// Returns " for COMMAND", or nothing for the tool's own options.
 std::string for_command(const std::string& command) {
   return command.empty() ? "" : " for " + command;
 }
 
-// The long name of the table's option id, "--givens".
+// Returns the long name of the table's option id, such as "--givens".
 std::string long_name(const option* table, int id) {
   for (; table->name; ++table)
     if (table->val == id) return std::string("--") + table->name;
   return "";
 }
 
-// The message for what getopt_long refused ('?' or ':') in the argument
-// given: an unknown, ambiguous or short option, a value missing or one
-// too many.
+// Returns the message for what getopt_long refused ('?' or ':' in id) in
+// the argument given: an unknown, ambiguous or short option, a missing
+// value or one too many.
 std::string option_error(int id, const std::string& given, const option* table,
                          const std::string& command) {
   if (given.compare(0, 2, "--") != 0) {
@@ -184,7 +185,8 @@ bool parse_number(const std::string& text, unsigned long max, unsigned long& val
   return true;
 }
 
-// Takes the value of option id into options; false with a message.
+// Takes the value of option id into options; false with a message in
+// error.
 bool take_option(const option* table, int id, const std::string& value, Options& options,
                  std::string& error) {
   const std::string name = long_name(table, id);
@@ -283,8 +285,8 @@ bool read_options(const std::vector<std::string>& args, const option* table, con
   for (std::string& text : texts) argv.push_back(&text[0]);
   argv.push_back(nullptr);
   const int argc = int(texts.size());
-  optind = 0;  // a fresh scan
-  opterr = 0;  // the messages are ours
+  optind = 0;  // starts a fresh scan
+  opterr = 0;  // the messages are the tool's own
   for (int id; (id = getopt_long(argc, argv.data(), ":h", table, nullptr)) != -1;) {
     if (id == ':' || id == '?') {
       // Within a cluster of short letters ("-001-01-01") getopt has not yet

@@ -1,5 +1,5 @@
 // The tool's rating output: a puzzle's band, score and hardest technique,
-// and its solving path one step per line.
+// and its solving path with one step per line.
 #ifndef ZIFORA_TOOLS_RATED_H
 #define ZIFORA_TOOLS_RATED_H
 
@@ -12,13 +12,16 @@
 namespace Zifora {
 namespace Tool {
 
-// "hard 3.4 hidden-pair": the score with three decimals at most.
+/// Returns the band, the score with at most three decimals and the hardest
+/// technique, as "hard 3.4 hidden-pair".
 std::string format_rating(const Rating& rating);
 
-// "naked-pair: r1c4-3 r1c5-3": the technique and its actions.
+/// Returns the technique and its actions, as "naked-pair: r1c4-3 r1c5-3".
 std::string format_step(const Step& step);
 
-// Writes the path of 81 cells one step per line; the verdict of the counter.
+/// Writes the solving path of a puzzle (81 numbers 0..9) to out, one step
+/// per line, and returns the counter's verdict. Only a puzzle with one
+/// solution has a path.
 Verdict write_steps(const uint8_t* cells, std::ostream& out);
 
 }  // namespace Tool

@@ -24,7 +24,7 @@ struct Config {
   int width, height;
   int look;
   bool true_colour;
-  bool notes = false;  // nine notes in every empty cell, the cursor's number highlighted
+  bool notes = false;  // nine notes in every empty cell, with the cursor's number highlighted
 };
 
 const Config CONFIGS[] = {
@@ -67,7 +67,8 @@ bool Plugin::ProcessArgs(int argc, char* argv[]) {
   return !out.empty();
 }
 
-// A puzzle in play: givens, entered numbers, marks, the possible numbers shown.
+// Returns a puzzle in play, with givens, entered numbers and marks; the
+// possible numbers are shown.
 Zifora::Puzzle bench_puzzle() {
   Zifora::Random random(1);
   Zifora::Puzzle puzzle(30, true, random);
@@ -79,7 +80,8 @@ Zifora::Puzzle bench_puzzle() {
   return puzzle;
 }
 
-// name, count, median, p99 and worst of the times.
+// Returns a line with the name and the count, median, p99 and worst of the
+// times.
 std::string figures(const char* name, std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
   char line[200];
@@ -94,7 +96,7 @@ std::string Plugin::run(const Config& c) {
       c.width,
       c.height,
       {c.width * 8 / 100, c.height * 8 / 100, c.width * 87 / 100, c.height * 84 / 100}};
-  // The way the board is shown at the screen's size: true colour or palette areas.
+  // How the board is shown at the screen's size: in true colour or in palette areas.
   const BoardPlan plan = board_plans(screen, style.extras, c.true_colour).front();
   const Layout& layout = plan.layout;
   cOsd* osd = cOsdProvider::NewOsd(plan.osd.x, plan.osd.y);
@@ -119,7 +121,7 @@ std::string Plugin::run(const Config& c) {
     state.highlight = puzzle.get(40) ? puzzle.get(40) : 5;
   }
   Painter painter;
-  painter.paint(osd, layout, style, state);  // fonts made, memory touched
+  painter.paint(osd, layout, style, state);  // makes the fonts and touches the memory first
   std::vector<double> ms;
   for (int i = 0; i < rounds; i++) {
     state.cursor = Zifora::Pos(i % 81);
@@ -128,7 +130,7 @@ std::string Plugin::run(const Config& c) {
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                      .count());
   }
-  // The floor under any painter: the same area filled by one rectangle and flushed.
+  // The floor under any painter: the same area filled with one rectangle and flushed.
   std::vector<double> bare;
   if (!c.notes) {
     for (int i = 0; i < rounds; i++) {

@@ -10,8 +10,8 @@ namespace Zifora {
 
 namespace {
 
-// A random full grid: the three regions of the diagonal drawn freely, the
-// rest as the counter completes them.
+// Makes a random full grid: the three regions on the diagonal are drawn
+// freely, and the counter completes the rest.
 void full_grid(Random& random, uint8_t* grid) {
   uint8_t cells[CELLS] = {};
   for (int g = 0; g < 3; ++g) {
@@ -26,7 +26,7 @@ void full_grid(Random& random, uint8_t* grid) {
 // when symmetric, else single cells.
 struct Groups {
   uint8_t first[CELLS];
-  uint8_t second[CELLS];  // == first for a single cell
+  uint8_t second[CELLS];  // the same as first for a single cell
   int count = 0;
 
   explicit Groups(bool symmetric) {
@@ -47,8 +47,9 @@ class Search {
   Search(Band band, unsigned givens, bool symmetric, uint64_t seed)
       : band(band), target(int(givens)), groups(symmetric), random(seed) {}
 
-  // One attempt: a new grid emptied to the target, then a walk of changed
-  // givens; true with the puzzle in cells when one rates in the band.
+  // Makes one attempt: a new grid emptied to the target, then a walk of
+  // changed givens. Returns true, with the puzzle in out, when one of them
+  // rates in the band.
   bool attempt(uint8_t* out) {
     full_grid(random, grid);
     if (!empty_to_target()) return false;
@@ -70,7 +71,8 @@ class Search {
     cells[groups.second[g]] = given ? grid[groups.second[g]] : 0;
   }
 
-  // Empties groups in random order while the solution stays unique.
+  // Empties groups in random order while the solution stays unique; true
+  // when the target count of givens is reached.
   bool empty_to_target() {
     for (int c = 0; c < CELLS; ++c) cells[c] = grid[c];
     int order[CELLS];
@@ -90,7 +92,7 @@ class Search {
   }
 
   // Swaps a given group for an empty one of the same size, keeping the
-  // solution unique; a few tries.
+  // solution unique; false when a few tries find none.
   bool change_givens() {
     for (int tries = 0; tries < 20; ++tries) {
       int out = int(random.below(unsigned(groups.count)));
@@ -108,8 +110,8 @@ class Search {
   }
 
   bool in_band() {
-    // Beyond the band's hardest technique the puzzle is out; for the top
-    // band the first technique of it is enough.
+    // A puzzle that needs more than the band's hardest technique is out of
+    // the band; for the top band, reaching its first technique is enough.
     const Technique ceiling = band_ceiling(band == Band::EXTREME ? Band::EXPERT : band);
     Rating rating;
     rate_up_to(cells, grid, ceiling, rating);
@@ -126,9 +128,9 @@ class Search {
 
 }  // namespace
 
-// Counts where each band is common enough to be found in a few
-// milliseconds; fewer givens make the emptying itself slow (and odd counts
-// with symmetry leave it less choice).
+// At these counts each band is common enough to be found in a few
+// milliseconds. Fewer givens make the emptying itself slow, and odd counts
+// with symmetry leave it less choice.
 unsigned band_givens(Band band, bool) {
   switch (band) {
     case Band::EASY:

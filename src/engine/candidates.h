@@ -1,5 +1,6 @@
-// The board as a logical solver sees it: a number or a mask of candidates
-// per cell, with sets of cells as 81-bit masks. No heap.
+// The board as a logical solver sees it: each cell holds a number or a mask
+// of candidates, and sets of cells are 81-bit masks. Nothing here uses the
+// heap.
 #ifndef ZIFORA_CANDIDATES_H
 #define ZIFORA_CANDIDATES_H
 
@@ -9,7 +10,7 @@
 
 namespace Zifora {
 
-// A set of cells: bit c of the 128 bits for cell c.
+/// A set of cells: bit c of the 128 bits stands for cell c.
 struct CellSet {
   uint64_t lo = 0, hi = 0;
 
@@ -27,14 +28,17 @@ struct CellSet {
       hi &= ~(uint64_t(1) << (c - 64));
   }
   constexpr bool empty() const { return !(lo | hi); }
-  // The lowest cell of a non-empty set.
+  /// Returns the lowest cell of a non-empty set.
   constexpr int first() const { return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(hi); }
-  // Without its lowest cell (an empty set stays empty).
+  /// Returns the set without its lowest cell (an empty set stays empty).
   constexpr CellSet drop_first() const {
     return lo ? CellSet{lo & (lo - 1), hi} : CellSet{0, hi & (hi ? hi - 1 : 0)};
   }
+  /// Whether the set holds more than one cell.
   constexpr bool several() const { return !drop_first().empty(); }
+  /// Whether the set holds exactly two cells.
   constexpr bool two() const { return several() && drop_first().drop_first().empty(); }
+  /// Removes the lowest cell of a non-empty set and returns it.
   constexpr int pop_first() {
     int c = first();
     remove(c);
@@ -54,7 +58,7 @@ struct CellSet {
     return *this;
   }
   constexpr bool operator==(CellSet o) const { return lo == o.lo && hi == o.hi; }
-  // The nine bits from bit at on.
+  /// Returns the nine bits that start at bit at, as a mask of positions 0..8.
   constexpr Mask nine_at(int at) const {
     uint64_t part = at >= 64 ? hi >> (at - 64) : (lo >> at) | (at ? hi << (64 - at) : 0);
     return Mask(part & 0x1FF);
@@ -63,13 +67,13 @@ struct CellSet {
 
 constexpr CellSet ALL_CELLS = {~uint64_t(0), (uint64_t(1) << (CELLS - 64)) - 1};
 
-// A cell's index in the transposed grid (row and column swapped).
+/// Returns a cell's index in the transposed grid (row and column swapped).
 constexpr int transposed(int c) { return (c % 9) * 9 + c / 9; }
 
 struct CellSetTables {
-  CellSet peers[CELLS];
-  CellSet peers_transposed[CELLS];  // in transposed indexes
-  CellSet unit[UNITS];
+  CellSet peers[CELLS];             ///< The 20 peers of each cell.
+  CellSet peers_transposed[CELLS];  ///< The same in transposed indexes.
+  CellSet unit[UNITS];              ///< The nine cells of each unit.
 };
 
 constexpr CellSetTables make_cell_set_tables() {
@@ -86,29 +90,35 @@ constexpr CellSetTables make_cell_set_tables() {
 
 inline constexpr CellSetTables CELL_SETS = make_cell_set_tables();
 
+/// Whether cells a and b share a unit (a cell does not see itself).
 constexpr bool sees(int a, int b) { return CELL_SETS.peers[a].has(b); }
 
+/// The board of a logical solver: the numbers placed and the candidates left.
 struct Candidates {
-  uint8_t value[CELLS];         // 0 for an empty cell
-  Mask mask[CELLS];             // candidates of an empty cell, 0 for a filled one
-  CellSet with[10];             // with[d]: the empty cells that hold d as a candidate
-  CellSet with_transposed[10];  // the same in transposed indexes
+  uint8_t value[CELLS];         ///< The number of a filled cell, 0 for an empty one.
+  Mask mask[CELLS];             ///< The candidates of an empty cell, 0 for a filled one.
+  CellSet with[10];             ///< with[d] holds the empty cells with candidate d.
+  CellSet with_transposed[10];  ///< The same in transposed indexes.
 
-  // From 81 numbers 0..9: every digit a filled peer does not hold. False when
-  // two peers hold the same number.
+  /// Loads 81 numbers 0..9 (0 for empty): each empty cell gets as candidates
+  /// every digit that no filled peer holds. Returns false when two peers hold
+  /// the same number; the board is then only partly loaded.
   bool load(const uint8_t* cells);
-  // Fills a cell and removes its digit from the peers.
+  /// Fills a cell with digit and removes the digit from its peers'
+  /// candidates.
   void place(int cell, int digit);
+  /// Removes digit from the candidates of cell.
   void remove(int cell, int digit) {
     mask[cell] &= Mask(~(1u << digit));
     with[digit].remove(cell);
     with_transposed[digit].remove(transposed(cell));
   }
+  /// Whether every cell holds a number.
   bool solved() const;
-  // The empty cells that hold digit as a candidate.
+  /// Returns the empty cells that hold digit as a candidate.
   CellSet cells_with(int digit) const { return with[digit]; }
 
-  // The positions 0..8 in unit u where digit is a candidate.
+  /// Returns the positions 0..8 in unit where digit is a candidate.
   Mask places(int unit, int digit) const {
     if (unit < 9) return with[digit].nine_at(9 * unit);
     if (unit < 18) return with_transposed[digit].nine_at(9 * (unit - 9));

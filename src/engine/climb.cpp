@@ -1,6 +1,6 @@
-// The generator's climb to few givens: empty what can go in the candidate
-// order, then give back one choice to empty two others, as long as that
-// helps, or swap one for another when nothing does.
+// The generator's climb to few givens: it empties every choice that can go,
+// in the candidate order, then gives back one choice to empty two others as
+// long as that helps, or swaps one for another when nothing does.
 #include <cstdint>
 
 #include "engine/generator.h"
@@ -18,10 +18,11 @@ struct Generator::Climb {
   unsigned max_checks = 0;
   CellSet base;  // the choices emptied
   unsigned count = 0;
-  // Choices given back by a side step: never again tried in another's place.
+  // The choices given back by a side step, which are never again tried in
+  // another's place.
   CellSet kept;
   unsigned side_steps = 0;
-  // The side step of this trade: r swapped for y (r == pos_count: none).
+  // The side step of this trade: r swapped for y (none when r == pos_count).
   unsigned side_r = 0, side_y = 0;
 };
 
@@ -37,10 +38,11 @@ bool Generator::climb(unsigned max_checks) {
   return true;
 }
 
-// The choices, each tried once with what is chosen before it. They are
-// checked in batches: a batch that keeps one solution goes as a whole; one
-// that does not drops the last choice the other solution needs and is
-// checked again without it, the choices after that one tried anew.
+// Tries each choice once, together with those chosen before it. The
+// choices are checked in batches: a batch that keeps one solution is
+// emptied as a whole. A batch that does not keep one drops the last of its
+// choices that the other solution needs and is checked again without it;
+// the choices after the dropped one are tried anew.
 void Generator::grow(Climb& climb, unsigned skip) const {
   unsigned next = 0;
   while (next < pos_count && climb.count < free_count && checks < climb.max_checks) {
@@ -72,10 +74,11 @@ void Generator::grow(Climb& climb, unsigned skip) const {
   }
 }
 
-// Gives back one choice r when two others can go in its place; when none
-// can, swaps the first r found for one other (at most SIDE_STEPS times), r
-// then no more tried in another's place. Those r with the most others that no
-// known other solution refuses in their place are tried first.
+// Gives back one choice r when two others can go in its place. When no r
+// allows that, swaps the first r found for a single other choice (at most
+// SIDE_STEPS times in a climb); that r is then never again tried in
+// another's place. The choices r tried first are those with the most other
+// choices that no known other solution refuses in their place.
 bool Generator::trade(Climb& climb) const {
   climb.side_r = pos_count;
   CellSet places[SDIM];
@@ -102,8 +105,9 @@ bool Generator::trade(Climb& climb) const {
 bool Generator::give_back(Climb& climb, unsigned r, const CellSet* places) const {
   CellSet without = climb.base;
   without.remove(r);
-  // The choices that can go alone in its place, of those no known other
-  // solution refuses, each tried with those found before it.
+  // The choices that can go alone in r's place, among those that no known
+  // other solution refuses; each is then tried together with those found
+  // before it.
   unsigned alone[SDIM], alone_count = 0, open_count = 0;
   for (unsigned a = 0; a < pos_count; ++a) {
     if (climb.base.has(a) || climb.kept.has(a) || !places[a].has(r)) continue;

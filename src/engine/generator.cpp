@@ -16,11 +16,11 @@ constexpr Pos CENTER = SDIM / 2;
 constexpr unsigned SYMMETRIC_LIMIT = 500;
 constexpr unsigned PLAIN_LIMIT = 2000;
 constexpr unsigned CLIMB_LIMIT = 2000;
-// An attempt can reach 18 givens symmetric and 19 otherwise at the very
+// An attempt can reach 18 givens with symmetry and 19 without at the very
 // least (its first descent costs free_count * (free_count + 1) / 2 tests),
-// but below 22 nearly every attempt fails: 21 symmetric takes seconds, 20
-// minutes. Fewer givens than MINIMUM_GIVENS are raised to it so that
-// generation ends.
+// but below 22 givens nearly every attempt fails: 21 with symmetry takes
+// seconds, 20 takes minutes. A count below MINIMUM_GIVENS is raised to it
+// so that generation ends.
 
 }  // namespace
 
@@ -82,7 +82,8 @@ void Generator::keep_two_digit_swaps() {
     for (int c : UNIT_TABLES.unit_cells[u]) where[u][full_cells[c]] = uint8_t(c);
   for (unsigned a = 1; a <= DIM; ++a)
     for (unsigned b = a + 1; b <= DIM; ++b) {
-      // A cell of a or b joins, in each of its units, the cell of the other.
+      // A cell holding a or b is joined, in each of its units, to the cell
+      // holding the other digit; the cells joined so form one set.
       bool seen[SDIM] = {};
       for (unsigned row = 0; row < DIM; ++row) {
         const unsigned start = where[row][a];
@@ -144,7 +145,8 @@ CellSet Generator::other_solution(CellSet empty) const {
   const unsigned long found = count_solutions(cells, 2, first, last);
   assert(found != 0);
   if (found == 1) return CellSet{};
-  // Neither may be the full grid.
+  // One of the two solutions found may be the full grid itself, which
+  // differs nowhere and is skipped.
   CellSet learned;
   for (const uint8_t* other : {last, first}) {
     CellSet differs;
@@ -174,7 +176,7 @@ bool Generator::is_valid_at(int level) const {
   if (others.within(empty) || !other_solution(empty).empty()) return false;
   bool mask[SDIM];
   givens_of(empty, mask);
-  // Only the complete candidate that passes is the search's result.
+  // Only a complete candidate that passes is the search's result.
   if (is_last_level(level)) puzzle.set_givens(full_puzzle, mask);
   return true;
 }

@@ -12,8 +12,8 @@ struct Rung {
   Technique technique;
   Band band;
   double score;
-  const char* name;  // the tool's
-  Finder find;       // none for a guess
+  const char* name;  // the name the tool prints
+  Finder find;       // null for a guess
   bool incremental;  // looks only at what changed since it last found nothing
 };
 
@@ -69,7 +69,8 @@ constexpr Rung LADDER[] = {
 
 static_assert(std::size(LADDER) == TECHNIQUES, "one rung for every technique");
 
-// Row t is technique t; bands and scores climb; only the guess has no finder.
+// Whether row t is technique t, the bands and scores climb, and only the
+// guess has no finder.
 constexpr bool well_formed() {
   for (int t = 0; t < TECHNIQUES; ++t) {
     const Rung& rung = LADDER[t];

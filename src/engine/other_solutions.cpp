@@ -43,7 +43,8 @@ const CellSet* OtherSolutions::within(CellSet empty, unsigned choice, unsigned o
 
 void OtherSolutions::places_for(CellSet empty, unsigned choices, CellSet* places) const {
   for (unsigned a = 0; a < choices; ++a) places[a] = empty;
-  // A set with one choice a outside empty bars every choice outside it.
+  // A set with a single choice a outside empty leaves as places for a only
+  // the choices of empty inside the set.
   for (unsigned w = 0; w < WORDS; ++w)
     for (uint64_t bits = used[w]; bits; bits &= bits - 1) {
       const CellSet& set = sets[64 * w + __builtin_ctzll(bits)];

@@ -1,10 +1,10 @@
-// What a generator knows about the other solutions of its full grid: sets of
-// choices (a choice being the cells emptied together; choice i is element i
-// of a CellSet)
-// that hold every cell in which some other solution differs from the grid.
-// A candidate puzzle that empties all choices of such a set has that
-// solution too. Sets found before the search are kept for good; those
-// learned during it fill a ring, the latest replacing the oldest.
+// What a generator knows about the other solutions of its full grid. A
+// choice is a group of cells emptied together, and choice i is element i of
+// a CellSet. For some other solution, a known set holds the choices with
+// every cell in which that solution differs from the grid; a candidate
+// puzzle that empties all choices of the set has that solution too. Sets
+// found before the search are kept for good; those learned during it fill a
+// ring, where the latest replaces the oldest.
 #ifndef ZIFORA_OTHER_SOLUTIONS_H
 #define ZIFORA_OTHER_SOLUTIONS_H
 
@@ -14,29 +14,32 @@
 
 namespace Zifora {
 
+/// The sets of choices known to let another solution in.
 class OtherSolutions {
  public:
-  static constexpr unsigned KEPT = 144;
-  static constexpr unsigned LEARNED = 256;
+  static constexpr unsigned KEPT = 144;     ///< The most sets kept for good.
+  static constexpr unsigned LEARNED = 256;  ///< The size of the ring of learned sets.
 
   OtherSolutions();
 
-  // Keeps a set for good; ignored once KEPT are kept.
+  /// Keeps a set for good; ignored once KEPT sets are kept.
   void keep(CellSet choices);
-  // Learns a set, the oldest learned one making way once LEARNED are known.
+  /// Learns a set; once LEARNED sets are learned, the oldest makes way.
   void learn(CellSet choices);
 
-  // A set that empty holds all of; null when none is known.
+  /// Returns a known set that lies wholly within empty, or null when there
+  /// is none. The set belongs to this object.
   const CellSet* within(CellSet empty) const;
-  // The same among the sets that hold the choice: enough when no known set
-  // is within empty without it.
+  /// Does the same among the sets that hold choice. That is enough when no
+  /// known set lies within empty without choice.
   const CellSet* within(CellSet empty, unsigned choice) const;
-  // The same among the sets that hold both choices: enough when no known
-  // set is within empty without either of them.
+  /// Does the same among the sets that hold both choices. That is enough
+  /// when no known set lies within empty without one of them.
   const CellSet* within(CellSet empty, unsigned choice, unsigned other) const;
-  // For each choice a < choices outside empty, places[a]: the choices of
-  // empty that can make way for it, no known set being within empty with
-  // the one emptied and the other not. Empty itself must hold none.
+  /// For each choice a < choices outside empty, sets places[a] to the
+  /// choices of empty that can make way for a: those for which no known set
+  /// lies within empty once a is emptied and that choice is given back. No
+  /// known set may lie within empty itself.
   void places_for(CellSet empty, unsigned choices, CellSet* places) const;
 
  private:

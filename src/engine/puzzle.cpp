@@ -153,7 +153,8 @@ void Puzzle::reset(bool clear_marks) {
   if (clear_marks) marks.reset();
 }
 
-// Enters an empty cell's count into the bit-sliced counts.
+// Stores the count of an empty cell's possible numbers in the bit-sliced
+// counts.
 inline void Puzzle::compute_numbers(Pos pos) {
   unsigned int count = possibles_count(pos);
   uint64_t bit = uint64_t(1) << (pos % 64);
@@ -212,7 +213,7 @@ inline void Puzzle::count_down(const uint64_t* cells) {
   }
 }
 
-// The unit tables only; content is the caller's.
+// Adds number to the unit tables of pos only; the caller sets content.
 inline void Puzzle::add_number(Pos pos, unsigned int number) {
   const auto& unit = UNIT_TABLES.cell_units[pos];
   uint16_t bit = uint16_t(1u << number);
@@ -296,7 +297,8 @@ bool Puzzle::ambiguous(Pos pos) const {
 
 Pos Puzzle::next_free(Pos pos) const {
   if (pos > Pos::last()) {
-    // Out of the board: the plain cyclic scan, wrapping as unsigned does.
+    // For a position off the board, a plain cyclic scan that wraps around as
+    // unsigned arithmetic does.
     Pos best = SDIM;
     unsigned int best_count = DIM + 1;
     for (unsigned int k = 1; k <= SDIM; ++k) {
@@ -308,8 +310,9 @@ Pos Puzzle::next_free(Pos pos) const {
     }
     return best;
   }
-  // The empty cells with the smallest count, from the highest count bit
-  // down; then the first of them in the order pos + 1 .. 80, 0 .. pos.
+  // Narrows the empty cells to those with the smallest count, from the
+  // highest count bit down; then takes the first of them in the order
+  // pos + 1 .. 80, 0 .. pos.
   uint64_t low = empty_cells[0], high = empty_cells[1];
   if (!(low | high)) return SDIM;
   for (int b = 3; b >= 0; --b) {
@@ -320,7 +323,7 @@ Pos Puzzle::next_free(Pos pos) const {
       high = high_zero;
     }
   }
-  unsigned int start = pos + 1;  // 81 after the last cell: nothing above it
+  unsigned int start = pos + 1;  // 81 after the last cell, with no cell above it
   uint64_t low_after = start < 64 ? low & (~uint64_t(0) << start) : 0;
   uint64_t high_after = start < 64 ? high : high & (~uint64_t(0) << (start - 64));
   if (low_after) return unsigned(__builtin_ctzll(low_after));

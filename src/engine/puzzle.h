@@ -1,5 +1,5 @@
-// Cell positions, grids of 81 numbers with their text form, and the puzzle:
-// current numbers, givens, marks, the possible numbers and the rules.
+// Cell positions, grids of 81 numbers with their text form, and the puzzle
+// with its current numbers, givens, marks, possible numbers and rules.
 #ifndef ZIFORA_PUZZLE_H
 #define ZIFORA_PUZZLE_H
 
@@ -12,10 +12,12 @@ namespace Zifora {
 
 class Random;
 
-constexpr unsigned int DIM = 9;    // largest number; rows, columns, regions
-constexpr unsigned int SDIM = 81;  // cells
+/// The largest number, which is also the count of rows, of columns and of
+/// regions.
+constexpr unsigned int DIM = 9;
+constexpr unsigned int SDIM = 81;  ///< The count of cells.
 
-// A cell position 0..80, row by row from the top left; 81 is no position.
+/// A cell position 0..80, row by row from the top left; 81 is no position.
 class Pos {
  public:
   constexpr Pos(unsigned int pos = 0) : pos(pos) {}
@@ -24,6 +26,7 @@ class Pos {
   static constexpr Pos last() { return SDIM - 1; }
   constexpr unsigned int row() const { return pos / DIM; }
   constexpr unsigned int col() const { return pos % DIM; }
+  /// The region 0..8, numbered row by row from the top left.
   constexpr unsigned int region() const { return col() / 3 + (row() / 3) * 3; }
 
   Pos& operator++() {
@@ -49,25 +52,32 @@ class Pos {
   unsigned int pos;
 };
 
-// A grid of 81 numbers 0..9 (0 = empty) and its text form of 89 characters.
+/// A grid of 81 numbers 0..9 (0 for empty) and its text form of 89
+/// characters.
 class Numbers {
   friend class Puzzle;
 
  public:
-  // Reads the numbers text form leniently; null gives an empty grid.
+  /// Reads a grid from its text form leniently (see read_grid_leniently());
+  /// null gives an empty grid.
   explicit Numbers(const char* dump = nullptr);
-  // Copies the numbers; the text buffer is never shared.
+  /// Copies the numbers; the text buffer is never shared.
   Numbers(const Numbers& other);
   Numbers& operator=(const Numbers& other);
   virtual ~Numbers();
 
-  // The numbers text form; valid until the next call or destruction.
+  /// Returns the grid's text form (89 characters). The text stays valid
+  /// until the next call or the object's destruction.
   virtual const char* get_dump() const;
+  /// Empties every cell.
   virtual void reset();
-  // Takes numbers.get(p) where mask[p] is true, 0 elsewhere (81 flags).
-  // For plain grids only, never for a puzzle's current numbers.
+  /// Copies numbers.get(p) into each cell p whose flag mask[p] is true and
+  /// empties the others; mask holds 81 flags. Meant for plain grids, never
+  /// for a puzzle's current numbers.
   virtual void set_contents(const Numbers& numbers, const bool* mask);
+  /// Puts number 0..9 (0 for empty) into the cell.
   virtual void set(Pos pos, unsigned int number);
+  /// Returns the cell's number 0..9 (0 for empty).
   virtual unsigned int get(Pos pos) const;
 
  protected:
@@ -75,48 +85,68 @@ class Numbers {
   mutable char* numbers_dump;
 };
 
-// The state of one game and its rules.
+/// The state of one game and its rules.
 class Puzzle : public Numbers {
  public:
-  // Reads the puzzle text form leniently; null gives an empty puzzle.
+  /// Reads a puzzle from its text form leniently: the givens' grid, then
+  /// optionally ':' and the current numbers and ':' and the marks. Null
+  /// gives an empty puzzle.
   explicit Puzzle(const char* dump = nullptr);
-  // Empty for 0 givens, otherwise a newly generated puzzle.
+  /// Makes an empty puzzle for 0 givens, otherwise generates one as
+  /// generate() does.
   Puzzle(unsigned int givens_count, bool symmetric, Random& random);
-  // Copies numbers, givens, marks and the possible numbers; text buffers
-  // are never shared.
+  /// Copies the numbers, givens, marks and possible numbers; the text
+  /// buffers are never shared.
   Puzzle(const Puzzle& other);
   Puzzle& operator=(const Puzzle& other);
   ~Puzzle() override;
 
-  // Givens, then ":" current numbers ":" marks unless untouched and
-  // without a mark.
+  /// Returns the puzzle's text form: the givens' grid, followed by ':' with
+  /// the current numbers and ':' with the marks unless the puzzle is
+  /// untouched and has no mark. The text stays valid until the next call or
+  /// the object's destruction.
   const char* get_dump() const override;
-  // Same as reset(true).
+  /// Does the same as reset(true).
   void reset() override;
-  // Enters number (0 empties) unless the cell is given.
+  /// Enters number 0..9 (0 empties the cell) unless the cell is given.
   void set(Pos pos, unsigned int number) final;
-  // Current numbers back to the givens; marks cleared when asked.
+  /// Sets the current numbers back to the givens, and clears the marks
+  /// when clear_marks is true.
   virtual void reset(bool clear_marks);
 
   bool given(Pos pos) const;
   bool marked(Pos pos) const;
+  /// Whether the cell's number also stands in one of its units, or the
+  /// empty cell has no possible number left.
   bool error(Pos pos) const;
+  /// Whether the cell holds a number while another number would be possible
+  /// there too.
   bool ambiguous(Pos pos) const;
+  /// Whether number 1..9 breaks no rule in the cell; 0 is always possible.
   bool possible_number(Pos pos, unsigned int number) const;
+  /// Returns how many of the numbers 1..9 are possible in the cell.
   unsigned int numbers_count(Pos pos) const;
-  // The next possible number after the current one, 0 after the last.
+  /// Returns the smallest possible number above the cell's current one, or
+  /// 0 when there is none; a given cell returns its given.
   unsigned int next_number(Pos pos) const;
-  // The empty cell with the fewest possible numbers, searched cyclically
-  // from the cell after pos; 81 when no cell is empty.
+  /// Returns the empty cell with the fewest possible numbers, searched
+  /// cyclically from the cell after pos, or 81 when no cell is empty.
   Pos next_free(Pos pos) const;
+  /// Whether every cell holds a number and none breaks a rule.
   bool solved() const;
+  /// Whether the current numbers are exactly the givens.
   bool untouched() const;
 
   void toggle_mark(Pos pos);
+  /// Makes the numbers flagged in mask (81 flags) the givens, as
+  /// Numbers::set_contents() does, and resets the puzzle to them without
+  /// marks.
   void set_givens(const Numbers& numbers, const bool* mask);
+  /// Removes every given and empties the puzzle.
   void clear_givens();
-  // A new puzzle with exactly givens_count givens and one solution, drawn
-  // from random.
+  /// Replaces the puzzle by a new one with exactly givens_count givens (at
+  /// least MINIMUM_GIVENS) and exactly one solution, drawn from random. With
+  /// symmetric, the givens are symmetric about the centre.
   void generate(unsigned int givens_count, bool symmetric, Random& random);
 
  private:
@@ -130,15 +160,15 @@ class Puzzle : public Numbers {
   void count_up(const uint64_t* cells);
   void count_down(const uint64_t* cells);
   void copy_table(const Puzzle& other);
-  // Possible numbers of a cell as bits 0..9 (bit 0 always set).
+  // The possible numbers of a cell as bits 0..9 (bit 0 is always set).
   unsigned int possibles(Pos pos) const;
   unsigned int possibles_count(Pos pos) const;
 
   Numbers givens;
   Numbers marks;
-  // The possible numbers follow from these per unit (rows 0..8, columns
-  // 9..17, regions 18..26): how many cells hold each number, the numbers
-  // held, and the numbers held more than once.
+  // The possible numbers follow from these tables, one row for each unit
+  // (rows 0..8, columns 9..17, regions 18..26): how many cells hold each
+  // number, the numbers held, and the numbers held more than once.
   uint8_t unit_count[27][DIM + 1];
   uint16_t unit_mask[27];
   uint16_t unit_dup[27];
@@ -146,7 +176,8 @@ class Puzzle : public Numbers {
   uint16_t units_with[DIM + 1][3];
   // Cells as bit boards: cells 0..63 in the first word, 64..80 in the second.
   uint64_t empty_cells[2];
-  // possibles_count of the empty cells, bit-sliced: bit b of each count.
+  // The possibles_count() of every empty cell, bit-sliced: count_bits[b]
+  // holds bit b of each count.
   uint64_t count_bits[4][2];
   mutable char* puzzle_dump;
 };

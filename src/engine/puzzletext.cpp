@@ -8,7 +8,8 @@ namespace Zifora {
 
 namespace {
 
-// A cell '1'..highest or one of empty (0); -1 for anything else.
+// Returns the number of a cell's character: 1..highest for '1'..highest, 0
+// for a character of empty, -1 for anything else.
 int cell_of(char c, unsigned highest, const char* empty) {
   if (c >= '1' && unsigned(c - '0') <= highest) return c - '0';
   for (; *empty; ++empty)

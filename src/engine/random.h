@@ -12,10 +12,12 @@ namespace Zifora {
 
 class Random {
  public:
+  /// Starts the sequence of seed: the same seed gives the same numbers.
   explicit Random(uint64_t seed) {
     for (uint64_t& word : state) word = splitmix64(seed);
   }
 
+  /// Returns the next 64 random bits.
   uint64_t next() {
     const uint64_t result = rotate(state[1] * 5, 7) * 9;
     const uint64_t shifted = state[1] << 17;
@@ -28,9 +30,9 @@ class Random {
     return result;
   }
 
-  // Uniform in 0..n-1 without bias (0 for n = 0): the high half of a 32-bit
-  // draw times n, drawn again when the low half falls in the 2^32 mod n
-  // values that would favour some results.
+  /// Returns a number in 0..n-1, each equally likely (0 for n = 0). It is the
+  /// high half of a 32-bit draw times n, drawn again when the low half falls
+  /// in the 2^32 mod n values that would favour some results.
   uint32_t below(uint32_t n) {
     if (n == 0) return 0;
     uint64_t product = (next() >> 32) * n;
@@ -41,7 +43,8 @@ class Random {
     return uint32_t(product >> 32);
   }
 
-  // Fisher-Yates: every order of the items equally likely.
+  /// Shuffles count items in place by Fisher-Yates, so that every order is
+  /// equally likely.
   template <typename T>
   void shuffle(T* items, size_t count) {
     for (size_t i = count; i > 1; --i) {
@@ -64,7 +67,7 @@ class Random {
   uint64_t state[4];
 };
 
-// A seed from the system's entropy source, different on every call.
+/// Returns a seed from the system's entropy source, different on every call.
 uint64_t fresh_seed();
 
 }  // namespace Zifora

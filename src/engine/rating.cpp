@@ -4,7 +4,7 @@ namespace Zifora {
 
 namespace {
 
-// The most constrained empty cell.
+// Returns the most constrained empty cell.
 int guess_cell(const Candidates& board) {
   int best = -1, fewest = 10;
   for (int c = 0; c < CELLS; ++c)
@@ -23,8 +23,8 @@ void make_guess(const Candidates& board, const uint8_t* solution, Step& step) {
   step.add_action(c, solution[c], true);
 }
 
-// The finer score: MOST_ADDED * work / (work + HALF_WORK), so half of it
-// for about 40 open cells of five candidates each.
+// The finer score adds MOST_ADDED * work / (work + HALF_WORK), which is half
+// of MOST_ADDED for about 40 open cells of five candidates each.
 constexpr double MOST_ADDED = 0.09;
 constexpr double HALF_WORK = 200;
 constexpr unsigned ROUND_WORK = 4;
@@ -35,8 +35,8 @@ unsigned candidate_count(const Candidates& board) {
   return n;
 }
 
-// The path from board to the solution, or until a step needs more than
-// ceiling; true when solved.
+// Follows the path from board to the solution, or until a step needs more
+// than ceiling; true when the board is solved.
 bool follow(Candidates& board, const uint8_t* solution, Technique ceiling, StepSink* sink,
             Rating& rating) {
   Step step;
@@ -101,11 +101,13 @@ bool rate_up_to(const uint8_t* cells, const uint8_t* solution, Technique ceiling
 
 namespace {
 
-// The step on board with the player's notes, the solution known.
+// Finds the step on board after taking in the player's notes; the solution
+// is known.
 void hint_step(Candidates& board, const uint8_t* solution, const Mask* notes, Step& step) {
   if (notes)
     for (int c = 0; c < CELLS; ++c)
-      // Notes without the solution's number are the player's error: left out.
+      // Notes that lack the solution's number are the player's error and are
+      // left out.
       if (!board.value[c] && (notes[c] >> solution[c] & 1)) {
         for (Mask m = board.mask[c] & ~notes[c]; m; m &= Mask(m - 1)) board.remove(c, lowest(m));
       }

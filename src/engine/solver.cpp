@@ -30,7 +30,8 @@ void Solver::set_first_at(unsigned level) {
   puzzle.set(p, puzzle.next_number(p));
   if (random_active) {
     // Stepping r times with next_number reaches the (r+1)-th smallest
-    // possible number: the cell's own number never limits its possibles.
+    // possible number, since the cell's own number never limits its possible
+    // numbers.
     unsigned r = random->below(n);
     if (r > 0) {
       unsigned number = 0;

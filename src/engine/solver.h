@@ -9,11 +9,14 @@
 
 namespace Zifora {
 
+/// Solves a puzzle in place: each solution found leaves its numbers in the
+/// puzzle.
 class Solver : public BackTrack::Algorithm, public BackTrack::Solution {
  public:
-  // Every cell that is not given must be empty when the first search starts.
-  // With random (not null) the first descent starts each cell at a number
-  // drawn from it.
+  /// Every cell that is not given must be empty when the first search
+  /// starts; puzzle must outlive the solver. With random (not null) the
+  /// first descent starts each cell at a number drawn from it; random must
+  /// then outlive the solver too. max_iterations 0 means no limit.
   Solver(Puzzle& puzzle, Random* random, unsigned max_iterations);
 
   void set_first_at(unsigned level) override;

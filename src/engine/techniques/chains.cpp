@@ -6,10 +6,11 @@ namespace Zifora {
 
 namespace {
 
-constexpr int MAX_LAYERS = 15;  // a chain of at most 31 cells
+constexpr int MAX_LAYERS = 15;  // for chains of at most 31 cells
 
-// For digit d: the cells each cell forms a strong link with (the only
-// other place of d in one of its units).
+// Finds the strong links of one digit, whose places are with: partners[c]
+// receives each cell that is the only other place of the digit in one of
+// c's units, and linked every cell that has a partner.
 void strong_links(CellSet with, CellSet* partners, CellSet& linked) {
   linked = {};
   for (int c = 0; c < CELLS; ++c) partners[c] = {};
@@ -26,8 +27,9 @@ void strong_links(CellSet with, CellSet* partners, CellSet& linked) {
 
 }  // namespace
 
-// Starting from "start is false", the cells of layer on[k] are true and those
-// of off[k] false; a cell seeing both start and a true cell loses the digit.
+// Each chain starts from the assumption that the digit is not in cell s.
+// Then the cells of layer on[k] hold the digit and those of off[k] do not;
+// a cell that sees both s and a cell holding the digit cannot hold it.
 bool find_x_chain(const Candidates& board, Step& step, const Changes& fresh) {
   for (int d = 1; d <= 9; ++d) {
     if (!fresh.digit(d)) continue;
@@ -47,8 +49,9 @@ bool find_x_chain(const Candidates& board, Step& step, const Changes& fresh) {
           targets.remove(s);
           targets.remove(v);
           if (targets.empty()) continue;
-          // Back from v to the start: a false cell linked strongly to each
-          // true one, a true cell seeing each false one.
+          // Walks back from v to s: before each cell that holds the digit
+          // comes a cell without it that is strongly linked to it, and before
+          // each cell without it a cell with it that sees it.
           int chain[2 * MAX_LAYERS + 1], length = 0, at = v;
           chain[length++] = v;
           for (int j = k; j > 0; --j) {
@@ -126,13 +129,16 @@ void build_links(const Candidates& board, LinkGraph& g) {
   }
 }
 
-// The candidates weakly linked to both a and b (neither of them): the same
-// cell, or the same digit in a cell seen by the other.
+// Whether a candidate other than a and b is weakly linked to both: another
+// digit in their cell when they share one, the same digit in a cell that
+// sees both, or, when they differ in cell and digit, the other's digit in
+// each cell if the cells see each other.
 bool has_common_victim(const Candidates& board, int a, int b) {
   const int ca = cell_of(a), da = digit_of(a), cb = cell_of(b), db = digit_of(b);
   if (ca == cb) return bits(board.mask[ca]) > 2;
   if (da == db) return !(board.cells_with(da) & CELL_SETS.peers[ca] & CELL_SETS.peers[cb]).empty();
-  // Different cell and digit: the other digit in each cell, when the cells see each other.
+  // Different cells and digits: each one's digit in the other's cell, when the cells see each
+  // other.
   return sees(ca, cb) && ((board.mask[ca] >> db & 1) || (board.mask[cb] >> da & 1));
 }
 
@@ -152,8 +158,9 @@ void add_common_victims(const Candidates& board, int a, int b, Step& step) {
 
 }  // namespace
 
-// From "s is false" each candidate reached is true (on) or false (off) in
-// turn; a candidate weakly linked to s and to a true one is false.
+// Each chain starts from the assumption that candidate s is false; the
+// candidates reached are then true (on) and false (off) in turn. A
+// candidate weakly linked both to s and to a true one is false either way.
 bool find_aic(const Candidates& board, Step& step) {
   LinkGraph g;
   build_links(board, g);
@@ -182,13 +189,14 @@ bool find_aic(const Candidates& board, Step& step) {
           chain[length++] = x;
           x = on ? parent_on[x] : parent_off[x];
         }
-        if (length > Step::MAX_CELLS) break;  // longer from here on
+        if (length > Step::MAX_CELLS) break;  // the chains found later are longer
         step.clear(Technique::AIC);
         for (int i = length - 1; i >= 0; --i) step.add_cell(cell_of(chain[i]));
         add_common_victims(board, s, v, step);
         return true;
       }
-      // v true: its weak neighbours false, their strong partners true.
+      // When v is true, its weak neighbours are false and their strong
+      // partners true.
       const int cv = cell_of(v), dv = digit_of(v);
       auto visit = [&](int u) {
         if (seen_off[u] == stamp || !g.strong_count[u]) return;
@@ -213,7 +221,8 @@ bool find_aic(const Candidates& board, Step& step) {
 
 namespace {
 
-// Numbers and candidates only: what following singles needs, cheap to copy.
+// The numbers and candidates alone: what following singles needs, and
+// cheap to copy.
 struct Trial {
   uint8_t value[CELLS];
   Mask mask[CELLS];
@@ -225,7 +234,8 @@ struct Trial {
     for (int p : UNIT_TABLES.peers[cell]) mask[p] &= keep;
   }
 
-  // Settles naked and hidden singles; false on a contradiction.
+  // Places naked and hidden singles until none is left; false on a
+  // contradiction.
   bool settle() {
     for (bool progress = true; progress;) {
       progress = false;

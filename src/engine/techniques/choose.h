@@ -1,6 +1,6 @@
 // Choosing n of a unit's items (cells or digits, each a mask of 9 bits)
-// whose masks cover exactly n bits between them: naked and hidden subsets
-// and fish.
+// whose masks cover exactly n bits between them, for naked and hidden
+// subsets and for fish.
 #ifndef ZIFORA_CHOOSE_H
 #define ZIFORA_CHOOSE_H
 
@@ -8,9 +8,13 @@
 
 namespace Zifora {
 
-// Items as masks; fresh: bit i for an item that changed since the last
-// look, at least one of which must be chosen. chosen receives the indexes;
-// found is called for each choice with the union until it returns true.
+/// Chooses size of the count items, each a mask, whose masks cover exactly
+/// size bits together, and calls found with their union for each choice
+/// until it returns true; returns whether it did. Bit i of fresh marks an
+/// item that changed since the last look, and each choice holds at least
+/// one of them. chosen receives the indexes of the items chosen. start,
+/// together, have_fresh and depth carry the recursion: the first call passes
+/// 0, 0, false and 0.
 template <typename Found>
 bool choose(const Mask* items, int count, int size, unsigned fresh, int start, Mask together,
             bool have_fresh, int* chosen, int depth, Found&& found) {

@@ -8,19 +8,20 @@ namespace {
 constexpr Technique FISH[5] = {Technique::GUESS, Technique::GUESS, Technique::X_WING,
                                Technique::SWORDFISH, Technique::JELLYFISH};
 
-// A fish of n of the digit's m open rows goes with one of m - n columns that
-// removes the same (and the other way round). On the ladder the smaller ones
-// come first (size 1 being a hidden single), so the digit needs this many
-// open lines for a fish of the size that is not one of them.
+// A fish in n of the digit's m open rows comes with a fish in m - n columns
+// that removes the same candidates, and the other way round. The smaller
+// fish come first on the ladder (size 1 is a hidden single), so a fish that
+// no smaller one has found needs this many open lines of the digit.
 constexpr int FISH_NEEDS[5] = {0, 0, 4, 6, 8};
 
 }  // namespace
 
-// A new fish has a base line whose places of the digit changed.
+// With fresh, only the fish with a base line whose places of the digit
+// changed are new, and only those are looked at.
 bool find_fish(const Candidates& board, int size, Step& step, const Changes& fresh) {
   for (int d = 1; d <= 9; ++d) {
     if (!fresh.digit(d)) continue;
-    // Rows as base lines (covers are columns), then columns.
+    // Rows as base lines first (with columns as covers), then columns.
     for (int base = 0; base < 2; ++base) {
       Mask items[9];
       int line_of[9], count = 0, open = 0;

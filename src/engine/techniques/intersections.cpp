@@ -4,8 +4,8 @@ namespace Zifora {
 
 namespace {
 
-// Removes digit from the cells of target outside the cells of source; the
-// step when that removes anything.
+// Describes in step the removal of digit from the cells of target outside
+// source; false when there is nothing to remove.
 bool confine(const Candidates& board, int source, int target, int digit, Technique t, Step& step) {
   CellSet inside = board.cells_with(digit) & CELL_SETS.unit[source];
   CellSet outside =
@@ -19,8 +19,8 @@ bool confine(const Candidates& board, int source, int target, int digit, Techniq
   return true;
 }
 
-// The unit of the given kind (0 rows, 1 columns, 2 regions) holding all of
-// cells, or -1.
+// Returns the unit of the given kind (0 rows, 1 columns, 2 regions) that
+// holds all of cells, or -1 when none does.
 int common_unit(CellSet cells, int kind) {
   int first = UNIT_TABLES.cell_units[cells.first()][kind];
   return (cells.without(CELL_SETS.unit[first])).empty() ? first : -1;

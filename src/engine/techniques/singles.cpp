@@ -4,7 +4,7 @@ namespace Zifora {
 
 namespace {
 
-// The digits that are candidates in exactly one cell of the unit.
+// Returns the digits that are candidates in exactly one cell of the unit.
 Mask unique_digits(const Candidates& board, int unit) {
   Mask once = 0, twice = 0;
   for (int c : UNIT_TABLES.unit_cells[unit]) {

@@ -10,16 +10,17 @@ constexpr Technique NAKED[5] = {Technique::GUESS, Technique::GUESS, Technique::N
 constexpr Technique HIDDEN[5] = {Technique::GUESS, Technique::GUESS, Technique::HIDDEN_PAIR,
                                  Technique::HIDDEN_TRIPLE, Technique::HIDDEN_QUAD};
 
-// A subset of n of a unit's k empty cells goes with one of the other k - n
-// cells (naked with hidden, hidden with naked) that removes the same. On
-// the ladder the smaller ones come first, so a unit needs this many empty
-// cells for a subset of the size that is not one of them.
+// A subset of n of a unit's k empty cells comes with a subset of the other
+// k - n cells (naked with hidden, hidden with naked) that removes the same
+// candidates. The smaller subsets come first on the ladder, so a subset
+// that no smaller one has found needs this many empty cells in its unit.
 constexpr int NAKED_NEEDS[5] = {0, 0, 4, 6, 8};
 constexpr int HIDDEN_NEEDS[5] = {0, 0, 5, 7, 9};
 
 }  // namespace
 
-// A new naked subset has a cell whose candidates changed.
+// With fresh, only the naked subsets with a cell whose candidates changed
+// are new, and only those are looked at.
 bool find_naked_subset(const Candidates& board, int size, Step& step, const Changes& fresh) {
   for (int u = 0; u < UNITS; ++u) {
     if (!fresh.unit(u)) continue;
@@ -64,12 +65,14 @@ bool find_naked_subset(const Candidates& board, int size, Step& step, const Chan
   return false;
 }
 
-// A new hidden subset has a digit whose places in the unit changed.
+// With fresh, only the hidden subsets with a digit whose places in the unit
+// changed are new, and only those are looked at.
 bool find_hidden_subset(const Candidates& board, int size, Step& step, const Changes& fresh) {
   for (int u = 0; u < UNITS; ++u) {
     if (!fresh.unit(u)) continue;
     const auto& cells = UNIT_TABLES.unit_cells[u];
-    // The places of each digit in the unit; open digits as many as empty cells.
+    // The places of each digit in the unit; a unit has as many open digits
+    // as empty cells.
     Mask places_of[10] = {};
     int open = 0;
     for (int i = 0; i < 9; ++i) {

@@ -4,7 +4,8 @@ namespace Zifora {
 
 namespace {
 
-// Removes digit from the cells in targets; the step when there are any.
+// Describes in step the removal of digit from the cells in targets that
+// hold it, other than the wing's own; false when there are none.
 bool wing(const Candidates& board, Technique t, int pivot, int a, int b, int digit, CellSet targets,
           Step& step) {
   targets &= board.cells_with(digit);
@@ -27,7 +28,7 @@ bool find_xy_wing(const Candidates& board, Step& step, const Changes& fresh) {
   for (int p = 0; p < CELLS; ++p) {
     Mask pm = board.mask[p];
     if (bits(pm) != 2) continue;
-    // A new wing has a changed cell: the pivot or one of its peers.
+    // Only a wing with a changed cell, the pivot or one of its peers, is new.
     const bool pivot_changed = fresh.cell(p);
     if (!pivot_changed && !fresh.near(p)) continue;
     for (int a : UNIT_TABLES.peers[p]) {
@@ -51,7 +52,7 @@ bool find_xyz_wing(const Candidates& board, Step& step, const Changes& fresh) {
   for (int p = 0; p < CELLS; ++p) {
     Mask pm = board.mask[p];
     if (bits(pm) != 3) continue;
-    // A new wing has a changed cell: the pivot or one of its peers.
+    // Only a wing with a changed cell, the pivot or one of its peers, is new.
     const bool pivot_changed = fresh.cell(p);
     if (!pivot_changed && !fresh.near(p)) continue;
     for (int a : UNIT_TABLES.peers[p]) {
