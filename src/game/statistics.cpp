@@ -217,7 +217,8 @@ Statistics::Solved Statistics::solved(uint32_t seconds, int32_t today) {
   result.counted = true;
   result.new_best = r.solved > 0 && seconds < r.best;
   if (r.solved == 0 || seconds < r.best) r.best = seconds;
-  // The mean stays that of the solves counted.
+  // Once solved stops counting, so do the seconds: the mean stays that of the
+  // solves counted.
   if (r.solved < COUNT_MAX) r.seconds += seconds;
   count_up(r.solved);
   if (!game.hinted) count_up(r.unaided);
