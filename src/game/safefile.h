@@ -44,8 +44,7 @@ bool is_read_only(const char* path);
 bool write_file(const char* path, const std::string& content, std::string& error);
 
 /// Returns true if name, in the target's directory, is a new file that
-/// write_file() makes for the file named base (or base + ".new", the name that
-/// older releases used).
+/// write_file() makes for the file named base, or is base + ".new".
 bool is_new_file_name(const std::string& name, const std::string& base);
 
 /// Removes the regular files that write_file() left beside the file that path
