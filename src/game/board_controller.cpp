@@ -46,8 +46,8 @@ ZiforaPlugin::StatsLine game_stats_line(const Zifora::Puzzle& puzzle, bool daily
 }
 
 void count_new_game(ZiforaPlugin::Statistics& stats, const PlayState& play) {
-  // An empty board waiting for its puzzle is no game: the statistics keep
-  // the game before, which the game file still holds.
+  // An empty board waiting for its puzzle is not a game: the statistics keep
+  // the previous game, which the game file still holds.
   if (stats_givens(play.puzzle) == std::string(Zifora::SDIM, '0')) return;
   const bool daily = play.game_day != NO_DAY;
   stats.new_game(stats_givens(play.puzzle), game_stats_line(play.puzzle, daily), play.game_id,
@@ -108,7 +108,7 @@ void BoardController::game_changed(bool changed) {
 }
 
 BoardAction BoardController::key(BoardKey key, uint64_t now) {
-  // No board to play on until the new puzzle has been made.
+  // There is no board to play on until the new puzzle has been made.
   if (waiting()) return BoardAction::NONE;
   if (play.solved) {
     if (key == BoardKey::OK) return BoardAction::NEW_PUZZLE;
@@ -190,7 +190,7 @@ bool BoardController::number_key(unsigned number) {
 }
 
 void BoardController::command(GameCommand command, uint64_t now) {
-  // The solved board stays as it is; Reset and notes mode still act.
+  // The solved board stays as it is; only Reset and notes mode still act.
   if (play.solved && command != GameCommand::RESET && command != GameCommand::NOTES_MODE) return;
   switch (command) {
     case GameCommand::UNDO:
@@ -230,11 +230,11 @@ bool BoardController::hint_shown() const {
   return hint.kind != BoardHint::NONE && hint_board == board_text();
 }
 
-// With notes the step is the ladder's next one, without them the next that
-// places a number.
+// With notes, the hint is the ladder's next step; without notes, it is the
+// next step that places a number.
 void BoardController::hint_key() {
   if (hint_shown() && hint.kind == BoardHint::WRONG_NUMBER) {
-    // Pressed again, the wrong number goes.
+    // Pressed again, the key removes the wrong number.
     game_changed(play.game.enter(hint.wrong_cell, 0, false));
     hint = BoardHint();
     return;
@@ -261,8 +261,8 @@ void BoardController::check_solved(uint64_t now) {
     play.solved = false;
     return;
   }
-  // Solved before the statistics hear of it: the game file they have
-  // written first says so.
+  // The game is marked solved before the statistics hear of it, so that the
+  // game file they write first already says so.
   play.solved = true;
   count([&](ZiforaPlugin::Statistics& s) {
     const ZiforaPlugin::Statistics::Solved solved =
@@ -321,8 +321,8 @@ void BoardController::count_mistake(Zifora::Pos pos) {
   count([](ZiforaPlugin::Statistics& s) { s.mistake(); });
 }
 
-// The status line: notes mode and the playing time, then the puzzle's
-// difficulty, or what a hint says while it is shown.
+// The status line shows notes mode and the playing time, then the puzzle's
+// difficulty, or what a hint says while the hint is shown.
 BoardState BoardController::state(uint64_t now) {
   BoardState state;
   set_cells(state, play.puzzle);
@@ -330,12 +330,12 @@ BoardState BoardController::state(uint64_t now) {
   for (unsigned p = 0; p < Zifora::SDIM; ++p)
     if (play.hint_numbers[p] && state.cells[p].number == play.hint_numbers[p])
       state.cells[p].ambiguous = false;
-  // Against the solution, a number not the solution's is an error too.
+  // With the solution known, a number that is not the solution's is an error too.
   if (setup.mark_errors == MARK_SOLUTION)
     for (unsigned p = 0; p < Zifora::SDIM; ++p)
       if (wrong_number(p)) state.cells[p].error = true;
   state.cursor = play.curr;
-  // A message of the moment wins over the wait for a new puzzle.
+  // A message of the moment wins over the message about waiting for a new puzzle.
   state.message = !message.empty() ? message : waiting() ? translate(PHRASE("Generating…")) : "";
   set_key_help(state);
   state.digits_left = digits_left(state.cells);
@@ -343,7 +343,7 @@ BoardState BoardController::state(uint64_t now) {
   state.mark_ambiguous = setup.mark_ambiguous != 0;
   state.show_possibles_pattern = setup.show_possibles_pattern != 0;
   state.transparency = setup.used_transparency();
-  // A cell's notes win over its possible numbers as digits.
+  // A cell's notes win over its possible numbers shown as digits.
   const ZiforaPlugin::Notes& notes = play.game.notes();
   for (unsigned p = 0; p < Zifora::SDIM; ++p) {
     if (state.cells[p].number) continue;
@@ -360,7 +360,7 @@ BoardState BoardController::state(uint64_t now) {
   if (setup.mark_errors == MARK_SOLUTION)
     add_status(state, formatted(translate(PHRASE("Mistakes: %u")), unsigned(play.mistakes)));
   if (hint_shown()) {
-    // The step's digits in its cells, in place of the notes there.
+    // The step's digits are shown in its cells, in place of the notes there.
     state.hinted = hint.resting | hint.changed;
     state.hint_changes = hint.changed;
     for (unsigned p = 0; p < Zifora::SDIM; ++p) {
@@ -384,9 +384,9 @@ BoardState BoardController::state(uint64_t now) {
   return state;
 }
 
-// Blue opens the command menu whatever the board does; the other colour
-// keys act unless a new puzzle is being made or the board stays locked
-// after this state is painted, when OK starts a new puzzle.
+// Blue opens the command menu whatever the board does. The other colour keys
+// act unless a new puzzle is being made or the board stays locked after this
+// state is painted; on a locked board, OK starts a new puzzle.
 void BoardController::set_key_help(BoardState& state) const {
   static const char* const KEY_PHRASES[KEY_COLOURS] = {PHRASE("Try a number"), PHRASE("Mark"),
                                                        PHRASE("Jump"), "Commands"};

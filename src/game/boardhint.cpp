@@ -11,7 +11,7 @@ using Zifora::Technique;
 
 Mask bit(int digit) { return Mask(1u << digit); }
 
-// The step's cells and digits onto the board's hint.
+// Copies the step's cells and digits onto the board's hint.
 void show_step(const Zifora::Step& step, const Mask* candidates, BoardHint& hint) {
   std::array<Mask, Zifora::SDIM> removed{};
   for (int i = 0; i < step.action_count; ++i) {
@@ -85,11 +85,11 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const ZiforaPlugin::Note
   HintText hardest = hint.text;
   Technique hardest_technique = found.step.technique;
   if (!notes) {
-    // Removals would not show without notes: they are made here, on a copy,
-    // up to the step that places a number.
+    // Without notes the removals would not show, so they are made here, on a
+    // copy, up to the step that places a number.
     Zifora::Candidates board;
     board.load(cells);
-    // Each step removes a candidate: at most one round for each.
+    // Each step removes a candidate, so there is at most one round per candidate.
     for (int round = 0; !places(found.step); ++round) {
       Zifora::apply_step(board, found.step);
       found = Zifora::find_hint(givens, cells, board.mask);
@@ -106,7 +106,7 @@ BoardHint find_board_hint(const Zifora::Puzzle& puzzle, const ZiforaPlugin::Note
   }
   hint.resting &= ~hint.changed;
   if (hardest_technique != found.step.technique) {
-    // The hardest step, then the number the chain of them places.
+    // The text names the hardest step, then the number that the steps together place.
     const Zifora::Action& placed = found.step.actions[0];
     hint.text = then_text(std::move(hardest), placed.digit, placed.cell);
   }

@@ -12,7 +12,7 @@
 namespace ZiforaPlugin {
 
 namespace {
-// Monday first.
+// The band of each weekday, Monday first.
 const Zifora::Band WEEKDAY_BANDS[7] = {
     Zifora::Band::EASY, Zifora::Band::MEDIUM, Zifora::Band::MEDIUM, Zifora::Band::HARD,
     Zifora::Band::HARD, Zifora::Band::EXPERT, Zifora::Band::EXTREME};
@@ -47,7 +47,7 @@ Zifora::Numbers daily_puzzle(int32_t day) {
 namespace {
 std::string clock_file;
 
-// The seconds the clock file holds; false without a file or a number.
+// Reads the seconds the clock file holds; false if there is no file or no number.
 bool clock_file_seconds(int64_t& seconds) {
   if (clock_file.empty()) return false;
   std::ifstream in(clock_file);

@@ -22,14 +22,14 @@ std::string failure(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
 
-// A lock file made afresh may be opened by every writer of the file (VDR's
-// user and the tool's): readable by all, owned as the file is where this
-// process may give it.
+// Makes a new lock file usable by every writer of the file (VDR's user and the
+// tool's): it is readable by all and, where this process may give it away, has
+// the file's owner.
 void share(int fd, const std::string& target) {
   struct stat st;
   if (stat(target.c_str(), &st) == 0)
     if (fchown(fd, st.st_uid, st.st_gid) != 0) {
-      // Not ours to give: the lock file then belongs to its maker.
+      // If this process may not give it away, the lock file belongs to its maker.
     }
   fchmod(fd, 0644);
 }

@@ -1,7 +1,7 @@
-// One writer at a time for a file that is read, changed and written whole
-// (the list): an advisory lock (flock) on the file "<file>.lock" beside the
-// file a path names, its symbolic links followed. The lock file itself is
-// never replaced, so the lock outlives every rename of the file. Plain C++
+// Lets one writer at a time change a file that is read, changed and written
+// whole (the list): an advisory lock (flock) on the file "<file>.lock" beside
+// the file a path names, after following its symbolic links. The lock file
+// itself is never replaced, so the lock outlives every rename of the file. Plain C++
 // and POSIX: no VDR header.
 #ifndef ZIFORA_FILELOCK_H
 #define ZIFORA_FILELOCK_H
@@ -10,9 +10,10 @@
 
 namespace ZiforaPlugin {
 
-// How long a writer waits for another one before it gives up.
+/// How long, in milliseconds, a writer waits for another one before it gives up.
 constexpr int LOCK_WAIT_MS = 5000;
 
+/// The lock of one file, held from take() until release() or destruction.
 class FileLock {
  public:
   FileLock() = default;
@@ -20,14 +21,15 @@ class FileLock {
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  // Takes the lock of the file path names, waiting at most wait_ms for a
-  // writer that holds it; then removes the new files a killed writer left
-  // (remove_new_files). False with error when the lock file cannot be made
-  // or opened, or another writer kept the lock all that time.
+  /// Takes the lock of the file that path names, waiting at most wait_ms
+  /// milliseconds for a writer that holds it, and then removes the new files
+  /// a killed writer left (remove_new_files). Returns false and sets error if
+  /// the lock file cannot be made or opened, or if another writer kept the
+  /// lock all that time. A lock already held is released first.
   bool take(const char* path, int wait_ms, std::string& error);
-  void release();
+  void release();  ///< Releases the lock, if it is held.
   bool held() const { return fd >= 0; }
-  // The lock file of the file path names: its target's name + ".lock".
+  /// Returns the lock file of the file that path names: its target's name + ".lock".
   static std::string lock_file(const char* path);
 
  private:

@@ -39,12 +39,14 @@ Game::RedTrial Game::trial_of(uint64_t tag) {
 }
 
 namespace {
-// A cell's state as the game keeps it: a number 0..9, notes only in bits 1..9.
+// Returns true if a cell's state is one the game keeps: a number 0..9, and
+// notes only in bits 1..9.
 bool state_ok(uint16_t state) {
   return (state >> NUMBER_SHIFT) <= 9 && !(state & ~uint16_t(0x3FFF));
 }
 
-// A trial's tag as tag_of makes it: none, or a cell and a number 1..9.
+// Returns true if a trial's tag is one tag_of makes: no trial, or a cell and
+// a number 1..9.
 bool tag_ok(uint64_t tag) {
   if (!(tag & 1)) return tag == 0;
   const uint64_t pos = tag >> 1 & 0x7F, number = tag >> 8 & 0xF;
@@ -58,7 +60,7 @@ bool Game::start(const Notes& notes, const std::vector<SavedStep>& steps, std::s
   uint16_t cells[Zifora::SDIM];
   for (unsigned p = 0; p < Zifora::SDIM; ++p) cells[p] = state(p);
   std::size_t total = 0;
-  // Back from now to the oldest step, then forward to the newest: every
+  // Walk back from now to the oldest step, then forward to the newest: every
   // change must find the cell as it left it.
   const std::size_t done = steps.size() - redo;
   for (std::size_t s = done; s-- > 0;) {

@@ -14,7 +14,7 @@ constexpr const char* HEADER_1 = "Zifora game 1\n";
 constexpr const char* HEADER_2 = "Zifora game 2\n";
 constexpr const char* HEADER = "Zifora game 3\n";
 
-// A line "<key> <value>\n" at in; value is its text up to the line feed.
+// Takes a line "<key> <value>\n" at in; value is its text up to the line feed.
 bool take_line(const char*& in, const char* end, const char* key, const char*& value,
                std::size_t& size) {
   const std::size_t key_size = std::strlen(key);
@@ -29,7 +29,7 @@ bool take_line(const char*& in, const char* end, const char* key, const char*& v
   return true;
 }
 
-// Decimal without sign or leading zeros, at most max.
+// Reads a decimal number without sign or leading zeros, at most max.
 bool number_ok(const char* text, std::size_t size, uint64_t max, uint64_t& value) {
   if (size == 0 || size > 10 || (size > 1 && text[0] == '0')) return false;
   value = 0;
@@ -46,7 +46,7 @@ void put_hex(std::string& out, uint64_t value, int digits) {
   for (int d = digits; d-- > 0;) out += HEX[value >> (4 * d) & 0xF];
 }
 
-// Lower-case hexadecimal of 1..digits digits.
+// Reads a lower-case hexadecimal number of 1..digits digits.
 bool hex_ok(const char* text, std::size_t size, std::size_t digits, uint64_t& value) {
   if (size == 0 || size > digits) return false;
   value = 0;
@@ -58,7 +58,7 @@ bool hex_ok(const char* text, std::size_t size, std::size_t digits, uint64_t& va
   return true;
 }
 
-// The next field of a line, up to a space or its end.
+// Takes the next field of a line, up to a space or the line's end.
 bool next_field(const char*& in, const char* end, const char*& field, std::size_t& size) {
   if (in >= end) return false;
   field = in;
@@ -69,7 +69,7 @@ bool next_field(const char*& in, const char* end, const char*& field, std::size_
   return size > 0;
 }
 
-// "<tag> <tag> <change> ..." of a step line.
+// Reads the "<tag> <tag> <change> ..." of a step line.
 bool read_step(const char* text, std::size_t size, SavedStep& step) {
   const char* in = text;
   const char* end = text + size;
@@ -177,7 +177,8 @@ bool read_game_text(const char* text, std::size_t size, SavedGame& game) {
   const char* value;
   std::size_t value_size;
   if (!take_line(in, end, "puzzle", value, value_size)) return false;
-  // Givens that break a rule make the file damaged: what GET answers, SET takes.
+  // Givens that break a rule make the file damaged; the text is what SVDRP's
+  // GET answers and SET takes.
   const std::string puzzle_text(value, value_size);
   if (!Zifora::is_puzzle_text(puzzle_text)) return false;
   Notes notes;

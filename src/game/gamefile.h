@@ -1,7 +1,7 @@
 // The game kept across VDR restarts in the file "zifora-game": the puzzle
 // in its text form (givens, numbers, marks), the notes, the cursor, the
 // playing time, whether the player solved it, the mistakes, the numbers
-// hints placed and the undo history. Plain C++ and POSIX: no VDR header.
+// that hints placed, and the undo history. Plain C++ and POSIX: no VDR header.
 //
 //   Zifora game 3
 //   puzzle <givens>:<numbers>:<marks>
@@ -13,16 +13,16 @@
 //   hints <81 digits: the number a hint placed in each cell, 0 for none>
 //   game <identity> <day>
 //   history <steps undo can take> <steps redo can take>
-//   step <tag before> <tag after> <change> ...   (one line a step, oldest first)
+//   step <tag before> <tag after> <change> ...   (one line per step, oldest first)
 //
-// A step's tags are hexadecimal; each change is ten hexadecimal digits: the
-// cell (two), its state before and after (four each, see game.h). The
-// game's identity is hexadecimal (as the statistics name it, 0 unknown),
-// its day the date of today's puzzle it plays, YYYY-MM-DD, or "-". The form
-// "Zifora game 2" has no game line (identity 0, no day); "Zifora game 1"
-// ends after the time line: it is read as unsolved, without mistakes,
-// hints or history. Every line ends with a line feed; nothing
-// else is accepted.
+// A step's tags are hexadecimal. Each change is ten hexadecimal digits: the
+// cell (two), and its state before and after (four each, see game.h). The
+// game's identity is hexadecimal (as the statistics name it; 0 if unknown).
+// Its day is "-", or, for today's puzzle of a date, that date as YYYY-MM-DD. The
+// form "Zifora game 2" has no game line (identity 0, no day). The form
+// "Zifora game 1" ends after the time line and is read as unsolved, without
+// mistakes, hints or history. Every line ends with a line feed; nothing else
+// is accepted.
 #ifndef ZIFORA_GAMEFILE_H
 #define ZIFORA_GAMEFILE_H
 
@@ -42,9 +42,10 @@
 
 namespace ZiforaPlugin {
 
-// A game file is never longer than this; a longer one is damaged.
+/// The longest game file in bytes; a longer one is damaged.
 constexpr std::size_t GAME_FILE_MAX = 1 << 20;
 
+/// A game as the game file holds it.
 struct SavedGame {
   Zifora::Puzzle puzzle;
   Notes notes;
@@ -55,28 +56,32 @@ struct SavedGame {
   std::array<uint8_t, Zifora::SDIM> hints{};
   uint64_t id = 0;
   int32_t day = NO_DAY;
-  std::vector<SavedStep> steps;  // oldest first
-  std::size_t redo = 0;          // the last steps, undone
+  std::vector<SavedStep> steps;  ///< Oldest first.
+  std::size_t redo = 0;          ///< How many of the last steps are undone.
 };
 
-// The game of play as the file keeps it, with its time at now.
+/// Returns the game of play as the file keeps it, with its playing time at now
+/// (milliseconds of the monotonic clock).
 SavedGame saved_game(const PlayState& play, uint64_t now);
-// The saved game into play, as the plugin starts it.
+/// Puts the saved game into play, as the plugin does at its start.
 void continue_game(PlayState& play, const SavedGame& saved);
 
+/// Returns the game file's text of a game.
 std::string write_game_text(const SavedGame& game);
-// A game without solve, mistakes, hints or history.
+/// Returns the text of a game that is unsolved, without mistakes, hints or history.
 std::string write_game_text(const Zifora::Puzzle& puzzle, const Notes& notes, Zifora::Pos cursor,
                             uint32_t seconds);
 
-// Reads exactly the form write_game_text writes, or today's form "Zifora
-// game 1" (the puzzle line may also hold the givens alone), with a puzzle
-// text as SET takes it: givens breaking a rule make it damaged, and so do
-// a solve on an unsolved board and a history that does not lead to the
-// board. False and game unchanged for anything else.
+/// Reads exactly the form write_game_text() writes, or one of the forms
+/// "Zifora game 2" and "Zifora game 1", with a puzzle text as SVDRP's SET
+/// takes it (the puzzle line may also hold the givens alone). Givens that
+/// break a rule make the text damaged, and so do "solved 1" on an unsolved
+/// board and a history that does not lead to the board. Returns false, with
+/// game unchanged, for anything else.
 bool read_game_text(const char* text, std::size_t size, SavedGame& game);
 
-// The game file, read the safe way (keptfile.h); game is set only when READ.
+/// Reads the game file the safe way (keptfile.h); game is set only if the
+/// state is READ.
 KeptRead read_game_file(const char* path, SavedGame& game);
 
 }  // namespace ZiforaPlugin

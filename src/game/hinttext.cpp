@@ -13,7 +13,7 @@ namespace {
 using Zifora::Mask;
 using Zifora::Technique;
 
-// How a technique's text reads.
+// The form of a technique's text.
 enum class Shape : uint8_t {
   SINGLE_IN_UNIT,  // "Hidden single in box 1: 7 in row 2, column 3"
   SINGLE_IN_CELL,  // "Naked single in row 2, column 3: 7"
@@ -25,23 +25,23 @@ enum class Shape : uint8_t {
   GUESS,           // "No logical step found: 5 in row 5, column 5"
 };
 
-// Which candidates of a cell the step rests on it is about.
+// Which candidates of a cell the step rests on the step is about.
 enum class About : uint8_t {
-  DIGIT,       // the step's one digit
-  CANDIDATES,  // all of them
-  KEPT,        // those the step does not remove
+  DIGIT,       // the step's single digit
+  CANDIDATES,  // all the cell's candidates
+  KEPT,        // the candidates the step does not remove
 };
 
-// A technique as a hint shows it.
+// How a hint shows a technique.
 struct Wording {
   Technique technique;
-  const char* phrase;  // what the hint calls it
+  const char* phrase;  // the hint's name for it
   Shape shape;
   About about;
-  // Before the number a later step places: its phrase alone, as its
-  // places would not fit.
+  // If true, before the number a later step places, the technique is shown by
+  // its phrase alone, as its places would not fit.
   bool by_name;
-  const char* in_column = nullptr;  // a single's phrase in a column
+  const char* in_column = nullptr;  // the phrase of a single in a column
 };
 
 constexpr Wording WORDING[] = {
@@ -72,8 +72,8 @@ constexpr Wording WORDING[] = {
 
 static_assert(std::size(WORDING) == Zifora::TECHNIQUES, "one wording for every technique");
 
-// Row t is technique t, each with a phrase; only a single in a line has
-// one of its own for a column.
+// Checks that row t is technique t and has a phrase, and that only a single in
+// a line has a phrase of its own for a column.
 constexpr bool well_formed() {
   for (int t = 0; t < Zifora::TECHNIQUES; ++t) {
     const Wording& w = WORDING[t];
@@ -102,7 +102,7 @@ HintText said(const char* phrase, std::vector<HintText> parts = {}) {
   return t;
 }
 
-// "4 7"
+// Returns the digits as a plain text such as "4 7".
 HintText digits_text(Mask digits) {
   std::string text;
   for (int d = 1; d <= 9; ++d)
@@ -115,7 +115,7 @@ int column_of(int cell) { return cell % 9 + 1; }
 
 Mask bit(int digit) { return Mask(1u << digit); }
 
-// The technique's name with digits in a unit: "Naked pair 4 7 in row 3".
+// Returns the technique's name with digits in a unit: "Naked pair 4 7 in row 3".
 HintText in_unit(const char* name, Mask digits, int unit) {
   const char* phrase = unit < 9    ? PHRASE("%s %s in row %d")
                        : unit < 18 ? PHRASE("%s %s in column %d")
@@ -123,14 +123,14 @@ HintText in_unit(const char* name, Mask digits, int unit) {
   return said(phrase, {said(name), digits_text(digits), number(unit % 9 + 1)});
 }
 
-// "%s: %d in row %d, column %d" after a text.
+// Returns "%s: %d in row %d, column %d" with the text before in place of %s.
 HintText digit_in_cell(HintText before, int digit, int cell) {
   return said(PHRASE("%s: %d in row %d, column %d"),
               {std::move(before), number(digit), number(row_of(cell)), number(column_of(cell))});
 }
 
-// Fish: the lines the corners stand in, rows when no removal is in one of
-// their rows.
+// Returns a fish's text: the lines its corners stand in. They are rows if no
+// removal lies in one of their rows, and columns otherwise.
 HintText fish_text(const char* name, const Zifora::Step& step) {
   unsigned rows = 0, columns = 0, removal_rows = 0;
   for (int i = 0; i < step.cell_count; ++i) {

@@ -42,7 +42,7 @@ ListWriteResult change_list_file(const char* path, int wait_ms, const ListChange
 bool apply_list_change(const ListLineChange& change, std::vector<std::string>& lines,
                        int* changed) {
   struct Readable {
-    size_t at;  // in the written lines
+    size_t at;  // its index in the written lines
     std::string zifora, description;
   };
   std::vector<std::string> written;

@@ -9,7 +9,7 @@ namespace ZiforaPlugin {
 
 namespace {
 
-// What VDR's stripspace cuts from the end of a line.
+// Returns true for what VDR's stripspace cuts from the end of a line.
 bool is_trailing_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool flushed(FILE* f) { return std::fflush(f) == 0; }
@@ -36,7 +36,7 @@ bool parse_list_line(const char* s, std::string& zifora, std::string& descriptio
 }
 
 LineKind read_list_line(const std::string& raw, std::string& zifora, std::string& description) {
-  // A line with a NUL byte would lose what follows it: it is never parsed.
+  // A line with a NUL byte would lose what follows the NUL, so it is never parsed.
   if (raw.find('\0') != std::string::npos) return LineKind::REJECTED;
   size_t end = raw.size();
   while (end > 0 && is_trailing_space(raw[end - 1])) --end;
@@ -46,7 +46,7 @@ LineKind read_list_line(const std::string& raw, std::string& zifora, std::string
 }
 
 bool write_list_line(FILE* f, const char* zifora, const char* description) {
-  // Flushed at once: a stream that takes nothing fails on this line.
+  // The line is flushed at once, so a stream that takes nothing fails on this line.
   return std::fprintf(f, "%s %s\n", zifora, description) > 0 && flushed(f);
 }
 
@@ -94,7 +94,8 @@ size_t text_prefix(const char* s, size_t max_bytes, bool utf8) {
   const size_t n = strnlen(s, max_bytes);
   if (!utf8 || s[n] == 0) return n;
   auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-  // s[n] is the first byte left out; a character it continues started before.
+  // s[n] is the first byte left out; if it continues a character, that
+  // character started before it.
   size_t lead = n;
   while (lead > 0 && n - lead < 4 && continuation(s[lead])) --lead;
   if (lead == n || continuation(s[lead])) return n;

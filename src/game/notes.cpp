@@ -81,7 +81,7 @@ bool read_notes(const char* text, std::size_t size, Notes& notes) {
     uint16_t mask = 0;
     while (c != end && *c >= '1' && *c <= '9') {
       const unsigned n = unsigned(*c - '0');
-      if (n <= last) return false;  // ascending, each digit once
+      if (n <= last) return false;  // The digits ascend, each one once.
       mask = uint16_t(mask | (1u << n));
       last = n;
       ++c;

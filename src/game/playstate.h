@@ -1,5 +1,6 @@
-// What one game is played on: the puzzle, the cursor, the notes and undo
-// history, notes mode, the playing time and the numbers hints placed.
+// Everything one game is played with: the puzzle, the cursor, the notes and
+// the undo history, notes mode, the playing time and the numbers that hints
+// placed.
 #ifndef ZIFORA_PLAYSTATE_H
 #define ZIFORA_PLAYSTATE_H
 
@@ -13,27 +14,28 @@
 
 namespace ZiforaPlugin {
 
+/// The state of the game being played.
 struct PlayState {
   Zifora::Puzzle puzzle{nullptr};
-  Zifora::Pos curr = 0;
-  // The notes and the undo history of the puzzle above.
+  Zifora::Pos curr = 0;  ///< The cursor's cell.
+  /// The notes and the undo history of the puzzle above.
   ZiforaPlugin::Game game{puzzle};
-  // Counts while the board is shown and the puzzle is not solved.
+  /// Runs while the board is shown and the puzzle is not solved.
   ZiforaPlugin::PlayTime time;
   bool notes_mode = false;
-  // The numbers hints placed, by cell (0: none): the solution's, so certain
-  // while the cell holds them.
+  /// The number a hint placed in each cell (0 if none). It is the solution's,
+  /// so it is certain while the cell holds it.
   std::array<uint8_t, Zifora::SDIM> hint_numbers{};
-  // The player solved the puzzle: the board stays locked until a new puzzle.
+  /// True if the player solved the puzzle; the board stays locked until a new puzzle.
   bool solved = false;
-  // Numbers entered that differ from the solution.
+  /// How many numbers the player entered that differ from the solution.
   uint32_t mistakes = 0;
-  // The game's identity as the statistics know it (0: unknown) and, for
-  // today's puzzle, its date.
+  /// The game's identity as the statistics know it (0 if unknown).
   uint64_t game_id = 0;
+  /// For today's puzzle, its date as a day number; otherwise NO_DAY.
   int32_t game_day = NO_DAY;
 
-  // After a new or loaded puzzle: no notes, a new history, no time played.
+  /// Starts a new or loaded puzzle: no notes, an empty history, no time played.
   void new_game() {
     game.start();
     time.set(0);

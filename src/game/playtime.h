@@ -1,6 +1,6 @@
 // The playing time of a game: a stopwatch that runs only while it is
 // started, read in whole seconds. Times are milliseconds of a monotonic
-// clock the caller passes in. Plain C++: no VDR header.
+// clock that the caller passes in. Plain C++: no VDR header.
 #ifndef ZIFORA_PLAYTIME_H
 #define ZIFORA_PLAYTIME_H
 
@@ -16,20 +16,21 @@ class PlayTime {
   void start(uint64_t now);
   void stop(uint64_t now);
   bool started() const { return running; }
-  // Stopped at seconds.
+  /// Stops the stopwatch and sets it to seconds.
   void set(uint32_t seconds);
+  /// Returns the whole seconds counted up to now.
   uint32_t seconds(uint64_t now) const;
 
  private:
-  uint64_t counted;  // milliseconds up to since
+  uint64_t counted;  // The milliseconds counted up to since.
   uint64_t since;
   bool running;
 };
 
-// Longest text of format_play_time, with its NUL.
+/// The size of the longest text of format_play_time(), with its NUL.
 constexpr std::size_t PLAY_TIME_TEXT = 16;
 
-// "m:ss" below an hour, "h:mm:ss" from an hour on.
+/// Writes the time as "m:ss" below an hour and as "h:mm:ss" from an hour on.
 void format_play_time(uint32_t seconds, char (&text)[PLAY_TIME_TEXT]);
 
 }  // namespace ZiforaPlugin

@@ -18,7 +18,7 @@ namespace ZiforaPlugin {
 
 namespace {
 
-constexpr int LINK_LEVELS = 40;  // as many as the kernel follows
+constexpr int LINK_LEVELS = 40;  // As many links as the kernel follows.
 constexpr int ASIDE_TRIES = 100;
 constexpr int NEW_NAME_TRIES = 100;
 constexpr char NEW_SUFFIX[] = ".new-";
@@ -48,7 +48,7 @@ bool write_all(int fd, const std::string& content) {
 
 std::string base_of(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// Six letters or digits, different in every thread and process.
+// Returns six letters or digits, different in every thread and process.
 std::string random_letters() {
   static std::atomic<unsigned> calls{0};
   thread_local std::mt19937_64 random(
@@ -59,8 +59,8 @@ std::string random_letters() {
   return letters;
 }
 
-// A file of a name no other has, made as O_EXCL makes it (mode 0666 less
-// the umask, as a file made afresh): target + ".new-" + six letters.
+// Makes a file with a name no other file has, as O_EXCL makes it (mode 0666
+// minus the umask, as for any new file): target + ".new-" + six letters.
 int open_new_file(const std::string& target, std::string& name) {
   for (int k = 0; k < NEW_NAME_TRIES; ++k) {
     name = target + NEW_SUFFIX + random_letters();
@@ -70,7 +70,7 @@ int open_new_file(const std::string& target, std::string& name) {
   return -1;
 }
 
-// A renamed file is on the disk only once its directory is.
+// A renamed file is safely on the disk only once its directory is flushed.
 void flush_directory(const std::string& path) {
   const int fd = open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -78,14 +78,14 @@ void flush_directory(const std::string& path) {
   close(fd);
 }
 
-// The replaced file's mode, and its owner where this process may give it:
-// the new file takes the old one's place as it was.
+// Gives the new file the replaced file's mode, and its owner where this
+// process may give it away, so that it takes the old file's place as it was.
 void keep_mode_and_owner(int fd, const std::string& path) {
   struct stat old, made;
   if (stat(path.c_str(), &old) != 0 || fstat(fd, &made) != 0) return;
   if (made.st_uid != old.st_uid || made.st_gid != old.st_gid)
     if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-      // Not ours to give: the file then belongs to its writer.
+      // If this process may not give it away, the file belongs to its writer.
     }
   fchmod(fd, old.st_mode & 07777);
 }
@@ -104,7 +104,7 @@ FileState read_file(const char* path, std::size_t max_bytes, std::string& conten
     error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     return FileState::NOT_A_FILE;
   }
-  // O_NONBLOCK: should a FIFO take the file's place after the stat, opening
+  // With O_NONBLOCK, if a FIFO takes the file's place after the stat, opening
   // it does not wait for a writer.
   const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -120,7 +120,7 @@ FileState read_file(const char* path, std::size_t max_bytes, std::string& conten
     close(fd);
     return FileState::TOO_LARGE;
   }
-  // The size is only a hint (files of /proc have none, a file may grow).
+  // The size is only a hint: files in /proc have none, and a file may grow.
   char chunk[64 * 1024];
   ssize_t got = 0;
   while (content.size() <= max_bytes &&

@@ -13,7 +13,7 @@ int32_t clamp(int32_t value, int32_t low, int32_t high) {
   return value < low ? low : value > high ? high : value;
 }
 
-// strtol's reading; a long beyond 32 bits saturates instead of wrapping.
+// Reads a value as strtol does; a long beyond 32 bits saturates instead of wrapping.
 int32_t to_int32(const char* text) {
   if (!text) return 0;
   long value = std::strtol(text, nullptr, 10);

@@ -13,7 +13,7 @@ const char HEADER_1[] = "Zifora statistics 1";
 const char HEADER_2[] = "Zifora statistics 2";
 const char HEADER[] = "Zifora statistics 3";
 
-// A count stays at its maximum once there.
+// Counts one more; a count stays at its maximum once there.
 void count_up(uint32_t& count) {
   if (count < COUNT_MAX) ++count;
 }
@@ -29,7 +29,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
   }
 }
 
-// Decimal digits only, no sign, no leading zero but for "0", within max.
+// Reads decimal digits only: no sign, no leading zero except in "0", at most max.
 bool parse_number(const std::string& text, uint64_t max, uint64_t& value) {
   if (text.empty() || text.size() > 20 || (text.size() > 1 && text[0] == '0')) return false;
   uint64_t result = 0;
@@ -84,8 +84,8 @@ bool parse_flag(const std::string& text, bool& value) {
   return true;
 }
 
-// The counts of a record: started solved unaided best seconds, best "-"
-// exactly while nothing is solved.
+// Reads the counts of a record: started solved unaided best seconds, where
+// best is "-" exactly while nothing is solved.
 bool parse_record(const std::vector<std::string>& fields, StatsRecord& record) {
   StatsRecord r;
   if (!parse_u32(fields[1], r.started) || !parse_u32(fields[2], r.solved) ||
@@ -217,7 +217,8 @@ Statistics::Solved Statistics::solved(uint32_t seconds, int32_t today) {
   result.counted = true;
   result.new_best = r.solved > 0 && seconds < r.best;
   if (r.solved == 0 || seconds < r.best) r.best = seconds;
-  // The mean stays that of the solves counted.
+  // Once solved stops counting, so do the seconds: the mean stays that of the
+  // solves counted.
   if (r.solved < COUNT_MAX) r.seconds += seconds;
   count_up(r.solved);
   if (!game.hinted) count_up(r.unaided);
@@ -242,7 +243,7 @@ uint32_t Statistics::streak(int32_t today) const {
 
 uint32_t Statistics::mean(const StatsRecord& record) {
   if (!record.solved) return 0;
-  // Rounded without the sum's overflow: the remainder is below solved.
+  // Rounds without overflowing the sum: the remainder is below solved.
   const uint64_t whole = record.seconds / record.solved;
   const uint64_t rest = record.seconds % record.solved;
   return uint32_t(whole + (rest + record.solved / 2) / record.solved);
@@ -294,8 +295,8 @@ bool Statistics::read(const std::string& text, Statistics& stats) {
   if (text.empty() || text.back() != '\n') return false;
   std::vector<std::string> lines = split(text.substr(0, text.size() - 1), '\n');
   if (lines.size() != 1 + STATS_LINES && lines.size() != 2 + STATS_LINES) return false;
-  // The first form has no flawless counts nor mistakes, the second no seen,
-  // id nor day.
+  // The first form has no flawless counts and no mistakes; the second has no
+  // seen, id or day.
   const bool first_form = lines[0] == HEADER_1;
   const bool second_form = lines[0] == HEADER_2;
   if (!first_form && !second_form && lines[0] != HEADER) return false;
@@ -315,7 +316,7 @@ bool Statistics::read(const std::string& text, Statistics& stats) {
     if (daily) {
       if (!parse_u32(fields[6], r.streak)) return false;
       if (fields[7] != "-" && !parse_day(fields[7], r.last_day)) return false;
-      // A streak needs its last day, and a day solved a streak.
+      // A streak needs its last day, and a last day needs a streak.
       if ((r.last_day == NO_DAY) != (r.streak == 0) || r.streak > r.solved) return false;
     }
   }

@@ -1,5 +1,5 @@
-// The statistics in the file "zifora-stats" (the form statistics.h gives),
-// read, written and kept aside as safely as the game file. Plain C++ and
+// Reads, writes and keeps aside the statistics in the file "zifora-stats" (in
+// the form statistics.h gives) as safely as the game file. Plain C++ and
 // POSIX: no VDR header.
 #ifndef ZIFORA_STATSFILE_H
 #define ZIFORA_STATSFILE_H
@@ -12,15 +12,15 @@
 
 namespace ZiforaPlugin {
 
-// A statistics file is never longer than this; a longer one is damaged.
+/// The longest statistics file in bytes; a longer one is damaged.
 constexpr std::size_t STATS_FILE_MAX = 4096;
 
-// The statistics file, read the safe way (keptfile.h); stats is set only
-// when READ.
+/// Reads the statistics file the safe way (keptfile.h); stats is set only if
+/// the state is READ.
 KeptRead read_stats_file(const char* path, Statistics& stats);
 
-// Written the safe way of safefile.h: on failure the old file stays and
-// error says what failed.
+/// Writes the statistics file the safe way (safefile.h). On failure, the old
+/// file stays as it was, error says what failed, and the result is false.
 bool write_stats_file(const char* path, const Statistics& stats, std::string& error);
 
 }  // namespace ZiforaPlugin

@@ -7,7 +7,7 @@ TableLayout table_layout(const std::vector<int>& widths, int gap, int row_width,
   TableLayout layout;
   const int count = static_cast<int>(widths.size());
   if (count == 0 || count > TABLE_TABS + 1) return layout;
-  int start = 0;  // the column's left edge
+  int start = 0;  // The column's left edge.
   for (int n = 0; n + 1 < count; n++) {
     int offset = 0;
     do {

@@ -15,7 +15,7 @@ constexpr double REGION_GAP = 5;  // between the 3 x 3 regions
 constexpr double MARGIN = 5;      // around the cells; the cursor frame reaches into it
 constexpr double MESSAGE_INSET = 10;
 constexpr double MESSAGE_HEIGHT = 90;
-constexpr double LINE = 30;  // key help and status lines
+constexpr double LINE = 30;  // the key help and status lines
 constexpr double LINE_GAP = 4;
 constexpr double DIGITS_ROW = 34;  // the numbers still to place
 constexpr double KEY_GAP = 4;
@@ -33,7 +33,8 @@ struct Measures {
   int side() const { return 2 * margin + 9 * cell + 6 * gap + 2 * region_gap; }
   int line_block() const { return line ? line + line_gap : 0; }
   int digits_block() const { return digits ? digits + line_gap : 0; }
-  // The status line above the board; the numbers left and the key help below.
+  // The status line is above the board; the numbers still to place and the key
+  // help line are below it.
   int height() const { return side() + 2 * line_block() + digits_block(); }
 };
 
@@ -54,7 +55,7 @@ bool fits(const Measures& m, const Rect& osd) {
   return m.side() <= osd.width && m.height() <= osd.height;
 }
 
-// The start within [low, high - size + 1] nearest to wanted.
+// Returns the start within [low, high - size + 1] that is nearest to wanted.
 int clamp_start(int wanted, int size, int low, int high) {
   if (wanted + size - 1 > high) wanted = high - size + 1;
   return std::max(wanted, low);

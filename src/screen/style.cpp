@@ -7,7 +7,6 @@ namespace ZiforaPlugin {
 
 namespace {
 
-// The message box of both looks: black on near-white in a red frame.
 // The shapes of both looks.
 constexpr void set_shapes(Style& s) {
   s.shape[CELL_ERROR] = SHAPE_UNDERLINE;
@@ -19,6 +18,7 @@ constexpr void set_shapes(Style& s) {
   s.no_possible_shape = SHAPE_CROSS;
 }
 
+// The message box of both looks: black on near-white in a red frame.
 constexpr MessageBoxColours message_box() {
   MessageBoxColours c;
   c.background = 0xFCFCFC;
@@ -27,7 +27,7 @@ constexpr MessageBoxColours message_box() {
   return c;
 }
 
-// The board as it has always looked on a 16-colour OSD.
+// The classic look: the board's colours on a 16-colour OSD.
 constexpr Style classic_style() {
   Style s;
   s.background = 0xFCFCFC;
@@ -50,9 +50,9 @@ constexpr Style classic_style() {
   s.odd_square = 0xFCC024;
   s.even_square = 0xFF8C00;
   s.cursor = 0x0000FC;
-  // VDR's fixed font, a 4-bit area, no key help or status line.
-  // Small digits and the notes-mode frame in the board's own colours, so the
-  // 16-colour palette holds them.
+  // The classic look uses VDR's fixed font and a 4-bit area, and it has no key
+  // help or status line. The small digits and the notes-mode frame take the
+  // board's own colours, so that the 16-colour palette holds them.
   s.note_digit = 0xFCFCFC;
   s.possible_digit = 0x00FCFC;
   s.highlight_digit = 0xFF8C00;
@@ -64,8 +64,8 @@ constexpr Style classic_style() {
   return s;
 }
 
-// Dark cells with white digits for a TV picture behind them; the cursor in
-// amber, the colour keys in VDR's button colours.
+// The modern look: dark cells with white digits, for a TV picture behind
+// them. The cursor is amber and the colour keys have VDR's button colours.
 constexpr Style modern_style() {
   Style s;
   s.background = 0x5C6B7A;
@@ -102,15 +102,16 @@ constexpr Style modern_style() {
   s.digits_done = 0x66768A;
   s.digits_text_percent = 70;
   s.digits_count_percent = 50;
-  // Notes and the notes-mode frame in the digits' white, a highlighted small
-  // digit in the cursor's amber: on a 16-colour OSD the palette holds them.
+  // Notes and the notes-mode frame take the digits' white, and a highlighted
+  // small digit takes the cursor's amber, so that a 16-colour palette holds them.
   s.note_digit = 0xFFFFFF;
   s.possible_digit = 0x7FD0DA;
   s.highlight_digit = 0xFFC800;
   s.notes_cursor = 0xFFFFFF;
   s.removed_digit = 0xFF9E9E;
   s.message_box = message_box();
-  // The digits' white and the cursor's amber; black is the one colour more.
+  // The box takes the digits' white and the cursor's amber; black is its only
+  // extra colour.
   s.palette_message_box.background = 0xFFFFFF;
   s.palette_message_box.frame = 0xFFC800;
   s.palette_message_box.text = 0x000000;

@@ -3,9 +3,9 @@
 namespace ZiforaPlugin {
 
 namespace {
-// The box is opaque: its colours take no transparency.
+// Returns a colour of the box, which is opaque: its colours take no transparency.
 tColor opaque(uint32_t rgb) { return 0xFF000000 | rgb; }
-// The text keeps this far from the box's edges: the frame and a gap.
+// How far the text keeps from the box's edges, in pixels: the frame and a gap.
 constexpr int MARGIN = 5;
 }  // namespace
 

@@ -1,6 +1,7 @@
-// The command menu of the game screen: the six first entries, then
-// undo, redo, the notes commands, the hint, today's puzzle, the statistics,
-// the keys page and notes mode; each names a command.
+// The command menu, which Blue opens on the game screen: the first six entries
+// (new puzzle, load, save, reset, setup, exit), then undo, redo, the notes
+// commands, the hint, today's puzzle, the statistics, the keys page and notes
+// mode. Each entry names a command.
 #ifndef ZIFORA_COMMANDS_H
 #define ZIFORA_COMMANDS_H
 
@@ -8,7 +9,7 @@
 
 namespace ZiforaPlugin {
 
-// The commands, in the menu's order; NONE when the menu was left otherwise.
+/// The commands, in the menu's order; NONE if the menu was left without one.
 enum class Command {
   NONE,
   GENERATE,
@@ -22,12 +23,13 @@ enum class Command {
   FILL_NOTES,
   CLEAR_NOTES,
   HINT,
-  DAILY,  // today's puzzle
+  DAILY,  ///< Today's puzzle.
   STATISTICS,
-  KEYS,        // the page naming every key
-  NOTES_MODE,  // switches notes mode on or off
+  KEYS,        ///< The page that names every key.
+  NOTES_MODE,  ///< Switches notes mode on or off.
 };
 
+/// One entry of the command menu.
 class CommandItem : public cOsdItem {
  public:
   CommandItem(const char* text, Command command);
@@ -38,13 +40,15 @@ class CommandItem : public cOsdItem {
   Command command;
 };
 
+/// The command menu. OK closes it with the chosen command (osBack).
 class CommandMenu : public cOsdMenu {
  public:
-  // The last entry switches notes mode, so its text says the other way.
+  /// The last entry switches notes mode, so its text names the opposite of
+  /// notes_mode.
   explicit CommandMenu(bool notes_mode);
   ~CommandMenu() override;
   eOSState ProcessKey(eKeys key) override;
-  // The command chosen with OK.
+  /// Returns the command chosen with OK, or NONE.
   Command get_selected_command() const;
 
  private:

@@ -6,13 +6,14 @@
 
 namespace ZiforaPlugin {
 
-// Logged at VDR's error level, without the word ERROR that VDR gives its own
-// faults: a damaged or unwritable game file is the machine's trouble, not the
-// plugin's, and play goes on.
+// Trouble is logged at VDR's error level, without the word ERROR that VDR
+// gives its own faults: a damaged or unwritable game file is the machine's
+// trouble, not the plugin's, and play goes on.
 bool load_game(Session& session) {
   const char* path = session.game_file;
   if (!path || !*path) return false;
-  // The plugin is the file's only writer: new files beside it are a killed VDR's.
+  // The plugin is the file's only writer, so new files beside it were left by
+  // a VDR that was killed.
   remove_new_files(path);
   SavedGame saved;
   const KeptDecision decision = decide_kept_file(path, read_game_file(path, saved));
@@ -51,7 +52,8 @@ cString save_game(Session& session) {
     return cString();
   }
   session.saving.failed(now);
-  // Tried again every few seconds: logged and told once.
+  // The write is tried again every few seconds, but a failure is logged and
+  // told only once.
   if (session.save_failed) return cString();
   session.save_failed = true;
   esyslog("zifora: game not saved: %s", error.c_str());

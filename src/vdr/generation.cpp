@@ -63,8 +63,8 @@ GenerationRequest PuzzleSource::request() const {
   return r;
 }
 
-// Runs on the generation thread; while the hold file exists, every puzzle
-// made is thrown away.
+// Runs on the generation thread. While the hold file exists, every puzzle made
+// is thrown away.
 bool PuzzleSource::generate(const GenerationRequest& request, const std::atomic<bool>& abandon,
                             Zifora::Numbers& givens) {
   while (

@@ -1,7 +1,7 @@
 // Where new puzzles come from. With no difficulty chosen, a puzzle is made at
-// once by its count of givens, as ever; with one, a thread of its own makes
-// them and keeps the next one ready, and the game screen waits for it when
-// it is not ready yet. Its callers hold the session's lock.
+// once by its count of givens. With a difficulty, a thread of its own makes
+// the puzzles and keeps the next one ready, and the game screen waits for it
+// if it is not ready yet. Its callers hold the session's lock.
 #ifndef ZIFORA_GENERATION_H
 #define ZIFORA_GENERATION_H
 
@@ -15,16 +15,18 @@
 
 namespace ZiforaPlugin {
 
-// The worker's loop on a VDR thread; stopped at the latest when destroyed.
+/// Runs the worker's loop on a VDR thread, which is stopped at the latest when
+/// this is destroyed. Its members are called on VDR's main thread.
 class GenerationThread : public cThread {
  public:
   explicit GenerationThread(GenerationWorker::Generate generate);
   ~GenerationThread() override;
-  // The thread starts at the first request.
+  /// As GenerationWorker::prepare(); the thread starts at the first request.
   void prepare(const GenerationRequest& request);
-  void pause();
+  void pause();  ///< As GenerationWorker::pause().
+  /// As GenerationWorker::take().
   bool take(const GenerationRequest& request, Zifora::Numbers& givens);
-  // Ends the thread and waits for its end; for good.
+  /// Ends the thread for good and waits for it to end.
   void stop();
 
  protected:
@@ -36,24 +38,27 @@ class GenerationThread : public cThread {
   bool stopped;
 };
 
+/// Makes new puzzles as the settings ask for them.
 class PuzzleSource {
  public:
+  /// Reads setup, which must outlive the source.
   explicit PuzzleSource(const SetupData& setup);
-  // While this file exists, the thread's generations go on without ending
-  // (for tests: a generation then lasts as long as they need).
+  /// While this file exists, the thread's generations go on without ending,
+  /// so that a test can make a generation last as long as it needs.
   void hold_while_present(const char* file);
 
-  // A new puzzle into puzzle; false when it is not ready yet: update() then
-  // delivers it.
+  /// Puts a new puzzle into puzzle and returns true, or returns false if the
+  /// puzzle is not ready yet; update() then delivers it.
   bool generate(Zifora::Puzzle& puzzle);
-  // Whether a puzzle asked for is still awaited.
+  /// Returns true while a puzzle that was asked for is still awaited.
   bool waiting() const { return awaited; }
-  // The awaited puzzle is not wanted any more (another one was loaded).
+  /// Tells that the awaited puzzle is no longer wanted (another one was loaded).
   void forget();
-  // Follows the settings and delivers an awaited puzzle once it is ready:
-  // true when it did. Called often (the game screen's idle polls).
+  /// Follows the settings and delivers an awaited puzzle into puzzle once it
+  /// is ready; returns true if it did. Called often, from the game screen's
+  /// idle polls.
   bool update(Zifora::Puzzle& puzzle);
-  void stop();
+  void stop();  ///< Stops the generation thread for good.
 
  private:
   GenerationRequest request() const;
@@ -62,9 +67,9 @@ class PuzzleSource {
 
   const SetupData& setup;
   std::string hold_file;
-  // Seeded once from the system; draws the puzzles made without a difficulty.
+  // Seeded once from the system; it draws the puzzles made without a difficulty.
   Zifora::Random random;
-  // The generation thread's alone.
+  // Used by the generation thread alone.
   uint64_t next_seed;
   GenerationThread thread;
   bool awaited;

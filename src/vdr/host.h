@@ -21,13 +21,14 @@
 
 namespace ZiforaPlugin {
 
-// The plugin's name: VDR's name for it and the context of its phrases.
+/// The plugin's name: VDR's name for it and the context of its phrases.
 constexpr const char* PLUGIN_NAME = "zifora";
 
-// The board's OSD at (left, top) on VDR's default level; null when VDR has none.
+/// Returns a new OSD for the board at (left, top) on VDR's default level, or
+/// null if VDR cannot give one. The caller owns it.
 inline cOsd* open_osd(int left, int top) { return cOsdProvider::NewOsd(left, top); }
 
-// The screen's size and the OSD area on it, as VDR has them now.
+/// Returns the screen's size and the OSD area on it, as VDR has them now.
 inline ScreenGeometry screen_geometry() {
   ScreenGeometry screen;
   double aspect = 1;
@@ -37,16 +38,16 @@ inline ScreenGeometry screen_geometry() {
   return screen;
 }
 
-// A file of the plugin's configuration directory; empty when VDR cannot
-// make that directory (AddDirectory would otherwise name one in VDR's
-// working directory). Call from the main thread.
+/// Returns the path of a file in the plugin's configuration directory, or an
+/// empty text if VDR cannot make that directory (AddDirectory would otherwise
+/// name a file in VDR's working directory). Call it on VDR's main thread.
 inline cString config_file_path(const char* name) {
   const char* dir = cPlugin::ConfigDirectory(PLUGIN_NAME);
   return dir ? AddDirectory(dir, name) : cString();
 }
 
-// VDR recreates its fonts when the OSD size or font settings change, so fonts
-// are fetched at each use and never kept.
+// VDR makes its fonts again when the OSD size or the font settings change, so
+// fonts are fetched at each use and never kept.
 inline const cFont* fix_font() { return cFont::GetFont(fontFix); }
 inline const cFont* osd_font() { return cFont::GetFont(fontOsd); }
 

@@ -12,7 +12,8 @@
 
 namespace ZiforaPlugin {
 
-// A phrase from the plugin's catalogue, else from VDR's own ("Commands", "yes").
+/// Returns a phrase translated by the plugin's catalogue, or else by VDR's own
+/// ("Commands", "yes").
 inline const char* translate(const char* phrase) {
   const char* text = tr(phrase);
   return text != phrase ? text : trVDR(phrase);

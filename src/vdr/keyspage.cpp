@@ -7,15 +7,15 @@
 namespace ZiforaPlugin {
 
 namespace {
-// The key's name as VDR shows it in the OSD language.
+// Returns the key's name as VDR shows it in the OSD language.
 std::string key_name(eKeys key) { return cKey::ToString(key, true); }
 }  // namespace
 
 cOsdMenu* new_keys_page(bool notes_mode) {
   const std::string arrows =
       key_name(kUp) + "/" + key_name(kDown) + "/" + key_name(kLeft) + "/" + key_name(kRight);
-  // A front-end (Kodi's VNSI add-on among them) may not send these keys;
-  // each names its entry of the command menu.
+  // A front-end (Kodi's VNSI add-on among them) may not send some keys; each
+  // such key names its entry in the command menu.
   const struct {
     std::string keys;
     const char* what;

@@ -6,9 +6,10 @@
 
 namespace ZiforaPlugin {
 
-// A text page, in the OSD language; OK or Back closes it. The keys a
-// front-end may not send name their way through the command menu, whose
-// notes mode entry says the other way of notes_mode.
+/// Returns a new text page in the OSD language, which OK or Back closes; the
+/// caller owns it (VDR, once it is added as a submenu). For each key that a
+/// front-end may not send, the page names its entry in the command menu,
+/// whose notes mode entry names the opposite of notes_mode.
 cOsdMenu* new_keys_page(bool notes_mode);
 
 }  // namespace ZiforaPlugin

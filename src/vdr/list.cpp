@@ -17,8 +17,8 @@ namespace ZiforaPlugin {
 
 namespace {
 
-// A description as far as the editor takes it, cut on a character boundary
-// when VDR runs in UTF-8.
+// Returns as much of a description as the editor takes, cut on a character
+// boundary if VDR runs in UTF-8.
 std::string description_start(const char* description) {
   const bool utf8 = cCharSetConv::SystemCharacterTable() == nullptr;
   return std::string(description, text_prefix(description, ListEdit::BUFFER_SIZE - 1, utf8));
@@ -106,7 +106,7 @@ bool ListMenu::file_state_ok(ListFileState state, int error) const {
               strerror(error));
       return false;
     case ListFileState::NOT_A_FILE:
-      // Not opened at all, so a FIFO cannot block VDR.
+      // The file is not opened at all, so a FIFO cannot block VDR.
       esyslog("ERROR: %s is not a regular file, it will not be read or rewritten", *file_name);
       return false;
     case ListFileState::TOO_LARGE:
@@ -132,7 +132,7 @@ void ListMenu::take_lines(const std::vector<std::string>& lines, bool log) {
       case LineKind::BLANK:
         break;
       case LineKind::REJECTED:
-        // Kept in its place and written back as it is.
+        // The line is kept in its place and written back as it is.
         if (log) esyslog("ERROR: error in %s, line %zu", *file_name, i + 1);
         list.Add(ListLine::unreadable(lines[i]));
         rejected = true;
@@ -168,7 +168,7 @@ void ListMenu::open_editor(ListLine* line, bool new_line) {
 
 // However the editor closed, the change goes to the file as it is now. The
 // menu shows the line as edited at once (VDR has just shown it as it was),
-// then what the file holds, the line as stored or not.
+// and then what the file holds, with the line stored or not.
 void ListMenu::editor_closed() {
   refresh();
   ListLineChange change;
@@ -253,7 +253,7 @@ eOSState ListMenu::ProcessKey(eKeys key) {
     key = kOk;
   const eOSState state = cOsdMenu::ProcessKey(key);
   if (state != osUnknown) return state;
-  switch (key) {  // plain keys only: a repeated one ends in the default
+  switch (key) {  // Plain keys only: a repeated key ends in the default.
     case kOk:
       if (!save_mode && has_current_line()) selected = Current();
       return osBack;
@@ -261,7 +261,7 @@ eOSState ListMenu::ProcessKey(eKeys key) {
       if (has_current_line()) open_editor(line_at(Current()), false);
       return osContinue;
     case kYellow: {
-      // The line goes from the file as it is now; the menu then shows it.
+      // The line is deleted from the file as it is now; the menu then shows the file.
       const ListLine* line = has_current_line() ? line_at(Current()) : nullptr;
       ListLineChange change;
       if (line) {
@@ -300,7 +300,7 @@ ListEdit::~ListEdit() = default;
 eOSState ListEdit::ProcessKey(eKeys key) {
   const eOSState state = cOsdMenu::ProcessKey(key);
   if (state == osUnknown && key == kOk) {
-    // Confirmed unchanged, a description longer than the editor's stays whole.
+    // A description longer than the editor takes stays whole if confirmed unchanged.
     if (shown != buffer) line.set_description(buffer);
     return osBack;
   }

@@ -12,8 +12,8 @@ namespace ZiforaPlugin {
 
 namespace {
 
-// The board's key for one of VDR's. A held arrow or FastRew/FastFwd repeats
-// its key; other keys count only when pressed.
+// Returns the board's key for one of VDR's keys. A held arrow, FastRew or
+// FastFwd repeats its key; other keys count only when pressed.
 BoardKey board_key_of(eKeys key) {
   const bool repeated = key & k_Repeat;
   switch (int(key) & ~k_Repeat) {
@@ -69,7 +69,7 @@ Menu::Menu(cPlugin* plugin, const SetupData& setup, Session& session, PuzzleSour
   cOsdProvider::OsdSizeChanged(osd_size_state);
   StatsLink link;
   link.stats = &session.stats;
-  // A solve goes into the game file first; other counts need no order.
+  // A solve goes into the game file first; other counts need no order of writes.
   link.changed = [&session] {
     if (session.solved)
       save_both(session);
@@ -89,7 +89,7 @@ Menu::~Menu() {
     session.status.clear();
     session.message.clear();
     controller.track_time(false, cTimeMs::Now());
-    // An empty board waiting for its puzzle is no game to keep.
+    // An empty board waiting for its puzzle is not a game to keep.
     if (!source.waiting()) trouble = save_game(session);
   }
   if (*trouble) tell_player(trouble, true);
@@ -104,7 +104,8 @@ void Menu::Show() {
     session.file_notice = cString();
     stats_notice = take_stats_notice(session, stats_error);
   }
-  // Before the board opens: VDR's message line needs the screen to itself.
+  // The notices come before the board opens, since VDR's message line needs
+  // the screen to itself.
   if (*notice) tell_player(notice, false);
   if (*stats_notice) tell_player(stats_notice, stats_error);
   {
@@ -116,8 +117,8 @@ void Menu::Show() {
   tell_if_unshown();
 }
 
-// The ways the board can be shown are asked for one by one, best first;
-// where the output takes none, the player is told and the board stays shut.
+// Asks for the ways to show the board one by one, best first. If the output
+// takes none, the player is told and the board stays shut.
 void Menu::open_board() {
   const Style& look = style_of(setup.look);
   const bool true_colour = look.true_colour && cOsdProvider::SupportsTrueColor();
@@ -146,7 +147,8 @@ void Menu::open_board() {
   session.message.clear();
 }
 
-// Outside the session's lock: VDR's message line waits a while in the main thread.
+// Called outside the session's lock, since VDR's message line waits a while in
+// the main thread.
 void Menu::tell_if_unshown() {
   if (!unshown || unshown_told) return;
   unshown_told = true;
@@ -191,9 +193,9 @@ eOSState Menu::ProcessKey(eKeys key) {
     cMutexLock lock(&session.mutex);
     state = child ? child_key(key) : board_key(key);
     controller.track_time(osd && !child, cTimeMs::Now());
-    // Closing writes the game anyway.
+    // Closing the screen writes the game anyway.
     if (state != osEnd && !source.waiting()) trouble = save_game_if_due(session);
-    // A write made with the statistics' failed.
+    // A game file write made together with the statistics' write failed.
     if (state != osEnd && !*trouble && *session.file_notice) {
       trouble = session.file_notice;
       session.file_notice = cString();
@@ -206,7 +208,7 @@ eOSState Menu::ProcessKey(eKeys key) {
   return state;
 }
 
-// VDR's message line needs the screen to itself: the board makes way for it.
+// VDR's message line needs the screen to itself, so the board makes way for it.
 void Menu::show_trouble(const char* message, bool error) {
   const bool board_shown = osd != nullptr;
   close_osd();
@@ -248,8 +250,8 @@ eOSState Menu::child_key(eKeys key) {
   return osContinue;
 }
 
-// VDR's own question on its message line; SVDRP may use the session
-// meanwhile, so its lock is let go while the player answers.
+// Asks VDR's own question on its message line. SVDRP may use the session in
+// the meantime, so its lock is released while the player answers.
 bool Menu::confirm_discard() {
   if (!controller.game_in_progress()) return true;
   session.mutex.Unlock();
@@ -327,14 +329,14 @@ eOSState Menu::run(Command command) {
   return osContinue;
 }
 
-// Nothing is drawn unless the screen or the session changed since the last
+// Draws nothing unless the screen or the session changed since the last
 // paint. A puzzle made in the background arrives here.
 eOSState Menu::idle() {
   if (source.update(session.puzzle)) {
     start_game(session);
     ++session.version;
   }
-  // VDR tells once it has the new screen size and OSD area both.
+  // VDR tells only once it has both the new screen size and the new OSD area.
   if (cOsdProvider::OsdSizeChanged(osd_size_state) && (osd || unshown)) {
     close_osd();
     open_board();
@@ -348,10 +350,10 @@ eOSState Menu::idle() {
 }
 
 eOSState Menu::board_key(eKeys key) {
-  // VDR polls a fast-response object with kNone; that is no key press.
+  // VDR polls a fast-response object with kNone, which is not a key press.
   if (key == kNone) return idle();
   if (key == kBack) return osEnd;
-  // Nothing is played blind: every key but Back tells why again.
+  // Nothing is played blind: every key but Back tells the player why again.
   if (unshown) {
     unshown_told = false;
     return osContinue;

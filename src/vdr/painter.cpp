@@ -28,9 +28,9 @@ void fill(cOsd* osd, const Rect& r, tColor colour) {
   if (!r.empty()) osd->DrawRectangle(r.x, r.y, r.right(), r.bottom(), colour);
 }
 
-// A palette area is filled whole, also where its width was rounded up past
-// the layout's rectangle. Filling a whole area starts its palette afresh;
-// the old palette is put back, so colour indexes stay as they were and the
+// Fills a palette area whole, also where its width was rounded up past the
+// layout's rectangle. Filling a whole area starts its palette afresh, so the
+// old palette is put back: the colour indexes stay as they were and the
 // output sees no change.
 void clear_area(cOsd* osd, int index, const Rect& r, tColor colour) {
   cBitmap* bitmap = area_bitmap(osd, index);
@@ -43,8 +43,8 @@ void clear_area(cOsd* osd, int index, const Rect& r, tColor colour) {
   osd->SetPalette(palette, index);
 }
 
-// The board's margin and the gaps between cells as full-length bands: ten
-// across and ten down.
+// Returns the board's margin and the gaps between cells as full-length bands:
+// ten across and ten down.
 std::array<Rect, 20> gaps(const Layout& layout) {
   const Rect& b = layout.board;
   std::array<Rect, 20> bands;
@@ -59,7 +59,8 @@ std::array<Rect, 20> gaps(const Layout& layout) {
   return bands;
 }
 
-// One pixel a step, from the bottom left to the top right, thicker on larger screens.
+// Draws a slash from the bottom left to the top right, one pixel per step,
+// thicker on larger screens.
 void slash(cOsd* osd, const Rect& r, tColor colour) {
   const int length = std::min(r.width, r.height) - 2;
   const int width = std::max(1, r.height / 14);
@@ -67,8 +68,8 @@ void slash(cOsd* osd, const Rect& r, tColor colour) {
     fill(osd, {r.x + 1 + i, r.bottom() - 1 - i - (width - 1), width, width}, colour);
 }
 
-// A cell state's shapes over its cell: strokes a fourteenth of the cell
-// high (a twentieth for the frames, which run past the small digits).
+// Draws a cell state's shapes over its cell, with strokes a fourteenth of the
+// cell's height (a twentieth for the frames, which run past the small digits).
 void draw_shapes(cOsd* osd, const Rect& c, unsigned shapes, tColor colour) {
   const int w = c.width, h = c.height;
   const int t = std::max(1, h / 14);
@@ -129,9 +130,9 @@ const cFont* Painter::digit_font(const Layout& layout, const Style& style) {
   return font_at(cell_font, layout.cells[0].height * style.digit_height_percent / 100);
 }
 
-// The lines' text at the style's height, smaller where a key's label (or
-// OK's) would not fit on it; made again only when the height or the labels
-// change.
+// Returns the font of the lines' text at the style's height, or smaller if a
+// key's label (or OK's) would not fit. It is made again only when the height
+// or the labels change.
 const cFont* Painter::line_font(const Layout& layout, const Style& style, const char* const* labels,
                                 const char* ok_label) {
   const int wanted = layout.help.height * style.line_text_percent / 100;
@@ -148,7 +149,7 @@ const cFont* Painter::line_font(const Layout& layout, const Style& style, const 
     font = help_font.at(height);
     const int room = layout.keys[0].width - 2 * layout.frame_inside;
     const int ok_room = layout.ok_key.width - 2 * layout.frame_inside;
-    // The widest label as it would stand on a key's room.
+    // The widest label, with OK's scaled to the room of a key.
     int widest = font->Width(ok_label) * room / std::max(1, ok_room);
     for (int k = 0; k < KEY_COLOURS; k++) widest = std::max(widest, font->Width(labels[k]));
     if (widest <= room || height <= 1) break;
@@ -157,8 +158,8 @@ const cFont* Painter::line_font(const Layout& layout, const Style& style, const 
   return font;
 }
 
-// The status line's text in the lines' font, or smaller where it would not
-// fit: a hint's text, or a long translation.
+// Returns the lines' font for the status line's text, or a smaller one if the
+// text would not fit (a hint's text, or a long translation).
 const cFont* Painter::status_font(const Layout& layout, const cFont* line, const char* text) {
   const int room = layout.status.width - 2 * layout.frame_inside;
   if (line->Width(text) <= room) return line;
@@ -171,8 +172,8 @@ const cFont* Painter::status_font(const Layout& layout, const cFont* line, const
   return font;
 }
 
-// The fonts of the small digits, taller than their place (their line is
-// centred on it; a digit's ink is about 0.73 of the font's height): notes
+// The fonts of the small digits are taller than their place (their line is
+// centred on it, and a digit's ink is about 0.73 of the font's height): notes
 // and possible numbers at 110 %, a hint's struck-out digits at 135 %.
 const cFont* Painter::small_font(const Layout& layout) {
   return font_at(small_digit_font, std::max(1, layout.small_digit(0, 1).height * 11 / 10));
@@ -182,13 +183,13 @@ const cFont* Painter::removed_font(const Layout& layout) {
   return font_at(removed_digit_font, std::max(1, layout.small_digit(0, 1).height * 135 / 100));
 }
 
-// Notes, or the possible numbers in a colour of their own; the highlighted
-// number's digit in the highlight colour. A hint's digits take the cell's
-// digit colour; one it removes is drawn in its own colour and crossed out by
-// a slash from the bottom left to the top right of its place: a line one
-// pixel wide at 720 x 576 that crosses every digit's strokes at a slant, so
-// that the digit stays legible (a bar across the middle would merge with the
-// bars of 4, 7 and 8) and the removal shows without the colour.
+// Draws the notes, or the possible numbers in a colour of their own, with the
+// highlighted number's digit in the highlight colour. A hint's digits take the
+// cell's digit colour. A digit the hint removes is drawn in its own colour and
+// crossed out by a slash from the bottom left to the top right of its place:
+// a line one pixel wide at 720 x 576 that crosses every digit's strokes at a
+// slant, so that the digit stays legible (a bar across the middle would merge
+// with the bars of 4, 7 and 8) and the removal shows without the colour.
 void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& style,
                                 const BoardState& state, int pos, CellState cell_state,
                                 tColor front, tColor background) {
@@ -209,7 +210,8 @@ void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& st
                                                                     : plain;
     texts.draw(osd, r, text, front | colour, background, removed ? struck : font, taCenter);
   }
-  // The slashes after every digit: a taller digit's line may reach a neighbour's place.
+  // The slashes come after every digit, since a taller digit's line may reach
+  // a neighbour's place.
   for (int n = 1; n <= 9; n++)
     if (mask & state.removed_digits[pos] & (1u << n))
       slash(osd, layout.small_digit(pos, n), front | style.removed_digit);
@@ -223,19 +225,19 @@ void Painter::draw_small_digits(cOsd* osd, const Layout& layout, const Style& st
 // - the key help: transparent, the line's background and text, the four
 //   keys and their two text colours (8);
 // - the status line: transparent, its background and text (3);
-// - the numbers left: transparent, the tile, the number, its count, a done
-//   number (5).
+// - the numbers still to place: transparent, the tile, the number, its
+//   count, a number that is done (5).
 // Where an area's width was rounded up, its last column takes the colour
 // the area is cleared with, which is in its budget already.
 bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state) {
-  // A dummy OSD, or one whose areas were refused, has neither.
+  // A dummy OSD, or one whose areas were refused, has no area to draw into.
   if (!osd || (!osd->IsTrueColor() && !area_bitmap(osd, 0))) return false;
   const bool true_colour = osd->IsTrueColor();
   const tColor alpha = tColor((100 - state.transparency) * 255 / 100) << 24;
   const tColor front = style.opaque_digits ? 0xFF000000 : alpha;
 
   if (true_colour) {
-    // Only what the cells do not cover: the strips above and below the
+    // Clear only what the cells do not cover: the strips above and below the
     // board, and the board's margin and gaps.
     const Rect whole = layout.whole();
     const Rect& b = layout.board;
@@ -277,7 +279,7 @@ bool Painter::paint(cOsd* osd, const Layout& layout, const Style& style, const B
   for (const Rect& bar : layout.cursor_bars(state.cursor)) fill(osd, bar, front | cursor);
 
   if (!state.message.empty()) {
-    // As high as its lines need, down to the board's inset at most.
+    // The box is as high as its lines need, reaching down to the board's inset at most.
     Rect m = layout.message;
     const int most = layout.board.bottom() + 1 - (m.y - layout.board.y) - m.y;
     m.height =
@@ -308,7 +310,7 @@ void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style,
     const Rect& r = layout.ok_key;
     texts.draw(osd, r, state.ok_label.c_str(), text, background, font, taCenter);
   }
-  // A key without a label does nothing at the moment: it is not shown.
+  // A key without a label does nothing at the moment, so it is not shown.
   for (int k = 0; k < KEY_COLOURS; k++) {
     if (state.key_labels[k].empty()) continue;
     const Rect& r = layout.keys[k];
@@ -323,14 +325,15 @@ void Painter::draw_lines(cOsd* osd, const Layout& layout, const Style& style,
   draw_digits_left(osd, layout, style, state.digits_left);
 }
 
-// The fonts of the numbers still to place, at the style's heights of a tile.
+// Makes the fonts of the numbers still to place, at the style's heights for a tile.
 void Painter::digits_fonts(const Layout& layout, const Style& style) {
   const int height = layout.digits_row.height;
   font_at(digits_font, std::max(1, height * style.digits_text_percent / 100));
   font_at(count_font, std::max(1, height * style.digits_count_percent / 100));
 }
 
-// Each number on its tile with its count; a number done dimmed, without a count.
+// Draws each number on its tile with its count; a number that is done is
+// dimmed and has no count.
 void Painter::draw_digits_left(cOsd* osd, const Layout& layout, const Style& style,
                                const DigitsLeft& digits) {
   clear_area(osd, 3, layout.digits_row, clrTransparent);

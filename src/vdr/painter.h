@@ -1,6 +1,7 @@
 // Draws one board state with one layout and one style into the game
-// screen's OSD. It changes no game state; it keeps only the fonts (made
-// again when the layout's sizes change) and the message box it draws with.
+// screen's OSD, on VDR's main thread. It changes no game state; it keeps only
+// the fonts (made again when the layout's sizes change) and the message box
+// it draws with.
 #ifndef ZIFORA_PAINTER_H
 #define ZIFORA_PAINTER_H
 
@@ -25,12 +26,14 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // A way's areas as VDR takes them (at most MOST_AREAS); returns their number.
+  /// The most areas a plan has.
   static constexpr int MOST_AREAS = 4;
+  /// Fills areas (room for MOST_AREAS) with the plan's areas as VDR's
+  /// cOsd::SetAreas() takes them, and returns their number.
   static int areas(const BoardPlan& plan, tArea* areas);
 
-  // Draws the whole board and flushes; false (nothing drawn) when the OSD
-  // has no area to draw into.
+  /// Draws the whole board and flushes the OSD. Returns false, with nothing
+  /// drawn, if the OSD has no area to draw into.
   bool paint(cOsd* osd, const Layout& layout, const Style& style, const BoardState& state);
 
  private:
@@ -48,20 +51,20 @@ class Painter {
   void draw_digits_left(cOsd* osd, const Layout& layout, const Style& style,
                         const DigitsLeft& digits);
 
-  // A new font ends the text images drawn with the old one.
+  // Returns font at this height; a new font ends the text images drawn with the old one.
   const cFont* font_at(SizedFont& font, int height);
 
   SizedFont cell_font{true};
   SizedFont help_font{false};
-  int help_font_wanted = 0;  // the height asked for, before the labels made it smaller
+  int help_font_wanted = 0;  // The height asked for, before the labels made it smaller.
   std::string help_font_labels;
-  SizedFont fitting_font{false};  // the status line's, where the lines' is too wide
+  SizedFont fitting_font{false};  // The status line's font, where the lines' font is too wide.
   SizedFont small_digit_font{true};
   SizedFont removed_digit_font{true};
-  SizedFont digits_font{false};  // the numbers still to place
-  SizedFont count_font{false};   // and their counts
+  SizedFont digits_font{false};  // For the numbers still to place.
+  SizedFont count_font{false};   // For their counts.
   Bitmap* message_box = nullptr;
-  TextImages texts;  // made with the fonts above
+  TextImages texts;  // Made with the fonts above.
 };
 
 }  // namespace ZiforaPlugin

@@ -12,7 +12,7 @@ namespace ZiforaPlugin {
 namespace {
 
 // An edit item that draws its value alone, in the value column or at the
-// row's start: its label stands on the row above.
+// row's start; its label stands on the row above.
 template <class Item>
 class ValueOnly : public Item {
  public:
@@ -58,7 +58,7 @@ SetupPage::SetupPage(SetupData& setup) : setup(setup), data(setup) {
     if (key.names)
       for (int32_t v = 0; v <= key.high; v++) names[r].push_back(translate(key.names[v]));
   }
-  // A first layout to measure the skin with: Display() places the column.
+  // A first layout to measure the skin with; Display() places the column.
   layout.label_columns = 1;
   layout.places.assign(SETUP_KEY_COUNT, ValuePlace::BESIDE_LABEL);
   build();
@@ -113,7 +113,7 @@ SetupLayout SetupPage::measured() {
     widths.push_back({text_width(font, labels[r] + ":"), widest(values)});
   }
   // The skin's value column for each width of the label column. A skin may
-  // indent its items by less than a character: the gap is one more.
+  // indent its items by less than a character, so the gap is one character more.
   std::vector<ValueColumn> columns;
   for (int c = 1; c * skin.char_width() < skin.width(); c++) {
     const Columns tab{c};
@@ -133,7 +133,7 @@ void SetupPage::Display() {
     layout = fitting;
     build();
   }
-  // Measuring drew on the menu: all of it again.
+  // Measuring drew on the menu, so all of it is drawn again.
   cMenuSetupPage::Display();
 }
 

@@ -7,18 +7,20 @@
 
 namespace ZiforaPlugin {
 
+/// Owns one font. Used on VDR's main thread.
 class SizedFont {
  public:
-  /// fixed: VDR's fixed-width font (the digits'), else its OSD font.
+  /// If fixed is true, the font is VDR's fixed-width font (the digits');
+  /// otherwise it is VDR's OSD font.
   explicit SizedFont(bool fixed) : fixed(fixed) {}
   ~SizedFont() { delete font; }
   SizedFont(const SizedFont&) = delete;
   SizedFont& operator=(const SizedFont&) = delete;
 
-  /// Whether the font is made at this height already.
+  /// Returns true if the font is already made at this height.
   bool is(int height) const { return font && height == made_height; }
-  /// The font at this height, made again when it is not (which ends the
-  /// old one: images drawn with it must go first).
+  /// Returns the font at this height. If it has another height, it is made
+  /// again, which deletes the old font: images drawn with it must go first.
   const cFont* at(int height) {
     if (!is(height)) {
       delete font;
@@ -27,7 +29,7 @@ class SizedFont {
     }
     return font;
   }
-  /// The font as last made (null before).
+  /// Returns the font as last made, or null before the first at().
   const cFont* get() const { return font; }
   int height() const { return made_height; }
 

@@ -7,7 +7,7 @@ namespace ZiforaPlugin {
 
 namespace {
 
-// Tab() is for the skins; a derived class may name it.
+// Tab() is protected for the skins; a derived class may call it.
 struct TabReader : cSkinDisplayMenu {
   static int tab(cSkinDisplayMenu* menu, int n) { return (menu->*(&TabReader::Tab))(n); }
 };
@@ -19,8 +19,8 @@ SkinColumns::SkinColumns() {
   if (!display) return;
   text_font = display->GetTextAreaFont(false);
   if (!text_font) text_font = cFont::GetFont(fontOsd);
-  // An item without tabs leaves its whole row to its text; the text area
-  // may be wider by the skin's indent of its items.
+  // An item without tabs leaves its whole row to its text; the text area may
+  // be wider by the skin's indent of its items.
   text_width = probe({}).last_width;
   if (text_width <= 0) text_width = display->GetTextAreaWidth();
 }
@@ -39,8 +39,8 @@ SkinColumns::Tabs SkinColumns::probe(const Columns& columns) {
 
 int SkinColumns::offset(const Columns& columns, const Tabs& tabs, int n) const {
   if (tabs.offsets[n] > 0) return tabs.offsets[n];
-  // VDR's own reckoning in average characters, stretched to where the
-  // skin's last column begins, as far as its width tells that.
+  // VDR's own reckoning in average characters, stretched to where the skin's
+  // last column begins, as far as the last column's width tells that.
   int characters = 0, all = 0, last = 0;
   for (int i = 0; i < TAB_COLUMNS && columns[i]; i++) {
     all += columns[i];

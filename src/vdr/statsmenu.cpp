@@ -22,7 +22,7 @@ void add_line(cOsdMenu& menu, const std::string& text) {
   menu.Add(new cOsdItem(text.c_str(), osUnknown, false));
 }
 
-// The widest text of each column in the font, from column first on.
+// Returns the widest text of each column in the font, from column first on.
 template <class Rows>
 std::vector<int> column_widths(const Rows& rows, const cFont* font, size_t first) {
   std::vector<int> widths;
@@ -49,7 +49,7 @@ StatsMenu::StatsMenu(const ZiforaPlugin::Statistics& stats, int32_t today)
                     time_text(r, ZiforaPlugin::Statistics::mean(r))});
   }
   streak = *cString::sprintf(tr("Days in a row: %u"), unsigned(stats.streak(today)));
-  // Until a skin measures them: each column as wide as its longest text in
+  // Until a skin measures them, each column is as wide as its longest text in
   // VDR's font and a quarter character more, in average characters.
   const int character = cSkinDisplay::AvgCharWidth();
   const std::vector<int> widths = column_widths(rows, cFont::GetFont(fontOsd), 0);
@@ -62,7 +62,7 @@ void StatsMenu::build() {
   Clear();
   SetCols(columns[0], columns[1], columns[2], columns[3], columns[4]);
   for (const Row& row : rows) {
-    // Apart, a name heads its row of numbers, as a label does.
+    // Standing apart, a name heads its row of numbers, as a label does.
     if (names_apart && !row[0].empty()) add_line(*this, row[0] + ":");
     std::string text = names_apart ? row[1] : row[0] + "\t" + row[1];
     for (int c = 2; c < CELLS; ++c) text += "\t" + row[c];
@@ -87,7 +87,7 @@ void StatsMenu::Display() {
   // Two spaces between columns, so that a name and a count never read as one word.
   const int gap = 2 * font->Width(" ");
   // A skin that keeps its tabs to itself may place them wider than VDR
-  // reckons (EnigmaNG does): an eighth of the row in reserve.
+  // reckons (EnigmaNG does), so an eighth of the row is kept in reserve.
   const bool tabs_told = skin.probe({1}).offsets[0] > 0;
   const int width = tabs_told ? skin.width() : skin.width() - skin.width() / 8;
   TableLayout layout = table_layout(column_widths(rows, font, 0), gap, width, tabs);
@@ -104,7 +104,7 @@ void StatsMenu::Display() {
     names_apart = apart;
     build();
   }
-  // Measuring drew on the menu: all of it again.
+  // Measuring drew on the menu, so all of it is drawn again.
   cOsdMenu::Display();
 }
 

@@ -10,11 +10,12 @@
 
 namespace ZiforaPlugin {
 
-// Logged without the word ERROR, as the game file's troubles are.
+// Trouble is logged without the word ERROR, as the game file's trouble is.
 void load_stats(Session& session) {
   const char* path = session.stats_file;
   if (!path || !*path) return;
-  // The plugin is the file's only writer: new files beside it are a killed VDR's.
+  // The plugin is the file's only writer, so new files beside it were left by
+  // a VDR that was killed.
   remove_new_files(path);
   const KeptDecision decision = decide_kept_file(path, read_stats_file(path, session.stats));
   switch (decision.outcome) {
@@ -43,7 +44,7 @@ void save_stats(Session& session) {
     session.stats_save_failed = false;
     return;
   }
-  // Logged and told once until a write works again.
+  // A failure is logged and told once, until a write works again.
   if (session.stats_save_failed) return;
   esyslog("zifora: statistics not saved: %s", error.c_str());
   session.stats_save_failed = true;
@@ -60,7 +61,7 @@ cString take_stats_notice(Session& session, bool& error) {
 }
 
 void save_both(Session& session) {
-  // An empty board waiting for its puzzle is no game to keep.
+  // An empty board waiting for its puzzle is not a game to keep.
   if (stats_givens(session.puzzle) != std::string(Zifora::SDIM, '0')) {
     const cString trouble = save_game(session);
     if (*trouble) session.file_notice = trouble;

@@ -10,11 +10,13 @@
 
 namespace ZiforaPlugin {
 
-/// The help pages of every command, as cPlugin::SVDRPHelpPages returns them.
+/// Returns the help pages of every command, as cPlugin::SVDRPHelpPages() returns them.
 const char** svdrp_help_pages();
 
-/// Runs the command (case-insensitive) with its option on the session; null
-/// for a command that is not Zifora's, as cPlugin::SVDRPCommand answers.
+/// Runs the command (matched ignoring case) with its option on the session,
+/// on VDR's SVDRP thread, taking the session's lock, and returns the reply
+/// with reply_code set. Returns null for a command that is not Zifora's, as
+/// cPlugin::SVDRPCommand() does.
 cString svdrp_command(Session& session, PuzzleSource& source, const char* command,
                       const char* option, int& reply_code);
 

@@ -3,20 +3,20 @@
 namespace ZiforaPlugin {
 
 namespace {
-// Enough for every digit in every cell state and the lines' labels.
+// Enough images for every digit in every cell state and for the lines' labels.
 const size_t MOST_IMAGES = 1024;
 }  // namespace
 
 void TextImages::draw(cOsd* osd, const Rect& box, const char* text, tColor front, tColor background,
                       const cFont* font, int alignment) {
   const int x = box.x, y = box.y, width = box.width, height = box.height;
-  // A font taller than the box: its line centred on the box, the ink kept
-  // within the box (VDR would put the line at the box's top).
+  // A font taller than the box has its line centred on the box, with the ink
+  // kept within the box (VDR would put the line at the box's top).
   const bool taller = font->Height() > height && !(alignment & (taTop | taBottom));
   const int line_y = taller ? (height - font->Height()) / 2 : 0;
   const int line_height = taller ? font->Height() : height;
   if (!osd->IsTrueColor() || background == clrTransparent || width <= 0 || height <= 0) {
-    // The taller line over what the box shows already, so that its
+    // The taller line is drawn over what the box shows already, so that its
     // background does not cover the neighbours.
     if (taller && background != clrTransparent)
       osd->DrawRectangle(x, y, x + width - 1, y + height - 1, background);

@@ -1,5 +1,5 @@
-// Text for a true colour OSD, drawn once into an image of its box and
-// copied from then on: cOsd::DrawText sets every glyph pixel one by one,
+// Text for a true-colour OSD, drawn once into an image of its box and copied
+// from then on: cOsd::DrawText sets every glyph pixel one by one, while
 // copying an image moves whole rows.
 #ifndef ZIFORA_TEXTIMAGES_H
 #define ZIFORA_TEXTIMAGES_H
@@ -14,14 +14,16 @@
 
 namespace ZiforaPlugin {
 
+/// A cache of text images, used on VDR's main thread.
 class TextImages {
  public:
-  // What cOsd::DrawText draws in box: the box filled with the background,
-  // the text aligned in it. Palette OSDs and a transparent background (text
-  // blended onto what is there) go to DrawText itself.
+  /// Draws what cOsd::DrawText() draws in box: the box filled with the
+  /// background and the text aligned in it. On a palette OSD, and with a
+  /// transparent background (text blended onto what is there), it calls
+  /// DrawText() itself.
   void draw(cOsd* osd, const Rect& box, const char* text, tColor front, tColor background,
             const cFont* font, int alignment);
-  // Forgets every image; call it before a font the images used goes away.
+  /// Forgets every image; call it before a font that the images used is deleted.
   void clear() { images.clear(); }
 
  private:

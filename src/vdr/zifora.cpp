@@ -27,7 +27,7 @@ static const char *VERSION = "0.4.0";
 static const char* DESCRIPTION = trNOOP("Zifora - generate and solve Number Place puzzles");
 static const char* MAINMENUENTRY = trNOOP("Zifora");
 
-constexpr unsigned START_POS = 40;  // the centre cell
+constexpr unsigned START_POS = 40;  // The centre cell.
 
 namespace {
 const char HOLD_OPTION[] = "--hold-generation=";
@@ -70,11 +70,11 @@ bool Plugin::Start() {
     resume_game(session);
     return true;
   }
-  // Hand-edited settings may lie outside the page's bounds: they are used clamped.
+  // Hand-edited settings may lie outside the page's bounds; they are used clamped.
   source.generate(session.puzzle);
   session.curr = START_POS;
   start_game(session);
-  // A puzzle nobody has played yet is no change the open board writes.
+  // A puzzle nobody has played yet is not a change for the open board to write.
   session.saving.written(session.game.changes());
   return true;
 }
@@ -82,10 +82,10 @@ bool Plugin::Start() {
 void Plugin::Stop() {
   cMutexLock lock(&session.mutex);
   source.stop();
-  // An empty board waiting for its puzzle is no game to keep.
+  // An empty board waiting for its puzzle is not a game to keep.
   if (!source.waiting()) save_game(session);
   save_stats(session);
-  // Nothing is written after this: a board closed later has nothing to add.
+  // Nothing is written after this; a board closed later has nothing to add.
   session.game_file = cString();
   session.stats_file = cString();
 }
@@ -106,4 +106,4 @@ cString Plugin::SVDRPCommand(const char* Command, const char* Option, int& Reply
 
 }  // namespace ZiforaPlugin
 
-VDRPLUGINCREATOR(ZiforaPlugin::Plugin);  // the factory VDR looks up by name
+VDRPLUGINCREATOR(ZiforaPlugin::Plugin);  // The factory VDR looks up by name.

@@ -1,5 +1,5 @@
-// The plugin object: owns the settings and the session (the current puzzle
-// and the cursor) for as long as VDR runs; every game screen works on these.
+// The plugin object: it owns the settings and the session (the current puzzle
+// and the cursor) for as long as VDR runs, and every game screen works on them.
 #ifndef ZIFORA_ZIFORA_H
 #define ZIFORA_ZIFORA_H
 
@@ -10,6 +10,8 @@
 
 namespace ZiforaPlugin {
 
+/// The plugin as VDR loads it; VDR calls its members on the main thread,
+/// except SVDRPCommand(), which runs on VDR's SVDRP thread.
 class Plugin : public cPlugin {
  public:
   Plugin();
