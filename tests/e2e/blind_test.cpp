@@ -33,17 +33,14 @@ struct BlindCase {
   size_t other_osds;                // OSDs the blind commands open
 };
 
-class BlindBoard : public ::testing::TestWithParam<BlindCase> {};
+class BlindBoard : public VdrParamTest<BlindCase, BoardTest> {};
 
 TEST_P(BlindBoard, KeepsWorkingAndShowsNothing) {
   const BlindCase& c = GetParam();
   VdrOptions options;
   options.plugin_files = {{"zifora-list", list_file({open_rows_puzzle()})}};
   options.allowed_errors = {c.logged};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+  ASSERT_TRUE(start_loaded(options));
   vdr.keys({"Back"});
   vdr.wait_no_osd();
 
@@ -111,7 +108,7 @@ struct UnshownCase {
   const char* logged;  // what VDR logs of the skin's message OSD, if anything
 };
 
-class UnshownBoard : public ::testing::TestWithParam<UnshownCase> {};
+class UnshownBoard : public VdrParamTest<UnshownCase, BoardTest> {};
 
 TEST_P(UnshownBoard, ThePlayerIsToldAndNothingPlays) {
   const UnshownCase& c = GetParam();
@@ -121,10 +118,7 @@ TEST_P(UnshownBoard, ThePlayerIsToldAndNothingPlays) {
   // VDR logs an error message as ERROR.
   options.allowed_errors = {UNSHOWN};
   if (*c.logged) options.allowed_errors.push_back(c.logged);
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+  ASSERT_TRUE(start_loaded(options));
   vdr.keys({"Back"});
   vdr.wait_no_osd();
   const std::string puzzle = vdr.command("PLUG zifora GET").text();

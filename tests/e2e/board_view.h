@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vdr_fixture.h"
 #include "vdr_instance.h"
 
 namespace ZiforaPlugin::E2E {
@@ -99,6 +100,20 @@ std::string numbers_text(const Grid& numbers);
 std::string puzzle_text(const Grid& givens, const Grid& current, const Grid& marks);
 // A list file with one line per puzzle text.
 std::string list_file(const std::vector<std::string>& puzzles);
+// VDR's options with these puzzles as the list and these setup lines.
+VdrOptions with_list(const std::vector<std::string>& puzzles, std::vector<std::string> setup = {});
+
+// A scenario on the game screen. Each start returns false, with a failure
+// recorded, when VDR does not run.
+class BoardTest : public VdrTest {
+ protected:
+  // VDR started and the board opened from the main menu, shown in board.
+  bool start_on_board(VdrOptions options = {});
+  // The same, then the list's first puzzle loaded, shown in loaded.
+  bool start_loaded(VdrOptions options);
+
+  Screenshot board, loaded;
+};
 
 }  // namespace ZiforaPlugin::E2E
 

@@ -93,10 +93,10 @@ int count(const std::string& text, const std::string& part) {
 
 // Ten numbers and a note, then kill -9: once the file holds them (within a
 // few seconds, the board still open), VDR killed keeps them all.
-TEST(GameFile, KilledAfterTheChangesAreWrittenLosesNothing) {
-  VdrInstance vdr(seeded(open_rows_game()));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+class GameFile : public BoardTest {};
+
+TEST_F(GameFile, KilledAfterTheChangesAreWrittenLosesNothing) {
+  ASSERT_TRUE(start_on_board(seeded(open_rows_game())));
   // The first row, then the cell below its end; a note left of it.
   for (int pos = 0; pos < 9; pos++) {
     press(vdr, std::to_string(solution(pos)));
@@ -129,15 +129,14 @@ struct NotReadCase {
   std::function<bool(const fs::path& path)> unchanged;
 };
 
-class NotRead : public testing::TestWithParam<NotReadCase> {};
+class NotRead : public VdrParamTest<NotReadCase> {};
 
 // VDR starts, says so when the board opens, plays without keeping the
 // game, and what is there stays as it was.
 TEST_P(NotRead, LeftAloneToldAndNeverReplaced) {
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   const NotReadCase& c = GetParam();
-  VdrInstance vdr(seeded(open_rows_game(), VDR_USER));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(seeded(open_rows_game(), VDR_USER)));
   vdr.stop();
   fs::remove(game_path(vdr));
   ASSERT_TRUE(c.make(game_path(vdr))) << "cannot set up " << c.name << ": " << strerror(errno);
@@ -190,12 +189,11 @@ struct DamagedCase {
   std::string text;
 };
 
-class Damaged : public testing::TestWithParam<DamagedCase> {};
+class Damaged : public VdrParamTest<DamagedCase> {};
 
 // Kept aside, the player told where; the new puzzle's text is one SET takes.
 TEST_P(Damaged, KeptAsideAndToldWhere) {
-  VdrInstance vdr(seeded(GetParam().text));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(seeded(GetParam().text)));
   const fs::path aside = config_dir(vdr) / (GAME + ".damaged");
   EXPECT_EQ(vdr.plugin_file(GAME + ".damaged"), GetParam().text);
   open_board_after(vdr, KEPT_AS + aside.string());
@@ -217,9 +215,8 @@ INSTANTIATE_TEST_SUITE_P(GameFile, Damaged,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A link as the game file: its target is rewritten, the link stays.
-TEST(GameFile, LinkIsFollowed) {
-  VdrInstance vdr(seeded(open_rows_game()));
-  ASSERT_TRUE(vdr.running());
+TEST_F(GameFile, LinkIsFollowed) {
+  ASSERT_TRUE(start(seeded(open_rows_game())));
   vdr.stop();
   const fs::path target = fs::path(vdr.dir()) / "kept-game";
   fs::rename(game_path(vdr), target);
@@ -243,13 +240,12 @@ TEST(GameFile, LinkIsFollowed) {
 
 // The plugin's directory VDR's user may not write: the first failed save
 // says so on the screen; the retries, closing and stopping do not again.
-TEST(GameFile, FailedSaveToldOnce) {
+TEST_F(GameFile, FailedSaveToldOnce) {
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   VdrOptions options = seeded(open_rows_game(), VDR_USER);
   // The statistics cannot be saved either: told once on their own.
   options.allowed_errors = {CANNOT_SAVE, CANNOT_SAVE_STATS};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   ASSERT_EQ(chown(config_dir(vdr).c_str(), 0, 0), 0);
   ASSERT_EQ(chmod(config_dir(vdr).c_str(), 0755), 0);
   open_board(vdr);

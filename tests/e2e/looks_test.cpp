@@ -127,7 +127,7 @@ void load(VdrInstance& vdr, const Style& style, const Layout& l, int given = 2) 
 
 const char* look_name(int look) { return look == LOOK_CLASSIC ? "Classic" : "Modern"; }
 
-class States : public ::testing::TestWithParam<int> {};
+class States : public VdrParamTest<int> {};
 
 // A wrong number underlined, a mark in the corner, a hint's cells framed:
 // those it rests on whole, those it changes at their corners.
@@ -135,8 +135,7 @@ TEST_P(States, EachWithItsShape) {
   const int look = GetParam();
   const Style& style = style_of(look);
   const Layout l = layout_at(style);
-  VdrInstance vdr(three_open(look));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(three_open(look)));
   load(vdr, style, l);
   to_top_left(vdr);
 
@@ -205,8 +204,7 @@ TEST_P(States, NoPossibleNumberCrossed) {
   const Layout l = layout_at(style);
   VdrOptions options = three_open(look);
   options.setup.push_back("zifora.ShowPossiblesDigits = 1");
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   load(vdr, style, l);
   to_top_left(vdr);
   const Rect& c = l.cells[0];
@@ -225,11 +223,12 @@ INSTANTIATE_TEST_SUITE_P(Looks, States, ::testing::Values(LOOK_CLASSIC, LOOK_MOD
 
 // Small print at 720x576 in the modern look: notes, the status line, the
 // numbers' counts and the key help, each glyph's ink measured on screen.
-TEST(Legible, SmallPrintAt720x576) {
+class Legible : public VdrTest {};
+
+TEST_F(Legible, SmallPrintAt720x576) {
   const Style& style = MODERN_STYLE;
   const Layout l = layout_at(style);
-  VdrInstance vdr(three_open(LOOK_MODERN));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(three_open(LOOK_MODERN)));
   load(vdr, style, l);
   to_top_left(vdr);
   // Notes 1 to 9 in cell 0.
@@ -308,7 +307,7 @@ struct MessageCase {
   int look;
 };
 
-class Messages : public ::testing::TestWithParam<MessageCase> {};
+class Messages : public VdrParamTest<MessageCase> {};
 
 // The congratulations with all their lines (the time in the modern look, a
 // new best time) inside the frame, at 720x576 and at 1920x1080.
@@ -324,8 +323,7 @@ TEST_P(Messages, TheLongestFitsItsBox) {
        "daily 0 0 0 - 0 0 - 0\n"}};
   options.setup = {"zifora.Look = " + std::to_string(c.look)};
   if (c.language != "en_US") options.setup.push_back("OSDLanguage = " + c.language);
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   Layout l = layout_at(style);
   load(vdr, style, l, 1);
   vdr.keys({std::to_string(solution(40))});

@@ -5,16 +5,14 @@
 #include <set>
 #include <sstream>
 
-#include "vdr_instance.h"
+#include "vdr_fixture.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {
 
 const char* const DESCRIPTION = "Zifora - generate and solve Number Place puzzles";
 
-class PluginTest : public ::testing::Test {
- protected:
-};
+class PluginTest : public VdrTest {};
 
 VdrOptions with_setup(std::vector<std::string> lines) {
   VdrOptions options;
@@ -86,8 +84,7 @@ void expect_board_opens(VdrInstance& vdr) {
 }
 
 TEST_F(PluginTest, MainMenuEntryOpensTheBoard) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start());
   vdr.keys({"Menu"});
   MenuView main = vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); },
                                 "Zifora in the main menu");
@@ -101,8 +98,7 @@ TEST_F(PluginTest, MainMenuEntryOpensTheBoard) {
 }
 
 TEST_F(PluginTest, SvdrpReportsVersionAndDescription) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start());
   Reply help = vdr.command("PLUG zifora");
   EXPECT_EQ(help.code, 214);
   ASSERT_FALSE(help.lines.empty());
@@ -126,8 +122,7 @@ void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
 class StoredSettings : public PluginTest, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(StoredSettings, PageShowsTheValuesInForce) {
-  VdrInstance vdr(with_setup(GetParam().stored));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(with_setup(GetParam().stored)));
   MenuView page = open_setup_page(vdr);
   std::vector<std::string> all = {"Difficulty",
                                   "Givens count",
@@ -228,8 +223,7 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredSettings, ::testing::ValuesIn(OUT_OF_
 class OutOfRange : public PluginTest, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(OutOfRange, PluginStillWorks) {
-  VdrInstance vdr(with_setup(GetParam().stored));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(with_setup(GetParam().stored)));
   expect_board_opens(vdr);
   vdr.stop();
 }
@@ -285,8 +279,7 @@ void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
 class OkOnThePage : public PluginTest, public ::testing::WithParamInterface<StoreCase> {};
 
 TEST_P(OkOnThePage, StoresAllNineKeys) {
-  VdrInstance vdr(with_setup(GetParam().seeded));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(with_setup(GetParam().seeded)));
   MenuView before = open_setup_page(vdr);
   vdr.keys({"Down", "Right", "Down", "Left"});  // givens +1, symmetric yes -> no
   vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; },
@@ -328,8 +321,7 @@ INSTANTIATE_TEST_SUITE_P(Setup, OkOnThePage, ::testing::ValuesIn(STORE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PluginTest, BackOnThePageStoresNothing) {
-  VdrInstance vdr(with_setup(SEEDED));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(with_setup(SEEDED)));
   open_setup_page(vdr);
   vdr.keys({"Down", "Right", "Down", "Left"});
   vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; },
@@ -364,8 +356,7 @@ TEST_P(Phrases, MenusShowTheLanguagesTexts) {
   const LanguageCase& c = GetParam();
   VdrOptions options;
   if (c.language) options.setup = {std::string("OSDLanguage = ") + c.language};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   vdr.keys({"Menu"});
   MenuView main =
       vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "the main menu");
@@ -437,8 +428,7 @@ class FurtherLanguages : public PluginTest,
 
 TEST_P(FurtherLanguages, DescriptionAndSetupPageAreTranslated) {
   const FurtherLanguageCase& c = GetParam();
-  VdrInstance vdr(with_setup({std::string("OSDLanguage = ") + c.language}));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(with_setup({std::string("OSDLanguage = ") + c.language})));
   MenuView page = open_setup_page(vdr);
   ASSERT_GE(labels(page).size(), 2u);
   EXPECT_EQ(labels(page)[1], c.givens_count);

@@ -27,9 +27,10 @@ std::string get(VdrInstance& vdr) {
   return reply.text();
 }
 
-TEST(Svdrp, HelpNamesBothCommands) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+class Svdrp : public BoardTest {};
+
+TEST_F(Svdrp, HelpNamesBothCommands) {
+  ASSERT_TRUE(start());
   Reply help = vdr.command("PLUG zifora HELP");
   EXPECT_EQ(help.code, 214);
   const std::string text = help.text();
@@ -41,11 +42,10 @@ TEST(Svdrp, HelpNamesBothCommands) {
   EXPECT_NE(set_help.text().find("SET <text>"), std::string::npos) << set_help.text();
 }
 
-TEST(Svdrp, GetGivesTheListFilesTextForm) {
+TEST_F(Svdrp, GetGivesTheListFilesTextForm) {
   VdrOptions options;
   options.plugin_files = {{"zifora-list", list_file({played_puzzle()})}};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   // The puzzle generated at start: its givens only.
   const std::string generated = get(vdr);
   EXPECT_EQ(generated.size(), 89u) << generated;
@@ -57,10 +57,8 @@ TEST(Svdrp, GetGivesTheListFilesTextForm) {
 
 // A mark on a puzzle with no number entered is part of its text form: GET
 // gives it, SET takes it back, and "Save the puzzle" keeps it in the list.
-TEST(Svdrp, AMarkAloneIsKept) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Svdrp, AMarkAloneIsKept) {
+  ASSERT_TRUE(start_on_board());
   const std::string untouched = get(vdr);
   ASSERT_EQ(untouched.size(), 89u) << untouched;
   vdr.keys({"Green"});
@@ -82,10 +80,8 @@ TEST(Svdrp, AMarkAloneIsKept) {
   EXPECT_EQ(vdr.plugin_file("zifora-list"), marked + " \n");
 }
 
-TEST(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {
+  ASSERT_TRUE(start_on_board());
   Reply reply = vdr.command("PLUG zifora SET " + played_puzzle());
   EXPECT_EQ(reply.code, 900) << reply.text();
   Screenshot shot = wait_screen(
@@ -105,10 +101,8 @@ TEST(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {
   EXPECT_EQ(cursor_pos(grab(vdr)), 13);
 }
 
-TEST(Svdrp, SetRefusesEverythingElse) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Svdrp, SetRefusesEverythingElse) {
+  ASSERT_TRUE(start_on_board());
   const std::string before = get(vdr);
   Grid twice{};
   twice[0] = twice[8] = 5;  // a given twice in row 0
@@ -145,9 +139,8 @@ Status status(VdrInstance& vdr) {
   return out;
 }
 
-TEST(Svdrp, StatusGivesTheCursorAndTheStatusLine) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+TEST_F(Svdrp, StatusGivesTheCursorAndTheStatusLine) {
+  ASSERT_TRUE(start());
   EXPECT_EQ(status(vdr).status, "");
   open_board(vdr);
   Status shown = status(vdr);

@@ -88,10 +88,20 @@ bool VdrInstance::zifora_available() {
          fs::exists(fs::path(E2E_ZIFORA_PLUGIN_DIR) / "libvdr-zifora.so.2.6.0");
 }
 
-VdrInstance::VdrInstance(VdrOptions opts) : options(std::move(opts)) {
+VdrInstance::VdrInstance(VdrOptions opts) { start(std::move(opts)); }
+
+VdrInstance::VdrInstance(NotStarted) {}
+
+void VdrInstance::start(VdrOptions opts) {
+  stop();
+  pid = -1;
+  exit_status = 0;
+  starts = 0;
+  options = std::move(opts);
   name = instance_name();
   root = (fs::path(E2E_RUN_DIR) / name).string();
   prepare();
+  stopped = false;
   spawn();
 }
 

@@ -71,6 +71,9 @@ struct VdrOptions {
 class VdrInstance {
  public:
   explicit VdrInstance(VdrOptions options = {});
+  // An instance that start() starts later, as a test fixture holds it.
+  struct NotStarted {};
+  explicit VdrInstance(NotStarted);
   VdrInstance(const VdrInstance&) = delete;
   VdrInstance& operator=(const VdrInstance&) = delete;
   ~VdrInstance();
@@ -78,6 +81,10 @@ class VdrInstance {
   // Whether the plugin and its translations were built (else scenarios skip).
   static bool zifora_available();
 
+  // Stops VDR if it runs, then starts a fresh one with these options in a
+  // directory of its own (<Suite>.<Test>-n from the second on); returns as
+  // the constructor does.
+  void start(VdrOptions options);
   // True from a successful start until stop() or VDR's own end.
   bool running();
 
@@ -154,7 +161,7 @@ class VdrInstance {
   int svdrp_port = 0;
   pid_t pid = -1;
   int exit_status = 0;
-  bool stopped = false;
+  bool stopped = true;
   int starts = 0;
   SvdrpClient svdrp;
 };
