@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "menu_fit.h"
 #include "vdr_fixture.h"
 
 namespace ZiforaPlugin::E2E {
@@ -18,31 +19,6 @@ VdrOptions with_setup(std::vector<std::string> lines) {
   VdrOptions options;
   options.setup = std::move(lines);
   return options;
-}
-
-// The setup page's settings, the count of givens among them where the difficulty is "by givens
-// count".
-constexpr size_t PAGE_ITEMS = 12;
-
-// Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
-MenuView open_setup_page(VdrInstance& vdr) {
-  vdr.keys({"Menu"});
-  MenuView main = vdr.wait_menu(
-      [](const MenuView& m) { return m.title == "VDR" && m.items.size() > 1; }, "the main menu");
-  vdr.choose(static_cast<int>(main.items.size()) - 1);
-  MenuView setup = vdr.wait_title(" - VDR ");
-  int plugins = -1;
-  for (size_t i = 0; i < setup.items.size(); i++)
-    if (setup.items[i].rfind("9 ", 0) == 0) plugins = static_cast<int>(i);
-  EXPECT_GE(plugins, 0) << "no Plugins item in the setup menu";
-  vdr.choose(plugins);
-  vdr.choose("zifora (");
-  return vdr.wait_menu(
-      [](const MenuView& m) {
-        return m.title.find("'zifora'") != std::string::npos &&
-               m.settings().size() >= PAGE_ITEMS - 1 && m.current >= 0;
-      },
-      "the zifora setup page");
 }
 
 std::vector<std::string> labels(const MenuView& page) {
@@ -291,8 +267,8 @@ TEST_P(OkOnThePage, StoresAllNineKeys) {
       << vdr.setup_conf();
   // The new values are in force at once.
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.settings().size() == PAGE_ITEMS; },
-                                "the page again");
+  MenuView page = vdr.wait_menu(
+      [](const MenuView& m) { return m.settings().size() == SETUP_PAGE_ITEMS; }, "the page again");
   EXPECT_EQ(page.value("Givens count"),
             std::to_string(std::stoi(before.value("Givens count").value_or("0")) + 1));
   EXPECT_EQ(page.value("Symmetric givens"), "no");
@@ -329,8 +305,8 @@ TEST_F(PluginTest, BackOnThePageStoresNothing) {
   vdr.keys({"Back"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.settings().size() == PAGE_ITEMS; },
-                                "the page again");
+  MenuView page = vdr.wait_menu(
+      [](const MenuView& m) { return m.settings().size() == SETUP_PAGE_ITEMS; }, "the page again");
   EXPECT_EQ(page.value("Givens count"), "30");
   EXPECT_EQ(page.value("Symmetric givens"), "yes");
   vdr.stop();
