@@ -14,8 +14,7 @@ Grid empty_grid() { return Grid{}; }
 // (ambiguous), 2 at 3 (error), 3 at 4 (error, marked); marks also on the
 // given cell 18 and the empty cell 11.
 std::string study_puzzle() {
-  Grid givens = solution_grid();
-  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  const Grid givens = open_rows();
   Grid current = givens;
   current[0] = 1;
   current[3] = 2;
@@ -23,13 +22,6 @@ std::string study_puzzle() {
   Grid marks = empty_grid();
   marks[4] = marks[18] = marks[11] = 1;
   return puzzle_text(givens, current, marks);
-}
-
-// The known solution with the given cells empty.
-std::string solution_without(const std::vector<int>& open) {
-  Grid givens = solution_grid();
-  for (int pos : open) givens[pos] = 0;
-  return numbers_text(givens);
 }
 
 bool inside_cell(int x, int y) {
@@ -418,7 +410,7 @@ TEST_F(BoardKeys, GreenTogglesAMark) {
 }
 
 TEST_F(BoardKeys, YellowJumpsToTheFreeCell) {
-  ASSERT_TRUE(start_loaded(with_list({solution_without({10})})));
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({10}))})));
   vdr.keys({"Yellow"});
   wait_screen(
       vdr, [](const Screenshot& s) { return cursor_pos(s) == 10; }, "cursor on the free cell");
@@ -483,7 +475,7 @@ std::vector<Band> text_bands(const Screenshot& s) {
 class Solving : public BoardTest {};
 
 TEST_F(Solving, CompletingKeyShowsTwoCentredLines) {
-  ASSERT_TRUE(start_loaded(with_list({solution_without({40})})));
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({40}))})));
   vdr.keys({std::to_string(solution(40))});
   Screenshot shot = wait_screen(vdr, box_shown, "the message box");
   vdr.snapshot("solved");
@@ -511,8 +503,8 @@ class SolvingOk : public VdrParamTest<NewPuzzleCase, BoardTest> {};
 // Up on the locked board leaves the cursor; Ok generates with the settings.
 TEST_P(SolvingOk, LockHoldsUntilOkGenerates) {
   const NewPuzzleCase& c = GetParam();
-  ASSERT_TRUE(start_loaded(
-      with_list({solution_without({40})}, {"zifora.GivensCount = " + std::to_string(c.givens)})));
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({40}))},
+                                     {"zifora.GivensCount = " + std::to_string(c.givens)})));
   vdr.keys({std::to_string(solution(40))});
   Screenshot solved = wait_screen(vdr, box_shown, "the message box");
   vdr.keys({"Up", "Left", "5", "Red", "Green", "Ok"});
@@ -541,7 +533,7 @@ INSTANTIATE_TEST_SUITE_P(Solving, SolvingOk,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Solving, BlueStillOpensTheCommandMenuAndReturnKeepsTheLock) {
-  ASSERT_TRUE(start_loaded(with_list({solution_without({40})})));
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({40}))})));
   vdr.keys({std::to_string(solution(40))});
   wait_screen(vdr, box_shown, "the message box");
   vdr.keys({"Blue"});
@@ -557,7 +549,7 @@ TEST_F(Solving, BlueStillOpensTheCommandMenuAndReturnKeepsTheLock) {
 }
 
 TEST_F(Solving, BackStillEndsTheScreen) {
-  ASSERT_TRUE(start_loaded(with_list({solution_without({40})})));
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({40}))})));
   vdr.keys({std::to_string(solution(40))});
   wait_screen(vdr, box_shown, "the message box");
   vdr.keys({"Back"});

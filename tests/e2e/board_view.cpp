@@ -156,6 +156,12 @@ Grid solution_without(const std::vector<int>& open) {
   return givens;
 }
 
+Grid open_rows() {
+  Grid givens = solution_grid();
+  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  return givens;
+}
+
 std::string numbers_text(const Grid& numbers) {
   std::string text;
   for (int pos = 0; pos < 81; pos++) {

@@ -95,6 +95,9 @@ using Grid = std::array<int, 81>;
 Grid solution_grid();
 // The known solution with these cells open.
 Grid solution_without(const std::vector<int>& open);
+// The known solution with rows 0 and 1 open: each of their cells may hold two
+// numbers, the solution's and the one of the cell above or below.
+Grid open_rows();
 // The numbers text form of a grid (0 empty) and the puzzle text form.
 std::string numbers_text(const Grid& numbers);
 std::string puzzle_text(const Grid& givens, const Grid& current, const Grid& marks);

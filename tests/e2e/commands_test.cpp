@@ -11,8 +11,7 @@ namespace {
 
 // Rows 0 and 1 open; 1 entered at 0, 3 entered and marked at 4; given 18 marked.
 std::string touched_puzzle() {
-  Grid givens = solution_grid();
-  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  const Grid givens = open_rows();
   Grid current = givens;
   current[0] = 1;
   current[4] = 3;

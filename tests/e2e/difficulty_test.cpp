@@ -136,13 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Generation, StopInTheMiddle,
 
 // ---- hints ----
 
-// The known solution with these cells open.
-Grid open_cells(const std::vector<int>& open) {
-  Grid givens = solution_grid();
-  for (int pos : open) givens[pos] = 0;
-  return givens;
-}
-
 size_t digit_pixels(const Screenshot& s, int pos, uint32_t digit_rgb) {
   std::vector<uint32_t> cell = s.cell(pos);
   return std::count(cell.begin(), cell.end(), HALF | digit_rgb);
@@ -179,7 +172,7 @@ std::vector<int> hinted_cells(const Screenshot& s) {
 class Hint : public BoardTest {};
 
 TEST_F(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
-  ASSERT_TRUE(start_loaded(with_list({numbers_text(open_cells({0, 40}))})));
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({0, 40}))})));
   EXPECT_TRUE(hinted_cells(loaded).empty());
   vdr.keys({"Next"});
   Screenshot shown = wait_screen(
@@ -209,7 +202,7 @@ TEST_F(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
 TEST_F(Hint, AWrongNumberIsPointedAt) {
   std::vector<int> open;
   for (int i = 0; i < 9; i++) open.insert(open.end(), {i, 9 * i});
-  Grid givens = open_cells(open);
+  Grid givens = solution_without(open);
   Grid current = givens;
   current[0] = 7;  // the solution has 1; row 0 and column 0 are open and box 0 lacks a 7
   ASSERT_NE(solution(0), 7);
@@ -326,8 +319,9 @@ class StatusLine : public VdrTest {};
 TEST_F(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
   Grid two_solutions = solution_grid();
   for (int pos = 0; pos < 18; pos++) two_solutions[pos] = 0;  // rows 0 and 1 may swap
-  VdrOptions options = with_list({numbers_text(open_cells({0, 40})),
-                                  numbers_text(open_cells({1, 41})), numbers_text(two_solutions)});
+  VdrOptions options =
+      with_list({numbers_text(solution_without({0, 40})), numbers_text(solution_without({1, 41})),
+                 numbers_text(two_solutions)});
   options.setup = {"zifora.Look = 1", "zifora.Difficulty = 1"};
   ASSERT_TRUE(start(options));
   vdr.command("PLUG zifora MAIN");
@@ -464,7 +458,7 @@ TEST_P(HintLooks, RestingAndChangedCellsTheStepsDigitsAndWhatItRemoves) {
   std::vector<int> first_row_and_below;
   for (int pos = 0; pos <= 9; pos++) first_row_and_below.push_back(pos);
   VdrOptions options = with_list({puzzle_text(pair_givens, pair_numbers, Grid{}),
-                                  numbers_text(open_cells(first_row_and_below))});
+                                  numbers_text(solution_without(first_row_and_below))});
   options.setup = {"zifora.Look = " + std::to_string(GetParam().look)};
   ASSERT_TRUE(start(options));
   vdr.command("PLUG zifora MAIN");

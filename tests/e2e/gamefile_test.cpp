@@ -28,13 +28,6 @@ const std::string KEPT_AS = "The saved game was damaged and is kept as ";
 // The unprivileged user VDR runs as where file permissions matter.
 const char* const VDR_USER = "vdr";
 
-// The known solution with rows 0 and 1 open.
-Grid open_rows() {
-  Grid givens = solution_grid();
-  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
-  return givens;
-}
-
 std::string game_text(const std::string& puzzle, int seconds = 30) {
   std::string notes = "0";
   for (int pos = 1; pos < 81; pos++) notes += ",0";
@@ -51,11 +44,7 @@ VdrOptions seeded(const std::string& game, const std::string& user = "") {
   return options;
 }
 
-fs::path config_dir(const VdrInstance& vdr) {
-  return fs::path(vdr.dir()) / "cfg" / "plugins" / "zifora";
-}
-
-fs::path game_path(const VdrInstance& vdr) { return config_dir(vdr) / GAME; }
+fs::path game_path(const VdrInstance& vdr) { return vdr.plugin_dir() / GAME; }
 
 void press(VdrInstance& vdr, const std::string& key) {
   EXPECT_EQ(vdr.command("PLUG testdisplay PRESS " + key).code, 900) << key;
@@ -150,7 +139,7 @@ TEST_P(NotRead, LeftAloneToldAndNeverReplaced) {
   vdr.stop();
   EXPECT_TRUE(c.unchanged(game_path(vdr)));
   // Nothing beside it but the statistics, which are kept apart.
-  for (const auto& entry : fs::directory_iterator(config_dir(vdr))) {
+  for (const auto& entry : fs::directory_iterator(vdr.plugin_dir())) {
     const std::string name = entry.path().filename();
     EXPECT_TRUE(name == GAME || name == "zifora-stats") << name << " beside the game file";
   }
@@ -194,7 +183,7 @@ class Damaged : public VdrParamTest<DamagedCase> {};
 // Kept aside, the player told where; the new puzzle's text is one SET takes.
 TEST_P(Damaged, KeptAsideAndToldWhere) {
   ASSERT_TRUE(start(seeded(GetParam().text)));
-  const fs::path aside = config_dir(vdr) / (GAME + ".damaged");
+  const fs::path aside = vdr.plugin_dir() / (GAME + ".damaged");
   EXPECT_EQ(vdr.plugin_file(GAME + ".damaged"), GetParam().text);
   open_board_after(vdr, KEPT_AS + aside.string());
   const std::string puzzle = reply(vdr, "GET");
@@ -246,8 +235,8 @@ TEST_F(GameFile, FailedSaveToldOnce) {
   // The statistics cannot be saved either: told once on their own.
   options.allowed_errors = {CANNOT_SAVE, CANNOT_SAVE_STATS};
   ASSERT_TRUE(start(options));
-  ASSERT_EQ(chown(config_dir(vdr).c_str(), 0, 0), 0);
-  ASSERT_EQ(chmod(config_dir(vdr).c_str(), 0755), 0);
+  ASSERT_EQ(chown(vdr.plugin_dir().c_str(), 0, 0), 0);
+  ASSERT_EQ(chmod(vdr.plugin_dir().c_str(), 0755), 0);
   open_board(vdr);
   press(vdr, std::to_string(solution(0)));
   vdr.wait_message(CANNOT_SAVE);

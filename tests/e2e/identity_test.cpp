@@ -143,7 +143,7 @@ long long local_seconds(int year, int month, int day, int hour, int minute, int 
 const char CLOCK_FILE[] = "zifora-test-clock";
 
 void set_clock(VdrInstance& vdr, long long seconds) {
-  std::ofstream(vdr.dir() + "/cfg/plugins/zifora/" + CLOCK_FILE) << seconds << "\n";
+  std::ofstream(vdr.plugin_dir() / CLOCK_FILE) << seconds << "\n";
 }
 
 bool solve_grid(Grid& grid) {

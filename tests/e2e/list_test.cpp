@@ -82,7 +82,7 @@ class Screen : public VdrTest {
     return vdr.running();
   }
 
-  std::string list_path() const { return vdr.dir() + "/cfg/plugins/zifora/" + LIST; }
+  std::string list_path() const { return (vdr.plugin_dir() / LIST).string(); }
 
   void open_board() {
     vdr.command("PLUG zifora MAIN");
@@ -680,7 +680,7 @@ TEST_F(ListFile, NoConfigDirectoryMeansNoListFile) {
   std::ofstream(cwd.dir / LIST, std::ios::binary) << stray;
   ASSERT_TRUE(
       start(full_grid_options({}, {"plugins/zifora: File exists", "not rewriting", NOT_SAVED})));
-  const fs::path config = fs::path(vdr.dir()) / "cfg" / "plugins" / "zifora";
+  const fs::path config = vdr.plugin_dir();
   fs::remove_all(config);
   fs::create_directories(config.parent_path());
   std::ofstream(config) << "not a directory\n";
@@ -753,8 +753,6 @@ std::map<std::string, std::string> tree(const fs::path& top) {
   return entries;
 }
 
-fs::path config_dir(Screen& s) { return fs::path(s.vdr.dir()) / "cfg" / "plugins" / "zifora"; }
-
 // A list of many lines of its own, larger than the list takes.
 std::string beyond_4_mib() {
   std::string file;
@@ -764,7 +762,7 @@ std::string beyond_4_mib() {
 
 bool fill_a_small_disk(Screen& s) {
   const passwd* pw = getpwnam(VDR_USER);
-  const std::string dir = config_dir(s).string();
+  const std::string dir = s.vdr.plugin_dir().string();
   const std::string options =
       "size=64k,mode=0755,uid=" + std::to_string(pw->pw_uid) + ",gid=" + std::to_string(pw->pw_gid);
   if (mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) != 0) return false;
@@ -802,7 +800,7 @@ TEST_P(NotStoredTest, ShownAsAnErrorFileKept) {
   options.user = VDR_USER;
   ASSERT_TRUE(start(options));
   ASSERT_TRUE(c.make(*this)) << "cannot set up " << c.name << ": " << strerror(errno);
-  const fs::path plugins = config_dir(*this).parent_path();
+  const fs::path plugins = vdr.plugin_dir().parent_path();
   const auto before = tree(plugins);
   const std::vector<std::string> shown =
       c.shown ? std::vector<std::string>{"first", "second"} : std::vector<std::string>{};
@@ -827,7 +825,7 @@ TEST_P(NotStoredTest, ShownAsAnErrorFileKept) {
   const std::string log = vdr.log();
   for (const auto& part : c.logged) EXPECT_NE(log.find(part), std::string::npos) << part;
   vdr.stop();
-  if (c.mounts) umount2(config_dir(*this).c_str(), MNT_DETACH);
+  if (c.mounts) umount2(vdr.plugin_dir().c_str(), MNT_DETACH);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -835,8 +833,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NotStoredCase{"directory_not_writable",
                       [](Screen& s) {
-                        return chown(config_dir(s).c_str(), 0, 0) == 0 &&
-                               chmod(config_dir(s).c_str(), 0755) == 0;
+                        return chown(s.vdr.plugin_dir().c_str(), 0, 0) == 0 &&
+                               chmod(s.vdr.plugin_dir().c_str(), 0755) == 0;
                       },
                       true,
                       "",
@@ -871,9 +869,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"cannot be read (Too many levels of symbolic links)"}},
         NotStoredCase{"no_configuration_directory",
                       [](Screen& s) {
-                        fs::remove_all(config_dir(s));
-                        std::ofstream(config_dir(s)) << "not a directory\n";
-                        return fs::is_regular_file(config_dir(s));
+                        fs::remove_all(s.vdr.plugin_dir());
+                        std::ofstream(s.vdr.plugin_dir()) << "not a directory\n";
+                        return fs::is_regular_file(s.vdr.plugin_dir());
                       },
                       false,
                       "",

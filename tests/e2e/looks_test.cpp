@@ -97,10 +97,8 @@ void snapshots(VdrInstance& vdr, const std::string& name) {
 
 // The top left two cells and the centre open.
 VdrOptions three_open(int look) {
-  VdrOptions options;
-  options.plugin_files = {{"zifora-list", list_file({numbers_text(solution_without({0, 1, 40}))})}};
-  options.setup = {"zifora.MarkErrors = 2", "zifora.Look = " + std::to_string(look)};
-  return options;
+  return with_list({numbers_text(solution_without({0, 1, 40}))},
+                   {"zifora.MarkErrors = 2", "zifora.Look = " + std::to_string(look)});
 }
 
 void to_top_left(VdrInstance& vdr) {
@@ -354,10 +352,7 @@ TEST_P(Messages, TheLongestFitsItsBox) {
 
 std::vector<MessageCase> message_cases() {
   std::vector<MessageCase> cases;
-  for (const char* language :
-       {"en_US", "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE", "el_GR", "es_ES", "et_EE", "fi_FI",
-        "fr_FR", "hr_HR", "hu_HU", "it_IT", "lt_LT", "mk_MK", "nl_NL", "nn_NO", "pl_PL", "pt_PT",
-        "ro_RO", "ru_RU", "sk_SK", "sl_SI", "sr_RS", "sv_SE", "tr_TR", "uk_UA", "zh_CN"})
+  for (const std::string& language : OSD_LANGUAGES)
     for (int look : {LOOK_CLASSIC, LOOK_MODERN}) cases.push_back({language, look});
   return cases;
 }

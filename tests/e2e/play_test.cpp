@@ -25,14 +25,6 @@ constexpr uint32_t POSSIBLE = HALF | Rgb::GIVEN;
 constexpr uint32_t HIGHLIGHT = HALF | Rgb::EVEN;
 constexpr uint32_t NOTES_CURSOR = HALF | Rgb::ODD;
 
-// The known solution with rows 0 and 1 open: every open cell has two
-// possible numbers, its column's two missing ones.
-Grid open_rows() {
-  Grid givens = solution_grid();
-  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
-  return givens;
-}
-
 using NoteMap = std::map<int, std::string>;
 
 std::string notes_text(const NoteMap& notes) {
@@ -471,7 +463,7 @@ TEST_F(GameFile, FullDiskKeepsThePreviousGameFile) {
   // The statistics cannot be saved either, and say so as well.
   options.allowed_errors = {"Cannot save the game", "Cannot save the statistics"};
   ASSERT_TRUE(start(options));
-  const fs::path dir = fs::path(vdr.dir()) / "cfg" / "plugins" / "zifora";
+  const fs::path dir = vdr.plugin_dir();
   ASSERT_EQ(mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k"), 0);
   std::ofstream(dir / "zifora-game") << old;
   {

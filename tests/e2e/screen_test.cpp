@@ -255,6 +255,21 @@ INSTANTIATE_TEST_SUITE_P(Looks, ModernBoard,
                                                       true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Opens the modern board in true colour, then chooses the list's first
+// puzzle through the command menu.
+void choose_first_on_modern_board(VdrInstance& vdr) {
+  vdr.command("PLUG zifora MAIN");
+  vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board");
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& menu) { return menu.has_item("Load a puzzle"); },
+                "the command menu");
+  vdr.choose("Load a puzzle");
+  vdr.wait_menu(
+      [](const MenuView& menu) { return menu.title.find("Zifora list") != std::string::npos; },
+      "the list");
+  vdr.keys({"Ok"});
+}
+
 // The numbers left under the modern board: every 9 and one 5 open, so 5
 // and 9 have counts and the others are done, dimmed; a tenth 1 breaks a rule
 // and takes the 1 out of the done ones; the last 5 makes 5 done.
@@ -276,10 +291,8 @@ TEST_P(DigitsLeft, CountsAndDoneNumbersUnderTheBoard) {
   ASSERT_EQ(solution(36), 5);
   ASSERT_EQ(solution(40), 9);
   givens[36] = 0;
-  VdrOptions options;
-  options.setup = {"zifora.Look = 1"};
+  VdrOptions options = with_list({numbers_text(givens)}, {"zifora.Look = 1"});
   options.display_args = {"--size=" + std::to_string(c.width) + "x" + std::to_string(c.height)};
-  options.plugin_files = {{"zifora-list", list_file({numbers_text(givens)})}};
   ASSERT_TRUE(start(options));
   const Layout l = make_layout(
       {c.width,
@@ -303,16 +316,7 @@ TEST_P(DigitsLeft, CountsAndDoneNumbersUnderTheBoard) {
     }
     return numbers;
   };
-  vdr.command("PLUG zifora MAIN");
-  vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board");
-  vdr.keys({"Blue"});
-  vdr.wait_menu([](const MenuView& menu) { return menu.has_item("Load a puzzle"); },
-                "the command menu");
-  vdr.choose("Load a puzzle");
-  vdr.wait_menu(
-      [](const MenuView& menu) { return menu.title.find("Zifora list") != std::string::npos; },
-      "the list");
-  vdr.keys({"Ok"});
+  choose_first_on_modern_board(vdr);
   Screenshot shot = wait_screen(
       vdr, [&](const Screenshot& s) { return done_numbers(s) == "1234678"; }, "5 and 9 to place");
   for (int n = 1; n <= 9; n++)
@@ -340,25 +344,14 @@ class ModernSolving : public VdrTest {};
 TEST_F(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
   Grid givens = solution_grid();
   givens[40] = 0;
-  VdrOptions options;
-  options.setup = {"zifora.Look = 1"};
+  VdrOptions options = with_list({numbers_text(givens)}, {"zifora.Look = 1"});
   options.display_args = {"--size=1920x1080"};
-  options.plugin_files = {{"zifora-list", list_file({numbers_text(givens)})}};
   ASSERT_TRUE(start(options));
   const Layout l = make_layout({1920, 1080, {153, 86, 1670, 907}}, true);
   const Style& style = MODERN_STYLE;
   const uint32_t white = OPAQUE | style.notes_cursor;
   const Rect& m = l.message;
-  vdr.command("PLUG zifora MAIN");
-  vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board");
-  vdr.keys({"Blue"});
-  vdr.wait_menu([](const MenuView& menu) { return menu.has_item("Load a puzzle"); },
-                "the command menu");
-  vdr.choose("Load a puzzle");
-  vdr.wait_menu(
-      [](const MenuView& menu) { return menu.title.find("Zifora list") != std::string::npos; },
-      "the list");
-  vdr.keys({"Ok"});
+  choose_first_on_modern_board(vdr);
   vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; },
                "the board again");
   // Notes mode: the colour keys do as before, so their labels stay.

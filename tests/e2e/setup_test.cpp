@@ -86,11 +86,7 @@ TEST_P(Fits, EveryLabelAndValue) {
 
 std::vector<FitCase> fit_cases() {
   std::vector<FitCase> cases;
-  for (const char* language :
-       {"en_US", "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE", "el_GR", "es_ES", "et_EE", "fi_FI",
-        "fr_FR", "hr_HR", "hu_HU", "it_IT", "lt_LT", "mk_MK", "nl_NL", "nn_NO", "pl_PL", "pt_PT",
-        "ro_RO", "ru_RU", "sk_SK", "sl_SI", "sr_RS", "sv_SE", "tr_TR", "uk_UA", "zh_CN"})
-    cases.push_back({language, "720x576"});
+  for (const std::string& language : OSD_LANGUAGES) cases.push_back({language, "720x576"});
   for (const char* size : {"1280x720", "1920x1080", "3840x2160"})
     for (const char* language : {"en_US", "de_DE", "fi_FI"}) cases.push_back({language, size});
   return cases;

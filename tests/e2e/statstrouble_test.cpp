@@ -26,10 +26,6 @@ const std::string CANNOT_SAVE = "Cannot save the statistics";
 const std::string CANNOT_SAVE_GAME = "Cannot save the game";
 const char* const VDR_USER = "vdr";
 
-fs::path config_dir(const VdrInstance& vdr) {
-  return fs::path(vdr.dir()) / "cfg" / "plugins" / "zifora";
-}
-
 void press(VdrInstance& vdr, const std::string& key) {
   EXPECT_EQ(vdr.command("PLUG testdisplay PRESS " + key).code, 900) << key;
 }
@@ -63,7 +59,7 @@ TEST_F(StatsTrouble, ADamagedFileIsToldWhereItIsKept) {
   VdrOptions options;
   options.plugin_files = {{STATS, "Zifora statistics 1\neasy 1 2 3\n"}};
   ASSERT_TRUE(start(options));
-  const fs::path aside = config_dir(vdr) / (STATS + ".damaged");
+  const fs::path aside = vdr.plugin_dir() / (STATS + ".damaged");
   EXPECT_EQ(vdr.plugin_file(STATS + ".damaged"), "Zifora statistics 1\neasy 1 2 3\n");
   open_board_after(vdr, KEPT_AS + aside.string());
   reopen(vdr);
@@ -79,7 +75,7 @@ TEST_F(StatsTrouble, AFileThatCannotBeReadIsToldAndLeftAlone) {
   options.user = VDR_USER;
   ASSERT_TRUE(start(options));
   vdr.stop();
-  const fs::path path = config_dir(vdr) / STATS;
+  const fs::path path = vdr.plugin_dir() / STATS;
   const std::string roots = "root's statistics\n";
   std::ofstream(path, std::ios::binary) << roots;
   ASSERT_EQ(chown(path.c_str(), 0, 0), 0);
@@ -103,8 +99,8 @@ TEST_F(StatsTrouble, AFailedSaveIsToldOnce) {
   options.user = VDR_USER;
   options.allowed_errors = {CANNOT_SAVE, CANNOT_SAVE_GAME};
   ASSERT_TRUE(start(options));
-  ASSERT_EQ(chown(config_dir(vdr).c_str(), 0, 0), 0);
-  ASSERT_EQ(chmod(config_dir(vdr).c_str(), 0755), 0);
+  ASSERT_EQ(chown(vdr.plugin_dir().c_str(), 0, 0), 0);
+  ASSERT_EQ(chmod(vdr.plugin_dir().c_str(), 0755), 0);
   const std::string before = vdr.plugin_file(STATS);
   open_board(vdr);
   press(vdr, "Red");
@@ -131,9 +127,9 @@ TEST_F(StatsTrouble, NewFilesLeftBehindGoAtStart) {
                           {STATS + ".new-Xy34Zw", "half the statistics"},
                           {"zifora-list.new-Qw56Er", "half a list"}};
   ASSERT_TRUE(start(options));
-  EXPECT_FALSE(fs::exists(config_dir(vdr) / "zifora-game.new-Ab12Cd"));
-  EXPECT_FALSE(fs::exists(config_dir(vdr) / (STATS + ".new-Xy34Zw")));
-  EXPECT_TRUE(fs::exists(config_dir(vdr) / "zifora-list.new-Qw56Er"));
+  EXPECT_FALSE(fs::exists(vdr.plugin_dir() / "zifora-game.new-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(vdr.plugin_dir() / (STATS + ".new-Xy34Zw")));
+  EXPECT_TRUE(fs::exists(vdr.plugin_dir() / "zifora-list.new-Qw56Er"));
 }
 
 }  // namespace

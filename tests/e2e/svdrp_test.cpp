@@ -11,8 +11,7 @@ namespace {
 
 // Rows 0 and 1 open; entered 1 at 0 (ambiguous), 2 at 3 (error); marks at 3 and 18.
 std::string played_puzzle() {
-  Grid givens = solution_grid();
-  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  const Grid givens = open_rows();
   Grid current = givens;
   current[0] = 1;
   current[3] = 2;
@@ -43,8 +42,7 @@ TEST_F(Svdrp, HelpNamesBothCommands) {
 }
 
 TEST_F(Svdrp, GetGivesTheListFilesTextForm) {
-  VdrOptions options;
-  options.plugin_files = {{"zifora-list", list_file({played_puzzle()})}};
+  VdrOptions options = with_list({played_puzzle()});
   ASSERT_TRUE(start(options));
   // The puzzle generated at start: its givens only.
   const std::string generated = get(vdr);

@@ -14,14 +14,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-// Rows 0 and 1 open: each of their cells may hold two numbers, the
-// solution's and the one of the cell above or below.
-Grid open_rows() {
-  std::vector<int> open;
-  for (int pos = 0; pos < 18; pos++) open.push_back(pos);
-  return solution_without(open);
-}
-
 // STATUS as key -> value: cursor, status, solved, mistakes, history.
 std::map<std::string, std::string> status(VdrInstance& vdr) {
   const Reply reply = vdr.command("PLUG zifora STATUS");

@@ -35,6 +35,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -45,6 +46,10 @@
 #include "svdrp_client.h"
 
 namespace ZiforaPlugin::E2E {
+
+// The OSD languages a scenario may set as OSDLanguage: English and the 28
+// that zifora's catalogues translate.
+extern const std::vector<std::string> OSD_LANGUAGES;
 
 struct VdrOptions {
   bool load_zifora = true;
@@ -143,6 +148,8 @@ class VdrInstance {
   std::string setup_conf() const;
   // setup.conf as key -> value, e.g. "zifora.GivensCount" -> "36".
   std::map<std::string, std::string> setup_values() const;
+  // cfg/plugins/zifora/, where the plugin keeps its files.
+  std::filesystem::path plugin_dir() const;
   // A file of cfg/plugins/zifora/; empty when absent.
   std::string plugin_file(const std::string& name) const;
   const std::string& dir() const { return root; }
