@@ -1,4 +1,5 @@
-// The end-to-end driver: one private VDR 2.6 per scenario.
+// The end-to-end driver: one private VDR 2.6 per scenario (tests hold it
+// through the fixture in vdr_fixture.h).
 //
 //   VdrOptions options;
 //   options.setup = {"OSDLanguage = de_DE"};
