@@ -13,11 +13,7 @@ namespace ZiforaPlugin::E2E {
 namespace {
 
 // Rows 0 and 1 empty, the rest given.
-std::string open_rows_puzzle() {
-  Grid givens = solution_grid();
-  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
-  return puzzle_text(givens, givens, Grid{});
-}
+std::string open_rows_puzzle() { return puzzle_text(open_rows(), open_rows(), Grid{}); }
 
 size_t count_of(const std::string& text, const std::string& part) {
   size_t count = 0;
@@ -33,17 +29,13 @@ struct BlindCase {
   size_t other_osds;                // OSDs the blind commands open
 };
 
-class BlindBoard : public ::testing::TestWithParam<BlindCase> {};
+class BlindBoard : public VdrParamTest<BlindCase, BoardTest> {};
 
 TEST_P(BlindBoard, KeepsWorkingAndShowsNothing) {
   const BlindCase& c = GetParam();
-  VdrOptions options;
-  options.plugin_files = {{"zifora-list", list_file({open_rows_puzzle()})}};
+  VdrOptions options = with_list({open_rows_puzzle()});
   options.allowed_errors = {c.logged};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+  ASSERT_TRUE(start_loaded(options));
   vdr.keys({"Back"});
   vdr.wait_no_osd();
 
@@ -111,20 +103,16 @@ struct UnshownCase {
   const char* logged;  // what VDR logs of the skin's message OSD, if anything
 };
 
-class UnshownBoard : public ::testing::TestWithParam<UnshownCase> {};
+class UnshownBoard : public VdrParamTest<UnshownCase, BoardTest> {};
 
 TEST_P(UnshownBoard, ThePlayerIsToldAndNothingPlays) {
   const UnshownCase& c = GetParam();
-  VdrOptions options;
-  options.plugin_files = {{"zifora-list", list_file({open_rows_puzzle()})}};
+  VdrOptions options = with_list({open_rows_puzzle()});
   options.setup = {"OSDMessageTime = 1"};
   // VDR logs an error message as ERROR.
   options.allowed_errors = {UNSHOWN};
   if (*c.logged) options.allowed_errors.push_back(c.logged);
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+  ASSERT_TRUE(start_loaded(options));
   vdr.keys({"Back"});
   vdr.wait_no_osd();
   const std::string puzzle = vdr.command("PLUG zifora GET").text();

@@ -14,8 +14,7 @@ Grid empty_grid() { return Grid{}; }
 // (ambiguous), 2 at 3 (error), 3 at 4 (error, marked); marks also on the
 // given cell 18 and the empty cell 11.
 std::string study_puzzle() {
-  Grid givens = solution_grid();
-  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  const Grid givens = open_rows();
   Grid current = givens;
   current[0] = 1;
   current[3] = 2;
@@ -23,20 +22,6 @@ std::string study_puzzle() {
   Grid marks = empty_grid();
   marks[4] = marks[18] = marks[11] = 1;
   return puzzle_text(givens, current, marks);
-}
-
-// The known solution with the given cells empty.
-std::string solution_without(const std::vector<int>& open) {
-  Grid givens = solution_grid();
-  for (int pos : open) givens[pos] = 0;
-  return numbers_text(givens);
-}
-
-VdrOptions with_list(const std::vector<std::string>& puzzles, std::vector<std::string> setup = {}) {
-  VdrOptions options;
-  options.setup = std::move(setup);
-  options.plugin_files = {{"zifora-list", list_file(puzzles)}};
-  return options;
 }
 
 bool inside_cell(int x, int y) {
@@ -100,14 +85,12 @@ struct CellCase {
   uint32_t digit_rgb;
 };
 
-class BoardCells : public ::testing::TestWithParam<CellCase> {};
+class BoardCells : public VdrParamTest<CellCase, BoardTest> {};
 
 TEST_P(BoardCells, ColourAndDigit) {
   const CellCase& c = GetParam();
-  VdrInstance vdr(with_list({study_puzzle()}, c.setup));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  expect_cell(load_first(vdr), c.pos, c.cell, c.digit, c.digit_rgb);
+  ASSERT_TRUE(start_loaded(with_list({study_puzzle()}, c.setup)));
+  expect_cell(loaded, c.pos, c.cell, c.digit, c.digit_rgb);
 }
 
 const std::vector<std::string> ERRORS_OFF = {"zifora.MarkErrors = 0"};
@@ -135,11 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Rgb::GIVEN}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Board, PatternSquaresOfPossibleNumbers) {
-  VdrInstance vdr(with_list({study_puzzle()}, {"zifora.ShowPossiblesPattern = 1"}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  Screenshot shot = load_first(vdr);
+class Board : public BoardTest {};
+
+TEST_F(Board, PatternSquaresOfPossibleNumbers) {
+  ASSERT_TRUE(start_loaded(with_list({study_puzzle()}, {"zifora.ShowPossiblesPattern = 1"})));
   // Cell 10 may hold 2 or 5 only; cell 9 only 4; the filled cell 0 shows no squares.
   struct Square {
     int pos, number;
@@ -151,18 +133,15 @@ TEST(Board, PatternSquaresOfPossibleNumbers) {
     int x = cell_left(s.pos) + 14 * ((s.number - 1) % 3);
     int y = cell_top(s.pos) + 14 * ((s.number - 1) / 3);
     SCOPED_TRACE("cell " + std::to_string(s.pos) + " number " + std::to_string(s.number));
-    EXPECT_EQ(shot.at(x, y), HALF | s.rgb);
-    EXPECT_EQ(shot.at(x + 13, y + 13), HALF | s.rgb);
+    EXPECT_EQ(loaded.at(x, y), HALF | s.rgb);
+    EXPECT_EQ(loaded.at(x + 13, y + 13), HALF | s.rgb);
   }
-  EXPECT_EQ(shot.at(cell_left(0) + 1, cell_top(0) + 1), HALF | Rgb::AMBIGUOUS);
+  EXPECT_EQ(loaded.at(cell_left(0) + 1, cell_top(0) + 1), HALF | Rgb::AMBIGUOUS);
   vdr.snapshot("pattern");
 }
 
-TEST(Board, BackgroundShowsThroughGapsAndMargin) {
-  VdrInstance vdr(with_list({study_puzzle()}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  Screenshot shot = load_first(vdr);
+TEST_F(Board, BackgroundShowsThroughGapsAndMargin) {
+  ASSERT_TRUE(start_loaded(with_list({study_puzzle()})));
   vdr.snapshot("board");
   int cursor_x = cell_left(40), cursor_y = cell_top(40);
   int wrong = 0;
@@ -170,13 +149,13 @@ TEST(Board, BackgroundShowsThroughGapsAndMargin) {
     for (int x = BOARD_LEFT; x < BOARD_LEFT + BOARD_SIZE; x++) {
       bool frame =
           x >= cursor_x - 5 && x <= cursor_x + 46 && y >= cursor_y - 5 && y <= cursor_y + 46;
-      if (!inside_cell(x, y) && !frame) wrong += shot.at(x, y) != (HALF | Rgb::BACKGROUND);
+      if (!inside_cell(x, y) && !frame) wrong += loaded.at(x, y) != (HALF | Rgb::BACKGROUND);
     }
   EXPECT_EQ(wrong, 0);
   // Nothing outside the area.
-  EXPECT_EQ(shot.at(BOARD_LEFT - 1, BOARD_TOP + 100), 0u);
-  EXPECT_EQ(shot.at(BOARD_LEFT + BOARD_SIZE, BOARD_TOP + 100), 0u);
-  EXPECT_EQ(shot.at(BOARD_LEFT + 100, BOARD_TOP + BOARD_SIZE), 0u);
+  EXPECT_EQ(loaded.at(BOARD_LEFT - 1, BOARD_TOP + 100), 0u);
+  EXPECT_EQ(loaded.at(BOARD_LEFT + BOARD_SIZE, BOARD_TOP + 100), 0u);
+  EXPECT_EQ(loaded.at(BOARD_LEFT + 100, BOARD_TOP + BOARD_SIZE), 0u);
 }
 
 struct CursorCase {
@@ -185,14 +164,11 @@ struct CursorCase {
   int pos;
 };
 
-class BoardCursor : public ::testing::TestWithParam<CursorCase> {};
+class BoardCursor : public VdrParamTest<CursorCase, BoardTest> {};
 
 TEST_P(BoardCursor, FrameOfFourRectangles) {
   const CursorCase& c = GetParam();
-  VdrInstance vdr(with_list({study_puzzle()}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+  ASSERT_TRUE(start_loaded(with_list({study_puzzle()})));
   vdr.keys(c.keys);
   Screenshot shot = wait_screen(
       vdr, [&](const Screenshot& s) { return cursor_pos(s) == c.pos; },
@@ -218,11 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                    80}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Board, CornerFramesTouchTheAreaEdges) {
-  VdrInstance vdr(with_list({study_puzzle()}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+TEST_F(Board, CornerFramesTouchTheAreaEdges) {
+  ASSERT_TRUE(start_loaded(with_list({study_puzzle()})));
   vdr.keys({"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left"});
   Screenshot top = wait_screen(
       vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "cursor at 0");
@@ -239,14 +212,13 @@ struct AlphaCase {
   uint32_t alpha;
 };
 
-class BoardAlpha : public ::testing::TestWithParam<AlphaCase> {};
+class BoardAlpha : public VdrParamTest<AlphaCase> {};
 
 TEST_P(BoardAlpha, EveryBoardColourCarriesIt) {
   const AlphaCase& c = GetParam();
   VdrOptions options;
   options.setup = {"zifora.Transparency = " + std::to_string(c.transparency)};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   vdr.keys({"Menu"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "main menu");
   vdr.choose("Zifora");
@@ -284,16 +256,13 @@ struct MoveCase {
   bool repeated = false;  // the keys carry VDR's repeat flag, as from a held button
 };
 
-class BoardMoves : public ::testing::TestWithParam<MoveCase> {};
+class BoardMoves : public VdrParamTest<MoveCase, BoardTest> {};
 
 // On an empty puzzle a mark shows on every cell: the closing Green tells
 // where the cursor ended after all keys.
 TEST_P(BoardMoves, ArrowsStopAtTheEdges) {
   const MoveCase& c = GetParam();
-  VdrInstance vdr(with_list({numbers_text(empty_grid())}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(empty_grid())})));
   if (c.repeated)
     vdr.repeat_keys(c.keys);
   else
@@ -347,17 +316,14 @@ struct RepeatCase {
   unsigned repaints;  // paints it causes
 };
 
-class BoardRepeats : public ::testing::TestWithParam<RepeatCase> {};
+class BoardRepeats : public VdrParamTest<RepeatCase, BoardTest> {};
 
 // The cursor on cell 0 of the study puzzle, an entered 1 that is not the
 // most constrained free cell: each key the board acts on would change the
 // cell or move the cursor. A plain Right after the key shows it was handled.
 TEST_P(BoardRepeats, OnlyArrowsActAndRepaint) {
   const RepeatCase& c = GetParam();
-  VdrInstance vdr(with_list({study_puzzle()}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+  ASSERT_TRUE(start_loaded(with_list({study_puzzle()})));
   vdr.keys({"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Left"});
   Screenshot before = wait_screen(
       vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "cursor at 0");
@@ -386,11 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Cell 9 of the study puzzle may hold only 4, cell 10 holds 2 or 5.
-TEST(BoardKeys, DigitsEnterAndZeroClears) {
-  VdrInstance vdr(with_list({study_puzzle()}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+class BoardKeys : public BoardTest {};
+
+TEST_F(BoardKeys, DigitsEnterAndZeroClears) {
+  ASSERT_TRUE(start_loaded(with_list({study_puzzle()})));
   vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left", "Left", "4"});
   Screenshot four = wait_screen(
       vdr,
@@ -411,11 +376,8 @@ TEST(BoardKeys, DigitsEnterAndZeroClears) {
   expect_cell(cleared, 9, Rgb::BLACK, false, 0);
 }
 
-TEST(BoardKeys, RedCyclesThroughThePossibleNumbers) {
-  VdrInstance vdr(with_list({study_puzzle()}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+TEST_F(BoardKeys, RedCyclesThroughThePossibleNumbers) {
+  ASSERT_TRUE(start_loaded(with_list({study_puzzle()})));
   vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left"});
   Screenshot empty = wait_screen(
       vdr, [](const Screenshot& s) { return cursor_pos(s) == 10; }, "cursor at 10");
@@ -436,11 +398,8 @@ TEST(BoardKeys, RedCyclesThroughThePossibleNumbers) {
   EXPECT_EQ(wait_screen(vdr, cell_changed(cycle[0]), "5 typed").cell(10), cycle[1]);
 }
 
-TEST(BoardKeys, GreenTogglesAMark) {
-  VdrInstance vdr(with_list({study_puzzle()}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+TEST_F(BoardKeys, GreenTogglesAMark) {
+  ASSERT_TRUE(start_loaded(with_list({study_puzzle()})));
   auto corner = [](const Screenshot& s) { return s.at(cell_left(9) + 1, cell_top(9) + 1); };
   vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left", "Left", "Green"});
   wait_screen(
@@ -450,11 +409,8 @@ TEST(BoardKeys, GreenTogglesAMark) {
       vdr, [&](const Screenshot& s) { return corner(s) == (HALF | Rgb::BLACK); }, "mark gone");
 }
 
-TEST(BoardKeys, YellowJumpsToTheFreeCell) {
-  VdrInstance vdr(with_list({solution_without({10})}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+TEST_F(BoardKeys, YellowJumpsToTheFreeCell) {
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({10}))})));
   vdr.keys({"Yellow"});
   wait_screen(
       vdr, [](const Screenshot& s) { return cursor_pos(s) == 10; }, "cursor on the free cell");
@@ -468,14 +424,11 @@ struct FullGridCase {
   int cursor;
 };
 
-class BoardFullGrid : public ::testing::TestWithParam<FullGridCase> {};
+class BoardFullGrid : public VdrParamTest<FullGridCase, BoardTest> {};
 
 TEST_P(BoardFullGrid, KeysOnAFreeSolvedBoard) {
   const FullGridCase& c = GetParam();
-  VdrInstance vdr(with_list({numbers_text(solution_grid())}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  Screenshot loaded = load_first(vdr);
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_grid())})));
   EXPECT_FALSE(box_shown(loaded));
   vdr.keys(c.keys);
   Screenshot shot = wait_screen(vdr, box_shown, "the message box");
@@ -519,11 +472,10 @@ std::vector<Band> text_bands(const Screenshot& s) {
   return bands;
 }
 
-TEST(Solving, CompletingKeyShowsTwoCentredLines) {
-  VdrInstance vdr(with_list({solution_without({40})}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+class Solving : public BoardTest {};
+
+TEST_F(Solving, CompletingKeyShowsTwoCentredLines) {
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({40}))})));
   vdr.keys({std::to_string(solution(40))});
   Screenshot shot = wait_screen(vdr, box_shown, "the message box");
   vdr.snapshot("solved");
@@ -546,16 +498,13 @@ struct NewPuzzleCase {
   int givens;
 };
 
-class SolvingOk : public ::testing::TestWithParam<NewPuzzleCase> {};
+class SolvingOk : public VdrParamTest<NewPuzzleCase, BoardTest> {};
 
 // Up on the locked board leaves the cursor; Ok generates with the settings.
 TEST_P(SolvingOk, LockHoldsUntilOkGenerates) {
   const NewPuzzleCase& c = GetParam();
-  VdrInstance vdr(
-      with_list({solution_without({40})}, {"zifora.GivensCount = " + std::to_string(c.givens)}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({40}))},
+                                     {"zifora.GivensCount = " + std::to_string(c.givens)})));
   vdr.keys({std::to_string(solution(40))});
   Screenshot solved = wait_screen(vdr, box_shown, "the message box");
   vdr.keys({"Up", "Left", "5", "Red", "Green", "Ok"});
@@ -583,11 +532,8 @@ INSTANTIATE_TEST_SUITE_P(Solving, SolvingOk,
                                            NewPuzzleCase{"Givens81", 81}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Solving, BlueStillOpensTheCommandMenuAndReturnKeepsTheLock) {
-  VdrInstance vdr(with_list({solution_without({40})}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+TEST_F(Solving, BlueStillOpensTheCommandMenuAndReturnKeepsTheLock) {
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({40}))})));
   vdr.keys({std::to_string(solution(40))});
   wait_screen(vdr, box_shown, "the message box");
   vdr.keys({"Blue"});
@@ -602,11 +548,8 @@ TEST(Solving, BlueStillOpensTheCommandMenuAndReturnKeepsTheLock) {
   EXPECT_EQ(cursor_pos(shot), 40);
 }
 
-TEST(Solving, BackStillEndsTheScreen) {
-  VdrInstance vdr(with_list({solution_without({40})}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+TEST_F(Solving, BackStillEndsTheScreen) {
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({40}))})));
   vdr.keys({std::to_string(solution(40))});
   wait_screen(vdr, box_shown, "the message box");
   vdr.keys({"Back"});
@@ -617,11 +560,8 @@ TEST(Solving, BackStillEndsTheScreen) {
 
 // ---- reopening ----
 
-TEST(Board, ReopeningContinuesTheGameAndCursor) {
-  VdrInstance vdr(with_list({study_puzzle()}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+TEST_F(Board, ReopeningContinuesTheGameAndCursor) {
+  ASSERT_TRUE(start_loaded(with_list({study_puzzle()})));
   vdr.keys({"Up", "Up", "Up", "Left", "Left", "Left", "Left", "4", "Right", "Green"});
   Screenshot before = wait_screen(
       vdr,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace ZiforaPlugin::E2E {
 
@@ -155,6 +156,12 @@ Grid solution_without(const std::vector<int>& open) {
   return givens;
 }
 
+Grid open_rows() {
+  Grid givens = solution_grid();
+  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  return givens;
+}
+
 std::string numbers_text(const Grid& numbers) {
   std::string text;
   for (int pos = 0; pos < 81; pos++) {
@@ -173,6 +180,25 @@ std::string list_file(const std::vector<std::string>& puzzles) {
   for (size_t i = 0; i < puzzles.size(); i++)
     text += puzzles[i] + " puzzle " + std::to_string(i + 1) + "\n";
   return text;
+}
+
+VdrOptions with_list(const std::vector<std::string>& puzzles, std::vector<std::string> setup) {
+  VdrOptions options;
+  options.setup = std::move(setup);
+  options.plugin_files = {{"zifora-list", list_file(puzzles)}};
+  return options;
+}
+
+bool BoardTest::start_on_board(VdrOptions options) {
+  if (!start(std::move(options))) return false;
+  board = open_board(vdr);
+  return vdr.running();
+}
+
+bool BoardTest::start_loaded(VdrOptions options) {
+  if (!start_on_board(std::move(options))) return false;
+  loaded = load_first(vdr);
+  return vdr.running();
 }
 
 }  // namespace ZiforaPlugin::E2E

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vdr_fixture.h"
 #include "vdr_instance.h"
 
 namespace ZiforaPlugin::E2E {
@@ -94,11 +95,28 @@ using Grid = std::array<int, 81>;
 Grid solution_grid();
 // The known solution with these cells open.
 Grid solution_without(const std::vector<int>& open);
+// The known solution with rows 0 and 1 open: each of their cells may hold two
+// numbers, the solution's and the one of the cell above or below.
+Grid open_rows();
 // The numbers text form of a grid (0 empty) and the puzzle text form.
 std::string numbers_text(const Grid& numbers);
 std::string puzzle_text(const Grid& givens, const Grid& current, const Grid& marks);
 // A list file with one line per puzzle text.
 std::string list_file(const std::vector<std::string>& puzzles);
+// VDR's options with these puzzles as the list and these setup lines.
+VdrOptions with_list(const std::vector<std::string>& puzzles, std::vector<std::string> setup = {});
+
+// A scenario on the game screen. Each start returns false, with a failure
+// recorded, when VDR does not run.
+class BoardTest : public VdrTest {
+ protected:
+  // VDR started and the board opened from the main menu, shown in board.
+  bool start_on_board(VdrOptions options = {});
+  // The same, then the list's first puzzle loaded, shown in loaded.
+  bool start_loaded(VdrOptions options);
+
+  Screenshot board, loaded;
+};
 
 }  // namespace ZiforaPlugin::E2E
 

@@ -11,8 +11,7 @@ namespace {
 
 // Rows 0 and 1 open; 1 entered at 0, 3 entered and marked at 4; given 18 marked.
 std::string touched_puzzle() {
-  Grid givens = solution_grid();
-  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  const Grid givens = open_rows();
   Grid current = givens;
   current[0] = 1;
   current[4] = 3;
@@ -23,10 +22,7 @@ std::string touched_puzzle() {
 
 VdrOptions options_with(std::vector<std::string> setup,
                         std::vector<std::string> puzzles = {touched_puzzle()}) {
-  VdrOptions options;
-  options.setup = std::move(setup);
-  options.plugin_files = {{"zifora-list", list_file(puzzles)}};
-  return options;
+  return with_list(puzzles, std::move(setup));
 }
 
 uint32_t corner(const Screenshot& s, int pos) { return cell_colour(s, pos); }
@@ -67,13 +63,11 @@ struct LanguageCase {
   std::vector<std::string> play_entries;
 };
 
-class CommandMenuText : public ::testing::TestWithParam<LanguageCase> {};
+class CommandMenuText : public VdrParamTest<LanguageCase, BoardTest> {};
 
 TEST_P(CommandMenuText, SixNumberedEntriesThenThePlayCommands) {
   const LanguageCase& c = GetParam();
-  VdrInstance vdr(options_with(c.setup));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+  ASSERT_TRUE(start_on_board(options_with(c.setup)));
   MenuView menu = open_commands(vdr);
   vdr.snapshot("commands");
   EXPECT_EQ(menu.title, c.title);
@@ -114,11 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Tasten", "Notizmodus einschalten"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Commands, BackReturnsToTheUnchangedBoard) {
-  VdrInstance vdr(options_with({}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+class Commands : public BoardTest {};
+
+TEST_F(Commands, BackReturnsToTheUnchangedBoard) {
+  ASSERT_TRUE(start_loaded(options_with({})));
   vdr.keys({"Up", "Left", "7"});
   Screenshot before = wait_screen(
       vdr, [](const Screenshot& s) { return cursor_pos(s) == 30; }, "cursor at 30");
@@ -127,10 +120,8 @@ TEST(Commands, BackReturnsToTheUnchangedBoard) {
   EXPECT_EQ(wait_board(vdr, 30).board(), before.board());
 }
 
-TEST(Commands, HotkeyRunsItsCommand) {
-  VdrInstance vdr(options_with({}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Commands, HotkeyRunsItsCommand) {
+  ASSERT_TRUE(start_on_board(options_with({})));
   open_commands(vdr);
   vdr.keys({"2"});
   EXPECT_EQ(vdr.wait_title("Zifora list").title.find("Zifora list"), 0u);
@@ -148,13 +139,11 @@ struct KeysPageCase {
 
 void PrintTo(const KeysPageCase& c, std::ostream* os) { *os << c.name; }
 
-class KeysPage : public ::testing::TestWithParam<KeysPageCase> {};
+class KeysPage : public VdrParamTest<KeysPageCase, BoardTest> {};
 
 TEST_P(KeysPage, NamesEveryKeyAndReturnsToTheBoard) {
   const KeysPageCase& c = GetParam();
-  VdrInstance vdr(options_with(c.setup));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+  ASSERT_TRUE(start_on_board(options_with(c.setup)));
   vdr.keys({"Right"});
   wait_board(vdr, 41);
   open_commands(vdr);
@@ -197,11 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the commands ----
 
-TEST(Commands, GenerateUsesTheSettings) {
-  VdrInstance vdr(options_with({"zifora.GivensCount = 30", "zifora.Symmetric = 0"}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  Screenshot loaded = load_first(vdr);
+TEST_F(Commands, GenerateUsesTheSettings) {
+  ASSERT_TRUE(start_loaded(options_with({"zifora.GivensCount = 30", "zifora.Symmetric = 0"})));
   ASSERT_EQ(given_cells(loaded), 63);
   open_commands(vdr);
   choose_and_answer(vdr, "Generate a new puzzle", true);  // the loaded game has numbers
@@ -209,10 +195,8 @@ TEST(Commands, GenerateUsesTheSettings) {
   EXPECT_EQ(given_cells(shot), 30);
 }
 
-TEST(Commands, LoadReplacesThePuzzleAndKeepsTheCursor) {
-  VdrInstance vdr(options_with({}, {touched_puzzle(), numbers_text(solution_grid())}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Commands, LoadReplacesThePuzzleAndKeepsTheCursor) {
+  ASSERT_TRUE(start_on_board(options_with({}, {touched_puzzle(), numbers_text(solution_grid())})));
   vdr.keys({"Down", "Right"});
   wait_board(vdr, 50);
   open_commands(vdr);
@@ -223,11 +207,8 @@ TEST(Commands, LoadReplacesThePuzzleAndKeepsTheCursor) {
   EXPECT_EQ(given_cells(shot), 81);
 }
 
-TEST(Commands, SaveAddsTheCurrentPuzzleToTheList) {
-  VdrInstance vdr(options_with({}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  Screenshot loaded = load_first(vdr);
+TEST_F(Commands, SaveAddsTheCurrentPuzzleToTheList) {
+  ASSERT_TRUE(start_loaded(options_with({})));
   open_commands(vdr);
   vdr.choose("Save the puzzle");
   vdr.wait_title("Edit zifora list");
@@ -246,14 +227,11 @@ struct ResetCase {
   uint32_t cell4;
 };
 
-class CommandsReset : public ::testing::TestWithParam<ResetCase> {};
+class CommandsReset : public VdrParamTest<ResetCase, BoardTest> {};
 
 TEST_P(CommandsReset, EntriesGoAndMarksAsSet) {
   const ResetCase& c = GetParam();
-  VdrInstance vdr(options_with({"zifora.ClearMarks = " + std::to_string(c.clear_marks)}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  Screenshot loaded = load_first(vdr);
+  ASSERT_TRUE(start_loaded(options_with({"zifora.ClearMarks = " + std::to_string(c.clear_marks)})));
   ASSERT_GT(digit_pixels(loaded, 0), 0u);
   open_commands(vdr);
   choose_and_answer(vdr, "Reset the puzzle", true);
@@ -277,13 +255,11 @@ struct SetupCase {
   int givens;  // of the puzzle generated afterwards
 };
 
-class CommandsSetup : public ::testing::TestWithParam<SetupCase> {};
+class CommandsSetup : public VdrParamTest<SetupCase, BoardTest> {};
 
 TEST_P(CommandsSetup, PageSavesSetupConfOnlyOnOk) {
   const SetupCase& c = GetParam();
-  VdrInstance vdr(options_with({"zifora.GivensCount = 30"}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+  ASSERT_TRUE(start_on_board(options_with({"zifora.GivensCount = 30"})));
   const std::string before = vdr.setup_conf();
   open_commands(vdr);
   vdr.choose("Open setup menu");
@@ -312,10 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandsSetup,
                                            SetupCase{"BackDiscards", "Back", false, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Commands, ExitEndsTheScreen) {
-  VdrInstance vdr(options_with({}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Commands, ExitEndsTheScreen) {
+  ASSERT_TRUE(start_on_board(options_with({})));
   open_commands(vdr);
   vdr.choose("Exit");
   vdr.wait_no_osd();

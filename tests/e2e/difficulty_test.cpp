@@ -65,10 +65,10 @@ int ready_count(const VdrInstance& vdr) {
   return count;
 }
 
-TEST(Generation, BoardSaysGeneratingAndStillAnswersBackAndBlue) {
-  VdrInstance vdr(held());
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+class Generation : public BoardTest {};
+
+TEST_F(Generation, BoardSaysGeneratingAndStillAnswersBackAndBlue) {
+  ASSERT_TRUE(start_on_board(held()));
   Screenshot waiting = wait_screen(vdr, generating, "Generating…");
   vdr.snapshot("generating");
   EXPECT_EQ(cursor_pos(waiting), 40);
@@ -91,10 +91,8 @@ TEST(Generation, BoardSaysGeneratingAndStillAnswersBackAndBlue) {
   vdr.stop();
 }
 
-TEST(Generation, TheNextPuzzleIsReadyBeforeItIsAskedFor) {
-  VdrInstance vdr(held(false));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Generation, TheNextPuzzleIsReadyBeforeItIsAskedFor) {
+  ASSERT_TRUE(start_on_board(held(false)));
   Screenshot first = wait_screen(vdr, puzzle_shown, "the first puzzle");
   // One for the start, one kept ready; then nothing more can be made.
   ASSERT_TRUE(vdr.poll([&] { return ready_count(vdr) == 2; })) << vdr.log();
@@ -118,11 +116,10 @@ struct StopCase {
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
-class StopInTheMiddle : public ::testing::TestWithParam<StopCase> {};
+class StopInTheMiddle : public VdrParamTest<StopCase> {};
 
 TEST_P(StopInTheMiddle, OfAGeneration) {
-  VdrInstance vdr(held());
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(held()));
   if (GetParam().board_open) {
     open_board(vdr);
     wait_screen(vdr, generating, "Generating…");
@@ -138,19 +135,6 @@ INSTANTIATE_TEST_SUITE_P(Generation, StopInTheMiddle,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- hints ----
-
-VdrOptions with_list(const std::vector<std::string>& puzzles) {
-  VdrOptions options;
-  options.plugin_files = {{"zifora-list", list_file(puzzles)}};
-  return options;
-}
-
-// The known solution with these cells open.
-Grid open_cells(const std::vector<int>& open) {
-  Grid givens = solution_grid();
-  for (int pos : open) givens[pos] = 0;
-  return givens;
-}
 
 size_t digit_pixels(const Screenshot& s, int pos, uint32_t digit_rgb) {
   std::vector<uint32_t> cell = s.cell(pos);
@@ -185,11 +169,10 @@ std::vector<int> hinted_cells(const Screenshot& s) {
 
 // Next shows a step, the next Next places its number: two hints each for
 // the two open cells solve the puzzle, so both numbers were the solution's.
-TEST(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
-  VdrInstance vdr(with_list({numbers_text(open_cells({0, 40}))}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  Screenshot loaded = load_first(vdr);
+class Hint : public BoardTest {};
+
+TEST_F(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({0, 40}))})));
   EXPECT_TRUE(hinted_cells(loaded).empty());
   vdr.keys({"Next"});
   Screenshot shown = wait_screen(
@@ -216,17 +199,14 @@ TEST(Hint, FirstPressShowsTheStepTheSecondPlacesItsNumber) {
 // A number that breaks no rule but is not the solution's: the hint moves
 // the cursor onto it and shows it; pressed again (here Next after the
 // command menu's Hint) it takes the number out.
-TEST(Hint, AWrongNumberIsPointedAt) {
+TEST_F(Hint, AWrongNumberIsPointedAt) {
   std::vector<int> open;
   for (int i = 0; i < 9; i++) open.insert(open.end(), {i, 9 * i});
-  Grid givens = open_cells(open);
+  Grid givens = solution_without(open);
   Grid current = givens;
   current[0] = 7;  // the solution has 1; row 0 and column 0 are open and box 0 lacks a 7
   ASSERT_NE(solution(0), 7);
-  VdrInstance vdr(with_list({puzzle_text(givens, current, Grid{})}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  Screenshot loaded = load_first(vdr);
+  ASSERT_TRUE(start_loaded(with_list({puzzle_text(givens, current, Grid{})})));
   EXPECT_NE(cell_colour(loaded, 0), HALF | Rgb::ERROR) << "no rule broken";
   vdr.keys({"Blue"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Hint"); }, "the command menu");
@@ -254,7 +234,7 @@ const Layout MODERN_LAYOUT =
 // The status line: the playing time first (its digits all of one width),
 // then what the difficulty and the hint add. Ink is what is not the line's
 // background.
-struct StatusLine {
+struct ShownStatus {
   int width = 0;
   std::vector<uint32_t> pixels;  // row by row
   int first = -1, last = -1;     // the columns with ink
@@ -264,14 +244,14 @@ struct StatusLine {
       if (pixels[at] != (0xFF000000 | MODERN_STYLE.status_background)) return true;
     return false;
   }
-  bool column_equal(const StatusLine& other, int x) const {
+  bool column_equal(const ShownStatus& other, int x) const {
     for (size_t at = x; at < pixels.size(); at += width)
       if (pixels[at] != other.pixels[at]) return false;
     return true;
   }
   // The same text after the first time_width columns of ink: the clock may
   // have moved on, nothing else.
-  bool same_after_time(const StatusLine& other, int time_width) const {
+  bool same_after_time(const ShownStatus& other, int time_width) const {
     if (first != other.first || last != other.last) return false;
     for (int x = first + time_width; x <= last; x++)
       if (!column_equal(other, x)) return false;
@@ -279,9 +259,9 @@ struct StatusLine {
   }
 };
 
-StatusLine status_line(const Screenshot& s) {
+ShownStatus status_line(const Screenshot& s) {
   const Rect& r = MODERN_LAYOUT.status;
-  StatusLine line;
+  ShownStatus line;
   line.width = r.width;
   for (int y = r.y; y <= r.bottom(); y++)
     for (int x = r.x; x <= r.right(); x++) line.pixels.push_back(s.at(x, y));
@@ -334,29 +314,31 @@ Screenshot load_line(VdrInstance& vdr, int index,
 // for two puzzles of one difficulty, generated or loaded, different for
 // another difficulty and while a hint is shown; a puzzle without a single
 // solution shows the clock alone.
-TEST(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
+class StatusLine : public VdrTest {};
+
+TEST_F(StatusLine, ShowsTheDifficultyOfEveryPuzzleAndTheHint) {
   Grid two_solutions = solution_grid();
   for (int pos = 0; pos < 18; pos++) two_solutions[pos] = 0;  // rows 0 and 1 may swap
-  VdrOptions options = with_list({numbers_text(open_cells({0, 40})),
-                                  numbers_text(open_cells({1, 41})), numbers_text(two_solutions)});
+  VdrOptions options =
+      with_list({numbers_text(solution_without({0, 40})), numbers_text(solution_without({1, 41})),
+                 numbers_text(two_solutions)});
   options.setup = {"zifora.Look = 1", "zifora.Difficulty = 1"};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   vdr.command("PLUG zifora MAIN");
   const Screenshot generated = wait_screen(
       vdr, [](const Screenshot& s) { return modern_givens(s) > 0 && says_something(s); },
       "an easy puzzle made in the background");
   vdr.snapshot("easy-generated");
-  const StatusLine clock =
+  const ShownStatus clock =
       status_line(load_line(vdr, 2, [](const Screenshot& s) { return modern_givens(s) == 63; }));
   ASSERT_GE(clock.first, 0);
   const int time_width = clock.last - clock.first + 1;
-  const StatusLine easy =
+  const ShownStatus easy =
       status_line(load_line(vdr, 0, [](const Screenshot& s) { return modern_givens(s) == 79; }));
   EXPECT_GT(easy.last - easy.first + 1, 3 * time_width) << "more than the clock";
   EXPECT_TRUE(easy.same_after_time(status_line(generated), time_width)) << "both easy";
   const Screenshot loaded = grab(vdr);
-  const StatusLine other = status_line(
+  const ShownStatus other = status_line(
       load_line(vdr, 1, [&](const Screenshot& s) { return s.board() != loaded.board(); }));
   EXPECT_TRUE(other.same_after_time(easy, time_width));
 
@@ -408,7 +390,7 @@ struct HintLook {
 
 void PrintTo(const HintLook& c, std::ostream* os) { *os << c.name; }
 
-class HintLooks : public ::testing::TestWithParam<HintLook> {};
+class HintLooks : public VdrParamTest<HintLook> {};
 
 // A cell's colour where its number leaves it uncovered, at the layout's place.
 uint32_t cell_colour(const Screenshot& s, const Layout& layout, int pos) {
@@ -476,10 +458,9 @@ TEST_P(HintLooks, RestingAndChangedCellsTheStepsDigitsAndWhatItRemoves) {
   std::vector<int> first_row_and_below;
   for (int pos = 0; pos <= 9; pos++) first_row_and_below.push_back(pos);
   VdrOptions options = with_list({puzzle_text(pair_givens, pair_numbers, Grid{}),
-                                  numbers_text(open_cells(first_row_and_below))});
+                                  numbers_text(solution_without(first_row_and_below))});
   options.setup = {"zifora.Look = " + std::to_string(GetParam().look)};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   vdr.command("PLUG zifora MAIN");
   wait_screen(
       vdr, [&](const Screenshot& s) { return !cells_in(s, layout, style, CELL_GIVEN).empty(); },

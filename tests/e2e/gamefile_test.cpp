@@ -28,13 +28,6 @@ const std::string KEPT_AS = "The saved game was damaged and is kept as ";
 // The unprivileged user VDR runs as where file permissions matter.
 const char* const VDR_USER = "vdr";
 
-// The known solution with rows 0 and 1 open.
-Grid open_rows() {
-  Grid givens = solution_grid();
-  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
-  return givens;
-}
-
 std::string game_text(const std::string& puzzle, int seconds = 30) {
   std::string notes = "0";
   for (int pos = 1; pos < 81; pos++) notes += ",0";
@@ -51,11 +44,7 @@ VdrOptions seeded(const std::string& game, const std::string& user = "") {
   return options;
 }
 
-fs::path config_dir(const VdrInstance& vdr) {
-  return fs::path(vdr.dir()) / "cfg" / "plugins" / "zifora";
-}
-
-fs::path game_path(const VdrInstance& vdr) { return config_dir(vdr) / GAME; }
+fs::path game_path(const VdrInstance& vdr) { return vdr.plugin_dir() / GAME; }
 
 void press(VdrInstance& vdr, const std::string& key) {
   EXPECT_EQ(vdr.command("PLUG testdisplay PRESS " + key).code, 900) << key;
@@ -93,10 +82,10 @@ int count(const std::string& text, const std::string& part) {
 
 // Ten numbers and a note, then kill -9: once the file holds them (within a
 // few seconds, the board still open), VDR killed keeps them all.
-TEST(GameFile, KilledAfterTheChangesAreWrittenLosesNothing) {
-  VdrInstance vdr(seeded(open_rows_game()));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+class GameFile : public BoardTest {};
+
+TEST_F(GameFile, KilledAfterTheChangesAreWrittenLosesNothing) {
+  ASSERT_TRUE(start_on_board(seeded(open_rows_game())));
   // The first row, then the cell below its end; a note left of it.
   for (int pos = 0; pos < 9; pos++) {
     press(vdr, std::to_string(solution(pos)));
@@ -129,15 +118,14 @@ struct NotReadCase {
   std::function<bool(const fs::path& path)> unchanged;
 };
 
-class NotRead : public testing::TestWithParam<NotReadCase> {};
+class NotRead : public VdrParamTest<NotReadCase> {};
 
 // VDR starts, says so when the board opens, plays without keeping the
 // game, and what is there stays as it was.
 TEST_P(NotRead, LeftAloneToldAndNeverReplaced) {
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   const NotReadCase& c = GetParam();
-  VdrInstance vdr(seeded(open_rows_game(), VDR_USER));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(seeded(open_rows_game(), VDR_USER)));
   vdr.stop();
   fs::remove(game_path(vdr));
   ASSERT_TRUE(c.make(game_path(vdr))) << "cannot set up " << c.name << ": " << strerror(errno);
@@ -151,7 +139,7 @@ TEST_P(NotRead, LeftAloneToldAndNeverReplaced) {
   vdr.stop();
   EXPECT_TRUE(c.unchanged(game_path(vdr)));
   // Nothing beside it but the statistics, which are kept apart.
-  for (const auto& entry : fs::directory_iterator(config_dir(vdr))) {
+  for (const auto& entry : fs::directory_iterator(vdr.plugin_dir())) {
     const std::string name = entry.path().filename();
     EXPECT_TRUE(name == GAME || name == "zifora-stats") << name << " beside the game file";
   }
@@ -190,13 +178,12 @@ struct DamagedCase {
   std::string text;
 };
 
-class Damaged : public testing::TestWithParam<DamagedCase> {};
+class Damaged : public VdrParamTest<DamagedCase> {};
 
 // Kept aside, the player told where; the new puzzle's text is one SET takes.
 TEST_P(Damaged, KeptAsideAndToldWhere) {
-  VdrInstance vdr(seeded(GetParam().text));
-  ASSERT_TRUE(vdr.running());
-  const fs::path aside = config_dir(vdr) / (GAME + ".damaged");
+  ASSERT_TRUE(start(seeded(GetParam().text)));
+  const fs::path aside = vdr.plugin_dir() / (GAME + ".damaged");
   EXPECT_EQ(vdr.plugin_file(GAME + ".damaged"), GetParam().text);
   open_board_after(vdr, KEPT_AS + aside.string());
   const std::string puzzle = reply(vdr, "GET");
@@ -217,9 +204,8 @@ INSTANTIATE_TEST_SUITE_P(GameFile, Damaged,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A link as the game file: its target is rewritten, the link stays.
-TEST(GameFile, LinkIsFollowed) {
-  VdrInstance vdr(seeded(open_rows_game()));
-  ASSERT_TRUE(vdr.running());
+TEST_F(GameFile, LinkIsFollowed) {
+  ASSERT_TRUE(start(seeded(open_rows_game())));
   vdr.stop();
   const fs::path target = fs::path(vdr.dir()) / "kept-game";
   fs::rename(game_path(vdr), target);
@@ -243,15 +229,14 @@ TEST(GameFile, LinkIsFollowed) {
 
 // The plugin's directory VDR's user may not write: the first failed save
 // says so on the screen; the retries, closing and stopping do not again.
-TEST(GameFile, FailedSaveToldOnce) {
+TEST_F(GameFile, FailedSaveToldOnce) {
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   VdrOptions options = seeded(open_rows_game(), VDR_USER);
   // The statistics cannot be saved either: told once on their own.
   options.allowed_errors = {CANNOT_SAVE, CANNOT_SAVE_STATS};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  ASSERT_EQ(chown(config_dir(vdr).c_str(), 0, 0), 0);
-  ASSERT_EQ(chmod(config_dir(vdr).c_str(), 0755), 0);
+  ASSERT_TRUE(start(options));
+  ASSERT_EQ(chown(vdr.plugin_dir().c_str(), 0, 0), 0);
+  ASSERT_EQ(chmod(vdr.plugin_dir().c_str(), 0755), 0);
   open_board(vdr);
   press(vdr, std::to_string(solution(0)));
   vdr.wait_message(CANNOT_SAVE);

@@ -71,9 +71,10 @@ void enter(VdrInstance& vdr, int pos, int number) {
 
 // Play A, start B, change B, kill: VDR comes back on B, and a change
 // later two games are started, not three.
-TEST(Identity, AKillAfterANewGameCountsEachStartOnce) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+class Identity : public BoardTest {};
+
+TEST_F(Identity, AKillAfterANewGameCountsEachStartOnce) {
+  ASSERT_TRUE(start());
   const Grid a = solution_without({40, 41});
   const Grid b = solution_without({40, 42});
   set(vdr, a);
@@ -95,13 +96,12 @@ TEST(Identity, AKillAfterANewGameCountsEachStartOnce) {
 // Solve, Ok, kill, solve again: one solve, whatever the board came back on.
 // The game file holds the game before its solve; the new puzzle is held
 // back, so the board waits for it when VDR is killed.
-TEST(Identity, AKillAfterASolveCountsItOnce) {
+TEST_F(Identity, AKillAfterASolveCountsItOnce) {
   VdrOptions options;
   options.setup = {"zifora.Difficulty = 2"};
   options.plugin_files = {{"hold", ""}};
   options.zifora_args = {"--hold-generation={dir}/cfg/plugins/zifora/hold"};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   const Grid a = solution_without({40, 41});
   set(vdr, a);
   open_board(vdr);
@@ -143,7 +143,7 @@ long long local_seconds(int year, int month, int day, int hour, int minute, int 
 const char CLOCK_FILE[] = "zifora-test-clock";
 
 void set_clock(VdrInstance& vdr, long long seconds) {
-  std::ofstream(vdr.dir() + "/cfg/plugins/zifora/" + CLOCK_FILE) << seconds << "\n";
+  std::ofstream(vdr.plugin_dir() / CLOCK_FILE) << seconds << "\n";
 }
 
 bool solve_grid(Grid& grid) {
@@ -191,13 +191,11 @@ void open_todays_puzzle(VdrInstance& vdr) {
 // Monday's puzzle opened at 23:59:20 and solved at 00:00:31 counts for
 // Monday and is named by its date; Today's puzzle then opens Tuesday's,
 // which makes the streak two days.
-TEST(Identity, TodaysPuzzleSolvedAfterMidnightKeepsItsDate) {
+TEST_F(Identity, TodaysPuzzleSolvedAfterMidnightKeepsItsDate) {
   VdrOptions options;
   options.plugin_files = {{CLOCK_FILE, std::to_string(local_seconds(2027, 1, 4, 23, 59, 20))}};
   options.zifora_args = {std::string("--clock-file={dir}/cfg/plugins/zifora/") + CLOCK_FILE};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+  ASSERT_TRUE(start_on_board(options));
   open_todays_puzzle(vdr);
   const std::string monday = givens_text(vdr);
   const auto cells = open_cells(vdr);
@@ -231,9 +229,8 @@ TEST(Identity, TodaysPuzzleSolvedAfterMidnightKeepsItsDate) {
 // and Ok (a new puzzle) and kills VDR a random time later; after the
 // restart a puzzle left unsolved is solved. Every puzzle is then started
 // and solved once.
-TEST(Identity, DISABLED_ProbeKillsAtRandomMoments) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+TEST_F(Identity, DISABLED_ProbeKillsAtRandomMoments) {
+  ASSERT_TRUE(start());
   std::mt19937 random(std::random_device{}());
   const int ROUNDS = 50;
   int resolved = 0, came_back_new = 0;

@@ -28,7 +28,7 @@ struct IdleCase {
 
 void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
 
-class IdleScreen : public ::testing::TestWithParam<IdleCase> {};
+class IdleScreen : public VdrParamTest<IdleCase, BoardTest> {};
 
 constexpr int WINDOW_SECONDS = 3;
 
@@ -39,9 +39,7 @@ TEST_P(IdleScreen, FlushesAtMostOnceASecond) {
   other[0] = 0;
   options.plugin_files = {
       {"zifora-list", list_file({numbers_text(solution_grid()), numbers_text(other)})}};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+  ASSERT_TRUE(start_on_board(options));
   if (c.command) {
     vdr.keys({"Blue"});
     vdr.wait_menu([](const MenuView& m) { return m.has_item("Load a puzzle"); },

@@ -26,7 +26,7 @@ std::string name_of(const LimitsCase& c) {
 
 void PrintTo(const LimitsCase& c, std::ostream* os) { *os << name_of(c); }
 
-class StrictOutput : public ::testing::TestWithParam<LimitsCase> {};
+class StrictOutput : public VdrParamTest<LimitsCase> {};
 
 // The share of an area's pixels that something is painted on (alpha above 0).
 double painted(const Screenshot& shot, const OsdView& osd, const AreaView& a) {
@@ -57,8 +57,7 @@ TEST_P(StrictOutput, TheBoardOpensPlaysAndIsPainted) {
   options.setup = {"zifora.Look = " + std::to_string(c.look)};
   options.display_args = {"--size=" + std::to_string(c.width) + "x" + std::to_string(c.height),
                           std::string("--limits=") + c.limits};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   ASSERT_EQ(vdr.command("PLUG zifora MAIN").code, 250);
   const OsdView osd = vdr.wait_osd([](const OsdView& o) { return !o.areas.empty(); }, "the board");
   EXPECT_FALSE(osd.true_color);

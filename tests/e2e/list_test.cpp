@@ -72,11 +72,17 @@ constexpr uint32_t EMPTY = Rgb::BLACK;
 constexpr uint32_t CURSOR = Rgb::CURSOR;
 
 // Drives one VDR with Zifora's board.
-class Screen {
+class Screen : public VdrTest {
  public:
-  explicit Screen(VdrOptions options) : vdr(std::move(options)) {}
+  using VdrTest::vdr;
+  // VDR started and the board open; false when VDR does not run.
+  bool start_on_board(VdrOptions options) {
+    if (!start(std::move(options))) return false;
+    open_board();
+    return vdr.running();
+  }
 
-  std::string list_path() const { return vdr.dir() + "/cfg/plugins/zifora/" + LIST; }
+  std::string list_path() const { return (vdr.plugin_dir() / LIST).string(); }
 
   void open_board() {
     vdr.command("PLUG zifora MAIN");
@@ -156,7 +162,6 @@ class Screen {
   // A pixel of the cursor frame around cell p.
   uint32_t frame(int p) { return vdr.pixel(cell_left(p) - 3, cell_top(p) - 3) & 0xFFFFFF; }
 
-  VdrInstance vdr;
   OsdView board{};
 };
 
@@ -180,24 +185,22 @@ struct SaveCase {
   std::string expected;   // the saved puzzle text; empty: any untouched full grid
 };
 
-class SaveTest : public testing::TestWithParam<SaveCase> {};
+class SaveTest : public VdrParamTest<SaveCase, Screen> {};
 
 TEST_P(SaveTest, SavedLineLoadsBackToTheSamePuzzle) {
   const SaveCase& c = GetParam();
-  Screen s(full_grid_options(c.files));
-  ASSERT_TRUE(s.vdr.running());
-  s.open_board();
+  ASSERT_TRUE(start_on_board(full_grid_options(c.files)));
   if (!c.files.empty()) {
-    s.open_load();
-    s.keys_then_board({"Ok"});
+    open_load();
+    keys_then_board({"Ok"});
   }
-  if (!c.before.empty()) s.vdr.keys(c.before);
+  if (!c.before.empty()) vdr.keys(c.before);
 
-  MenuView editor = s.open_save();
+  MenuView editor = open_save();
   EXPECT_EQ(editor.value("Description").value_or("?"), "[ ]");  // edit mode at once
-  s.vdr.keys(c.typed);
-  s.vdr.keys({"Ok", "Ok"});
-  MenuView list = s.vdr.wait_menu(
+  vdr.keys(c.typed);
+  vdr.keys({"Ok", "Ok"});
+  MenuView list = vdr.wait_menu(
       [&](const MenuView& m) {
         return m.title == LIST_TITLE && description_of(m.current_item()) == c.described;
       },
@@ -209,8 +212,8 @@ TEST_P(SaveTest, SavedLineLoadsBackToTheSamePuzzle) {
   EXPECT_EQ(description_of(list.current_item()), c.described);
 
   const size_t seeded = c.files.empty() ? 0 : lines_of(c.files[0].second).size();
-  s.vdr.poll([&] { return lines_of(s.vdr.plugin_file(LIST)).size() == seeded + 1; });
-  std::vector<std::string> lines = lines_of(s.vdr.plugin_file(LIST));
+  vdr.poll([&] { return lines_of(vdr.plugin_file(LIST)).size() == seeded + 1; });
+  std::vector<std::string> lines = lines_of(vdr.plugin_file(LIST));
   ASSERT_EQ(lines.size(), seeded + 1);
   const std::string saved = lines.back().substr(0, lines.back().find(' '));
   EXPECT_EQ(lines.back(), saved + " " + c.described);
@@ -221,22 +224,22 @@ TEST_P(SaveTest, SavedLineLoadsBackToTheSamePuzzle) {
     EXPECT_EQ(saved, c.expected);
   }
   // Green does nothing in save mode, Ok closes without choosing.
-  s.vdr.keys({"Green"});
-  s.wait_title(LIST_TITLE);
-  s.keys_then_board({"Ok"});
+  vdr.keys({"Green"});
+  wait_title(LIST_TITLE);
+  keys_then_board({"Ok"});
 
   // A new game, then the saved line again: saved once more (Back in the
   // editor leaves the description empty) it gives the same text.
-  s.command("Generate a new puzzle");
-  s.board = s.wait_board();
-  s.open_load();
-  s.vdr.choose(c.described);
-  s.board = s.wait_board();
-  s.open_save();
-  s.keys_then_title({"Back", "Back"}, LIST_TITLE);
+  command("Generate a new puzzle");
+  board = wait_board();
+  open_load();
+  vdr.choose(c.described);
+  board = wait_board();
+  open_save();
+  keys_then_title({"Back", "Back"}, LIST_TITLE);
   std::string expected;
   for (const auto& line : lines) expected += line + "\n";
-  s.expect_file(expected + saved + " \n");
+  expect_file(expected + saved + " \n");
 }
 
 const std::string HOLES = with_holes({0, 40, 80});
@@ -266,32 +269,30 @@ struct LoadCase {
   int loaded;  // index of the loaded line, -1 for none
 };
 
-class LoadTest : public testing::TestWithParam<LoadCase> {};
+class LoadTest : public VdrParamTest<LoadCase, Screen> {};
 
 TEST_P(LoadTest, KeysChooseTheLine) {
   const LoadCase& c = GetParam();
   // Line i has its only empty cell at position i.
   const std::string file =
       with_holes({0}) + " first\n" + with_holes({1}) + " second\n" + with_holes({2}) + " third\n";
-  Screen s(full_grid_options({{LIST, file}}));
-  ASSERT_TRUE(s.vdr.running());
-  s.open_board();
+  ASSERT_TRUE(start_on_board(full_grid_options({{LIST, file}})));
   // A hole where no line has one: the board is not solved, so Up leaves it free.
-  ASSERT_EQ(s.vdr.command("PLUG zifora SET " + with_holes({80})).code, 900);
-  s.vdr.keys({"Up"});  // cursor from 40 to 31
-  s.vdr.poll([&] { return s.frame(31) == CURSOR; });
-  MenuView list = s.open_load();
+  ASSERT_EQ(vdr.command("PLUG zifora SET " + with_holes({80})).code, 900);
+  vdr.keys({"Up"});  // cursor from 40 to 31
+  vdr.poll([&] { return frame(31) == CURSOR; });
+  MenuView list = open_load();
   EXPECT_EQ(descriptions(list), (std::vector<std::string>{"first", "second", "third"}));
   EXPECT_EQ(list.red, "Edit");
   EXPECT_EQ(list.green, "Load");
   EXPECT_EQ(list.yellow, "Delete");
   EXPECT_EQ(list.blue, "Back");
-  if (std::string(c.name) == "ok_on_first") s.vdr.snapshot("list");
-  s.keys_then_board(c.keys);
-  s.vdr.poll([&] { return c.loaded < 0 || s.cell(c.loaded) == EMPTY; });
-  for (int p = 0; p < 3; ++p) EXPECT_EQ(s.cell(p), p == c.loaded ? EMPTY : GIVEN) << "cell " << p;
-  EXPECT_EQ(s.frame(31), CURSOR);
-  EXPECT_EQ(s.vdr.plugin_file(LIST), file);  // loading writes nothing
+  if (std::string(c.name) == "ok_on_first") vdr.snapshot("list");
+  keys_then_board(c.keys);
+  vdr.poll([&] { return c.loaded < 0 || cell(c.loaded) == EMPTY; });
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(cell(p), p == c.loaded ? EMPTY : GIVEN) << "cell " << p;
+  EXPECT_EQ(frame(31), CURSOR);
+  EXPECT_EQ(vdr.plugin_file(LIST), file);  // loading writes nothing
 }
 
 INSTANTIATE_TEST_SUITE_P(List, LoadTest,
@@ -303,17 +304,17 @@ INSTANTIATE_TEST_SUITE_P(List, LoadTest,
                                          LoadCase{"blue", {"Down", "Blue"}, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ListEmpty, OkAndGreenCloseLoadingNothing) {
+class ListEmpty : public Screen {};
+
+TEST_F(ListEmpty, OkAndGreenCloseLoadingNothing) {
   for (const char* key : {"Ok", "Green"}) {
-    Screen s(full_grid_options());
-    ASSERT_TRUE(s.vdr.running());
-    s.open_board();
-    MenuView list = s.open_load();
+    ASSERT_TRUE(start_on_board(full_grid_options()));
+    MenuView list = open_load();
     EXPECT_TRUE(list.items.empty());
     EXPECT_EQ(list.green, "Load");
-    s.keys_then_board({key});
-    EXPECT_EQ(s.cell(0), GIVEN) << key;
-    EXPECT_FALSE(fs::exists(s.list_path())) << key;
+    keys_then_board({key});
+    EXPECT_EQ(cell(0), GIVEN) << key;
+    EXPECT_FALSE(fs::exists(list_path())) << key;
   }
 }
 
@@ -333,17 +334,17 @@ const std::string TWO = P1 + " first\n" + P2 + " second\n";
 
 // A long list: the test display's LSTO PAGE gives only the items the skin
 // shows (scripts/play prints those), the current one among them.
-TEST(ListPage, OnlyTheItemsOnTheScreen) {
+class ListPage : public Screen {};
+
+TEST_F(ListPage, OnlyTheItemsOnTheScreen) {
   std::string file;
   for (int i = 1; i <= 300; ++i) file += P1 + " line " + std::to_string(i) + "\n";
-  Screen s(full_grid_options({{LIST, file}}));
-  ASSERT_TRUE(s.vdr.running());
-  s.open_board();
-  s.open_load();
-  s.vdr.keys({"Down", "Down"});
-  s.vdr.wait_menu([](const MenuView& m) { return m.current == 2; }, "the third line current");
-  const Reply whole = s.vdr.command("PLUG testdisplay LSTO");
-  const Reply page = s.vdr.command("PLUG testdisplay LSTO PAGE");
+  ASSERT_TRUE(start_on_board(full_grid_options({{LIST, file}})));
+  open_load();
+  vdr.keys({"Down", "Down"});
+  vdr.wait_menu([](const MenuView& m) { return m.current == 2; }, "the third line current");
+  const Reply whole = vdr.command("PLUG testdisplay LSTO");
+  const Reply page = vdr.command("PLUG testdisplay LSTO PAGE");
   ASSERT_EQ(page.code, whole.code) << page.text();
   std::vector<std::string> items;
   for (const std::string& line : page.lines)
@@ -354,26 +355,24 @@ TEST(ListPage, OnlyTheItemsOnTheScreen) {
   EXPECT_NE(page.text().find("line 3"), std::string::npos) << page.text();
   EXPECT_EQ(page.text().find("line 299"), std::string::npos) << page.text();
   for (const std::string& item : items) EXPECT_NE(whole.text().find(item), std::string::npos);
-  EXPECT_EQ(s.vdr.command("PLUG testdisplay LSTO ALL").code, 501);
+  EXPECT_EQ(vdr.command("PLUG testdisplay LSTO ALL").code, 501);
 }
 
-class ChangeTest : public testing::TestWithParam<ChangeCase> {};
+class ChangeTest : public VdrParamTest<ChangeCase, Screen> {};
 
 TEST_P(ChangeTest, ListFileFollows) {
   const ChangeCase& c = GetParam();
   VdrOptions options = full_grid_options();
   if (!c.file.empty()) options.plugin_files = {{LIST, c.file}};
-  Screen s(options);
-  ASSERT_TRUE(s.vdr.running());
-  s.open_board();
-  s.open_load();
-  s.vdr.keys(c.keys);
-  EXPECT_TRUE(s.vdr.poll([&] { return s.rewrites() == c.rewrites; })) << s.rewrites();
-  MenuView list = s.vdr.wait_menu(
+  ASSERT_TRUE(start_on_board(options));
+  open_load();
+  vdr.keys(c.keys);
+  EXPECT_TRUE(vdr.poll([&] { return rewrites() == c.rewrites; })) << rewrites();
+  MenuView list = vdr.wait_menu(
       [&](const MenuView& m) { return m.title == LIST_TITLE && descriptions(m) == c.items; },
       "the changed list");
   EXPECT_EQ(descriptions(list), c.items);
-  s.expect_file(c.rewritten);
+  expect_file(c.rewritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -416,25 +415,23 @@ struct RepeatedKeyCase {
   const char* key;
 };
 
-class RepeatedKeyTest : public testing::TestWithParam<RepeatedKeyCase> {};
+class RepeatedKeyTest : public VdrParamTest<RepeatedKeyCase, Screen> {};
 
 TEST_P(RepeatedKeyTest, ListDoesNotAct) {
   const RepeatedKeyCase& c = GetParam();
-  Screen s(full_grid_options({{LIST, TWO}}));
-  ASSERT_TRUE(s.vdr.running());
-  s.open_board();
-  s.open_load();
-  s.vdr.repeat_keys({c.key});
-  s.vdr.keys({"Down"});
+  ASSERT_TRUE(start_on_board(full_grid_options({{LIST, TWO}})));
+  open_load();
+  vdr.repeat_keys({c.key});
+  vdr.keys({"Down"});
   MenuView list =
-      s.vdr.wait_menu([](const MenuView& m) { return m.title == LIST_TITLE && m.current == 1; },
-                      "the list with its second line current");
+      vdr.wait_menu([](const MenuView& m) { return m.title == LIST_TITLE && m.current == 1; },
+                    "the list with its second line current");
   EXPECT_EQ(descriptions(list), (std::vector<std::string>{"first", "second"}));
-  s.keys_then_board({"Back"});
-  EXPECT_EQ(s.cell(3), GIVEN);
-  EXPECT_EQ(s.cell(4), GIVEN);
-  EXPECT_EQ(s.rewrites(), 0);
-  EXPECT_EQ(s.vdr.plugin_file(LIST), TWO);
+  keys_then_board({"Back"});
+  EXPECT_EQ(cell(3), GIVEN);
+  EXPECT_EQ(cell(4), GIVEN);
+  EXPECT_EQ(rewrites(), 0);
+  EXPECT_EQ(vdr.plugin_file(LIST), TWO);
 }
 
 INSTANTIATE_TEST_SUITE_P(List, RepeatedKeyTest,
@@ -445,21 +442,21 @@ INSTANTIATE_TEST_SUITE_P(List, RepeatedKeyTest,
                                          RepeatedKeyCase{"ok_chooses_nothing", "Ok"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ListEmpty, YellowCreatesTheFile) {
-  Screen s(full_grid_options());
-  ASSERT_TRUE(s.vdr.running());
-  s.open_board();
-  s.open_load();
-  ASSERT_FALSE(fs::exists(s.list_path()));
-  s.vdr.keys({"Yellow"});
-  s.vdr.poll([&] { return fs::exists(s.list_path()); });
-  EXPECT_TRUE(fs::is_regular_file(s.list_path()));
-  EXPECT_EQ(fs::file_size(s.list_path()), 0u);
+TEST_F(ListEmpty, YellowCreatesTheFile) {
+  ASSERT_TRUE(start_on_board(full_grid_options()));
+  open_load();
+  ASSERT_FALSE(fs::exists(list_path()));
+  vdr.keys({"Yellow"});
+  vdr.poll([&] { return fs::exists(list_path()); });
+  EXPECT_TRUE(fs::is_regular_file(list_path()));
+  EXPECT_EQ(fs::file_size(list_path()), 0u);
 }
 
 // A seeded file with every odd kind of line: what loads, what is logged,
 // and what a rewrite makes of it.
-TEST(ListFile, OddLinesLoadAsWritten) {
+class ListFile : public Screen {};
+
+TEST_F(ListFile, OddLinesLoadAsWritten) {
   const std::string long_description(1000, 'x');
   // Byte 99 of it falls inside the two bytes of the "ä".
   const std::string split_character = std::string(98, 'u') + "\xc3\xa4" + "yy";
@@ -494,79 +491,76 @@ TEST(ListFile, OddLinesLoadAsWritten) {
     if (l.item != "-") items.push_back(l.item);
     if (l.written != "-") rewritten += l.written + "\n";
   }
-  Screen s(full_grid_options({{LIST, file}}, {"error in"}));
-  ASSERT_TRUE(s.vdr.running());
-  s.open_board();
-  MenuView list = s.open_load();
+  ASSERT_TRUE(start_on_board(full_grid_options({{LIST, file}}, {"error in"})));
+  MenuView list = open_load();
   EXPECT_EQ(descriptions(list), items);
   // Each line the list cannot show is logged once; blank lines are not.
-  const std::string log = s.vdr.log();
+  const std::string log = vdr.log();
   for (int n : {2, 5, 6}) {
     const std::string line =
-        "ERROR: error in " + s.list_path() + ", line " + std::to_string(n) + "\n";
+        "ERROR: error in " + list_path() + ", line " + std::to_string(n) + "\n";
     const size_t at = log.find(line);
     EXPECT_NE(at, std::string::npos) << n;
     EXPECT_EQ(log.find(line, at + 1), std::string::npos) << n;
   }
-  EXPECT_EQ(log.find(s.list_path() + ", line 3"), std::string::npos);
-  EXPECT_EQ(log.find(s.list_path() + ", line 4"), std::string::npos);
+  EXPECT_EQ(log.find(list_path() + ", line 3"), std::string::npos);
+  EXPECT_EQ(log.find(list_path() + ", line 4"), std::string::npos);
 
   // Red and Back rewrite the file: the readable lines as always, the others
   // byte for byte in their places.
-  s.keys_then_title({"Red"}, EDIT_TITLE);
-  s.keys_then_title({"Back"}, LIST_TITLE);
-  s.expect_file(rewritten);
+  keys_then_title({"Red"}, EDIT_TITLE);
+  keys_then_title({"Back"}, LIST_TITLE);
+  expect_file(rewritten);
 
   // Confirmed unchanged, the long description stays whole.
-  s.press_on(long_description.substr(0, 99), "Red");
-  s.wait_title(EDIT_TITLE);
-  s.keys_then_title({"Ok"}, LIST_TITLE);
-  s.vdr.poll([&] { return s.rewrites() == 2; });
-  s.expect_file(rewritten);
+  press_on(long_description.substr(0, 99), "Red");
+  wait_title(EDIT_TITLE);
+  keys_then_title({"Ok"}, LIST_TITLE);
+  vdr.poll([&] { return rewrites() == 2; });
+  expect_file(rewritten);
 
   // Changed, the description is cut before the character that does not fit.
-  s.press_on(split_character.substr(0, 98), "Red");
-  s.wait_title(EDIT_TITLE);
-  s.keys_then_title({"Right", "2", "Ok", "Ok"}, LIST_TITLE);
+  press_on(split_character.substr(0, 98), "Red");
+  wait_title(EDIT_TITLE);
+  keys_then_title({"Right", "2", "Ok", "Ok"}, LIST_TITLE);
   const std::string edited = "a" + split_character.substr(1, 97);
-  s.vdr.wait_menu([&](const MenuView& m) { return m.has_item(edited); }, "the edited description");
+  vdr.wait_menu([&](const MenuView& m) { return m.has_item(edited); }, "the edited description");
   const std::string before = P1 + " " + split_character + "\n";
   std::string expected = rewritten;
   expected.replace(expected.find(before), before.size(), P1 + " " + edited + "\n");
-  s.expect_file(expected);
+  expect_file(expected);
 
   // The very long line and the one with bytes above 0x7F load.
-  s.vdr.choose("very long");
-  s.board = s.wait_board();
-  s.vdr.poll([&] { return s.cell(5) == EMPTY; });
-  EXPECT_EQ(s.cell(5), EMPTY);
-  EXPECT_EQ(s.cell(4), GIVEN);
-  s.open_load();
-  s.vdr.choose("umlauts");
-  s.board = s.wait_board();
-  s.vdr.poll([&] { return s.cell(4) == EMPTY; });
-  EXPECT_EQ(s.cell(4), EMPTY);
-  EXPECT_EQ(s.cell(5), GIVEN);
+  vdr.choose("very long");
+  board = wait_board();
+  vdr.poll([&] { return cell(5) == EMPTY; });
+  EXPECT_EQ(cell(5), EMPTY);
+  EXPECT_EQ(cell(4), GIVEN);
+  open_load();
+  vdr.choose("umlauts");
+  board = wait_board();
+  vdr.poll([&] { return cell(4) == EMPTY; });
+  EXPECT_EQ(cell(4), EMPTY);
+  EXPECT_EQ(cell(5), GIVEN);
 }
 
 // A symbolic link is followed as VDR follows its own: the file it points to
 // is rewritten, the link stays.
-TEST(ListFile, SymbolicLinkIsFollowed) {
-  Screen s(full_grid_options());
-  ASSERT_TRUE(s.vdr.running());
-  const fs::path target = fs::path(s.vdr.dir()) / "cfg" / "lists" / "mine";
+TEST_F(ListFile, SymbolicLinkIsFollowed) {
+  ASSERT_TRUE(start(full_grid_options()));
+  const fs::path target = fs::path(vdr.dir()) / "cfg" / "lists" / "mine";
   fs::create_directories(target.parent_path());
   std::ofstream(target, std::ios::binary) << TWO;
-  fs::create_directories(fs::path(s.list_path()).parent_path());
-  fs::create_symlink("../../lists/mine", s.list_path());
-  s.open_board();
-  EXPECT_EQ(descriptions(s.open_load()), (std::vector<std::string>{"first", "second"}));
-  s.vdr.keys({"Yellow"});
-  s.vdr.poll([&] { return s.rewrites() == 1; });
-  s.vdr.wait_menu([](const MenuView& m) { return m.items.size() == 1; }, "one line left");
-  EXPECT_TRUE(fs::is_symlink(s.list_path()));
-  EXPECT_EQ(fs::read_symlink(s.list_path()), "../../lists/mine");
-  s.expect_file(P2 + " second\n");
+  fs::create_directories(fs::path(list_path()).parent_path());
+  fs::create_symlink("../../lists/mine", list_path());
+  open_board();
+  EXPECT_EQ(descriptions(open_load()), (std::vector<std::string>{"first", "second"}));
+  vdr.keys({"Yellow"});
+  vdr.poll([&] { return rewrites() == 1; });
+  vdr.wait_menu([](const MenuView& m) { return m.items.size() == 1; }, "one line left");
+  EXPECT_TRUE(fs::is_symlink(list_path()));
+  EXPECT_EQ(fs::read_symlink(list_path()), "../../lists/mine");
+  expect_file(P2 + " second\n");
 }
 
 // The full grid without the given cells, 81 characters with "." for empty.
@@ -580,25 +574,23 @@ std::string cells_with_holes(const std::vector<int>& holes) {
 
 // Puzzles the tool adds while VDR runs are in the list when it opens next,
 // and load as a saved line does.
-TEST(ListFile, ImportedPuzzlesShowAtOnce) {
-  Screen s(full_grid_options({{LIST, with_holes({0}) + " mine\n"}}));
-  ASSERT_TRUE(s.vdr.running());
-  s.open_board();
-  EXPECT_EQ(descriptions(s.open_load()), (std::vector<std::string>{"mine"}));
-  s.keys_then_board({"Back"});
-  const std::string input = s.vdr.dir() + "/collection.txt";
+TEST_F(ListFile, ImportedPuzzlesShowAtOnce) {
+  ASSERT_TRUE(start_on_board(full_grid_options({{LIST, with_holes({0}) + " mine\n"}})));
+  EXPECT_EQ(descriptions(open_load()), (std::vector<std::string>{"mine"}));
+  keys_then_board({"Back"});
+  const std::string input = vdr.dir() + "/collection.txt";
   std::ofstream(input, std::ios::binary) << cells_with_holes({1}) << "\n"
                                          << cells_with_holes({2}) << " the third\n"
                                          << cells_with_holes({0}) << "\n";
-  const std::string command = std::string(E2E_ZIFORA_TOOL) + " import --list '" + s.list_path() +
+  const std::string command = std::string(E2E_ZIFORA_TOOL) + " import --list '" + list_path() +
                               "' '" + input + "' 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(descriptions(s.open_load()),
+  EXPECT_EQ(descriptions(open_load()),
             (std::vector<std::string>{"mine", "collection #1", "the third"}));
-  s.press_on("the third", "Ok");
-  s.board = s.wait_board();
-  s.vdr.poll([&] { return s.cell(2) == EMPTY; });
-  for (int p = 0; p < 3; ++p) EXPECT_EQ(s.cell(p), p == 2 ? EMPTY : GIVEN) << "cell " << p;
+  press_on("the third", "Ok");
+  board = wait_board();
+  vdr.poll([&] { return cell(2) == EMPTY; });
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(cell(p), p == 2 ? EMPTY : GIVEN) << "cell " << p;
 }
 
 std::string read_file(const std::string& path) {
@@ -609,35 +601,30 @@ std::string read_file(const std::string& path) {
 // While another writer holds the list's lock, a delete waits for it a few
 // seconds, then says the list cannot be saved and changes nothing; once the
 // lock is free the delete works.
-TEST(ListFile, AListAnotherWriterHoldsIsLeftAlone) {
-  Screen s(full_grid_options({{LIST, TWO}}, {"could not rewrite", NOT_SAVED}));
-  ASSERT_TRUE(s.vdr.running());
-  s.open_board();
-  s.open_load();
-  const int lock = open((s.list_path() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+TEST_F(ListFile, AListAnotherWriterHoldsIsLeftAlone) {
+  ASSERT_TRUE(start_on_board(full_grid_options({{LIST, TWO}}, {"could not rewrite", NOT_SAVED})));
+  open_load();
+  const int lock = open((list_path() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_GE(lock, 0);
   ASSERT_EQ(flock(lock, LOCK_EX), 0);
-  s.vdr.keys({"Yellow"});
-  EXPECT_EQ(descriptions(s.expect_message(NOT_SAVED)),
-            (std::vector<std::string>{"first", "second"}));
-  EXPECT_EQ(read_file(s.list_path()), TWO);
-  EXPECT_NE(s.vdr.log().find("another writer holds " + s.list_path() + ".lock"), std::string::npos);
+  vdr.keys({"Yellow"});
+  EXPECT_EQ(descriptions(expect_message(NOT_SAVED)), (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(read_file(list_path()), TWO);
+  EXPECT_NE(vdr.log().find("another writer holds " + list_path() + ".lock"), std::string::npos);
   close(lock);
-  s.vdr.keys({"Yellow"});
-  s.vdr.wait_menu([](const MenuView& m) { return m.items.size() == 1; }, "one line left");
-  s.expect_file(P2 + " second\n");
+  vdr.keys({"Yellow"});
+  vdr.wait_menu([](const MenuView& m) { return m.items.size() == 1; }, "one line left");
+  expect_file(P2 + " second\n");
 }
 
 // The open list never writes over what it did not read: puzzles the tool
 // adds while it is open stay, and a delete takes the line it showed even
 // when another writer has moved it since.
-TEST(ListFile, AnOpenListKeepsWhatOthersAdded) {
+TEST_F(ListFile, AnOpenListKeepsWhatOthersAdded) {
   const std::string seeded =
       with_holes({0}) + " first\n" + with_holes({1}) + " second\n" + with_holes({2}) + " third\n";
-  Screen s(full_grid_options({{LIST, seeded}}));
-  ASSERT_TRUE(s.vdr.running());
-  s.open_board();
-  EXPECT_EQ(descriptions(s.open_load()), (std::vector<std::string>{"first", "second", "third"}));
+  ASSERT_TRUE(start_on_board(full_grid_options({{LIST, seeded}})));
+  EXPECT_EQ(descriptions(open_load()), (std::vector<std::string>{"first", "second", "third"}));
 
   std::string input, imported;
   std::vector<std::string> added;
@@ -647,24 +634,24 @@ TEST(ListFile, AnOpenListKeepsWhatOthersAdded) {
     imported += with_holes({p}) + " " + name + "\n";
     added.push_back(name);
   }
-  std::ofstream(s.vdr.dir() + "/collection.txt", std::ios::binary) << input;
-  const std::string command = std::string(E2E_ZIFORA_TOOL) + " import --list '" + s.list_path() +
-                              "' '" + s.vdr.dir() + "/collection.txt' 2>/dev/null";
+  std::ofstream(vdr.dir() + "/collection.txt", std::ios::binary) << input;
+  const std::string command = std::string(E2E_ZIFORA_TOOL) + " import --list '" + list_path() +
+                              "' '" + vdr.dir() + "/collection.txt' 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  ASSERT_EQ(read_file(s.list_path()), seeded + imported);
+  ASSERT_EQ(read_file(list_path()), seeded + imported);
   // Another writer puts a line on top: "second" is now the file's third.
   const std::string top = with_holes({20}) + " top\n";
-  std::ofstream(s.list_path() + ".other", std::ios::binary) << top << seeded << imported;
-  ASSERT_EQ(rename((s.list_path() + ".other").c_str(), s.list_path().c_str()), 0);
+  std::ofstream(list_path() + ".other", std::ios::binary) << top << seeded << imported;
+  ASSERT_EQ(rename((list_path() + ".other").c_str(), list_path().c_str()), 0);
 
-  s.press_on("second", "Yellow");
+  press_on("second", "Yellow");
   std::vector<std::string> shown{"top", "first", "third"};
   shown.insert(shown.end(), added.begin(), added.end());
-  MenuView list = s.vdr.wait_menu(
+  MenuView list = vdr.wait_menu(
       [&](const MenuView& m) { return m.title == LIST_TITLE && descriptions(m) == shown; },
       "the file's lines after the delete");
   EXPECT_EQ(descriptions(list), shown);
-  s.expect_file(top + with_holes({0}) + " first\n" + with_holes({2}) + " third\n" + imported);
+  expect_file(top + with_holes({0}) + " first\n" + with_holes({2}) + " third\n" + imported);
 }
 
 // A scratch directory that is the working directory while it lives.
@@ -687,56 +674,57 @@ struct ScratchWorkingDirectory {
 // When VDR cannot make the plugin's configuration directory (a file stands in
 // its place), the list has no file: nothing is read from or written to a
 // "zifora-list" in VDR's working directory.
-TEST(ListFile, NoConfigDirectoryMeansNoListFile) {
+TEST_F(ListFile, NoConfigDirectoryMeansNoListFile) {
   ScratchWorkingDirectory cwd;  // VDR inherits it
   const std::string stray = P1 + " stray\n";
   std::ofstream(cwd.dir / LIST, std::ios::binary) << stray;
-  Screen s(full_grid_options({}, {"plugins/zifora: File exists", "not rewriting", NOT_SAVED}));
-  ASSERT_TRUE(s.vdr.running());
-  const fs::path config = fs::path(s.vdr.dir()) / "cfg" / "plugins" / "zifora";
+  ASSERT_TRUE(
+      start(full_grid_options({}, {"plugins/zifora: File exists", "not rewriting", NOT_SAVED})));
+  const fs::path config = vdr.plugin_dir();
   fs::remove_all(config);
   fs::create_directories(config.parent_path());
   std::ofstream(config) << "not a directory\n";
 
-  s.open_board();
-  EXPECT_TRUE(s.open_load().items.empty());
-  s.keys_then_board({"Back"});
-  s.open_save();
-  s.vdr.keys({"2", "Ok", "Ok"});
-  EXPECT_TRUE(s.expect_message(NOT_SAVED).items.empty());
-  s.keys_then_board({"Back"});
+  open_board();
+  EXPECT_TRUE(open_load().items.empty());
+  keys_then_board({"Back"});
+  open_save();
+  vdr.keys({"2", "Ok", "Ok"});
+  EXPECT_TRUE(expect_message(NOT_SAVED).items.empty());
+  keys_then_board({"Back"});
   EXPECT_EQ(read_file((cwd.dir / LIST).string()), stray);
   EXPECT_TRUE(fs::is_regular_file(config));
-  EXPECT_NE(s.vdr.log().find("not rewriting"), std::string::npos);
-  s.vdr.stop();
+  EXPECT_NE(vdr.log().find("not rewriting"), std::string::npos);
+  vdr.stop();
 }
 
 // The realistic case: VDR runs without the right to read the file (as
 // Debian's vdr user, or root without CAP_DAC_OVERRIDE) but may write the
 // directory. The VDRs started from here on lose that capability; run this
 // test last or alone.
-TEST(ZListUnreadable, FileWithoutReadPermissionIsKept) {
+class ZListUnreadable : public Screen {};
+
+TEST_F(ZListUnreadable, FileWithoutReadPermissionIsKept) {
   if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0 ||
       prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH) != 0)
     GTEST_SKIP() << "cannot drop the file-access capabilities";
   const std::string kept = P1 + " kept\n";
-  Screen s(full_grid_options({{LIST, kept}}, {LIST, NOT_SAVED}));
-  ASSERT_TRUE(s.vdr.running());
-  ASSERT_EQ(chmod(s.list_path().c_str(), 0), 0);
-  s.open_board();
-  MenuView list = s.open_load();
+  ASSERT_TRUE(start(full_grid_options({{LIST, kept}}, {LIST, NOT_SAVED})));
+  ASSERT_EQ(chmod(list_path().c_str(), 0), 0);
+  open_board();
+  MenuView list = open_load();
   EXPECT_TRUE(list.items.empty());
-  s.vdr.keys({"Yellow"});
-  EXPECT_TRUE(s.expect_message(NOT_SAVED).items.empty());
-  s.keys_then_board({"Back"});
-  s.open_save();
-  s.vdr.keys({"Ok", "Ok"});
-  EXPECT_TRUE(s.expect_message(NOT_SAVED).items.empty());
-  s.keys_then_board({"Back"});
-  EXPECT_EQ(read_file(s.list_path()), kept);
-  EXPECT_NE(s.vdr.log().find("cannot be read (Permission denied)"), std::string::npos);
-  EXPECT_NE(s.vdr.log().find("was not read, not rewriting it"), std::string::npos);
-  s.vdr.stop();
+  vdr.keys({"Yellow"});
+  EXPECT_TRUE(expect_message(NOT_SAVED).items.empty());
+  keys_then_board({"Back"});
+  open_save();
+  vdr.keys({"Ok", "Ok"});
+  EXPECT_TRUE(expect_message(NOT_SAVED).items.empty());
+  keys_then_board({"Back"});
+  EXPECT_EQ(read_file(list_path()), kept);
+  EXPECT_NE(vdr.log().find("cannot be read (Permission denied)"), std::string::npos);
+  EXPECT_NE(vdr.log().find("was not read, not rewriting it"), std::string::npos);
+  vdr.stop();
 }
 
 // Every entry below top: its type and mode, owner, and content or link
@@ -765,8 +753,6 @@ std::map<std::string, std::string> tree(const fs::path& top) {
   return entries;
 }
 
-fs::path config_dir(Screen& s) { return fs::path(s.vdr.dir()) / "cfg" / "plugins" / "zifora"; }
-
 // A list of many lines of its own, larger than the list takes.
 std::string beyond_4_mib() {
   std::string file;
@@ -776,7 +762,7 @@ std::string beyond_4_mib() {
 
 bool fill_a_small_disk(Screen& s) {
   const passwd* pw = getpwnam(VDR_USER);
-  const std::string dir = config_dir(s).string();
+  const std::string dir = s.vdr.plugin_dir().string();
   const std::string options =
       "size=64k,mode=0755,uid=" + std::to_string(pw->pw_uid) + ",gid=" + std::to_string(pw->pw_gid);
   if (mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) != 0) return false;
@@ -800,7 +786,7 @@ struct NotStoredCase {
   bool mounts = false;  // needs a mount namespace of its own
 };
 
-class NotStoredTest : public testing::TestWithParam<NotStoredCase> {};
+class NotStoredTest : public VdrParamTest<NotStoredCase, Screen> {};
 
 TEST_P(NotStoredTest, ShownAsAnErrorFileKept) {
   const NotStoredCase& c = GetParam();
@@ -812,35 +798,34 @@ TEST_P(NotStoredTest, ShownAsAnErrorFileKept) {
   VdrOptions options = full_grid_options(
       {{LIST, TWO}}, {"plugins/zifora", "not rewriting it", NOT_SAVED, TOO_LARGE});
   options.user = VDR_USER;
-  Screen s(options);
-  ASSERT_TRUE(s.vdr.running());
-  ASSERT_TRUE(c.make(s)) << "cannot set up " << c.name << ": " << strerror(errno);
-  const fs::path plugins = config_dir(s).parent_path();
+  ASSERT_TRUE(start(options));
+  ASSERT_TRUE(c.make(*this)) << "cannot set up " << c.name << ": " << strerror(errno);
+  const fs::path plugins = vdr.plugin_dir().parent_path();
   const auto before = tree(plugins);
   const std::vector<std::string> shown =
       c.shown ? std::vector<std::string>{"first", "second"} : std::vector<std::string>{};
 
-  s.open_board();
-  s.open_load();
-  if (!c.at_open.empty()) s.expect_message(c.at_open);
-  EXPECT_EQ(descriptions(s.wait_title(LIST_TITLE)), shown);
-  s.vdr.keys({"Yellow"});
-  EXPECT_EQ(descriptions(s.expect_message(NOT_SAVED)), shown) << "after a delete";
+  open_board();
+  open_load();
+  if (!c.at_open.empty()) expect_message(c.at_open);
+  EXPECT_EQ(descriptions(wait_title(LIST_TITLE)), shown);
+  vdr.keys({"Yellow"});
+  EXPECT_EQ(descriptions(expect_message(NOT_SAVED)), shown) << "after a delete";
   if (c.shown) {
-    s.keys_then_title({"Red"}, EDIT_TITLE);
-    s.vdr.keys({"Right", "2", "Ok", "Ok"});
-    EXPECT_EQ(descriptions(s.expect_message(NOT_SAVED)), shown) << "after an edit";
+    keys_then_title({"Red"}, EDIT_TITLE);
+    vdr.keys({"Right", "2", "Ok", "Ok"});
+    EXPECT_EQ(descriptions(expect_message(NOT_SAVED)), shown) << "after an edit";
   }
-  s.keys_then_board({"Back"});
-  s.open_save();
-  s.vdr.keys({"2", "Ok", "Ok"});
-  EXPECT_EQ(descriptions(s.expect_message(NOT_SAVED)), shown) << "after a save";
-  s.keys_then_board({"Back"});
+  keys_then_board({"Back"});
+  open_save();
+  vdr.keys({"2", "Ok", "Ok"});
+  EXPECT_EQ(descriptions(expect_message(NOT_SAVED)), shown) << "after a save";
+  keys_then_board({"Back"});
   EXPECT_EQ(tree(plugins), before);
-  const std::string log = s.vdr.log();
+  const std::string log = vdr.log();
   for (const auto& part : c.logged) EXPECT_NE(log.find(part), std::string::npos) << part;
-  s.vdr.stop();
-  if (c.mounts) umount2(config_dir(s).c_str(), MNT_DETACH);
+  vdr.stop();
+  if (c.mounts) umount2(vdr.plugin_dir().c_str(), MNT_DETACH);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -848,8 +833,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NotStoredCase{"directory_not_writable",
                       [](Screen& s) {
-                        return chown(config_dir(s).c_str(), 0, 0) == 0 &&
-                               chmod(config_dir(s).c_str(), 0755) == 0;
+                        return chown(s.vdr.plugin_dir().c_str(), 0, 0) == 0 &&
+                               chmod(s.vdr.plugin_dir().c_str(), 0755) == 0;
                       },
                       true,
                       "",
@@ -884,9 +869,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"cannot be read (Too many levels of symbolic links)"}},
         NotStoredCase{"no_configuration_directory",
                       [](Screen& s) {
-                        fs::remove_all(config_dir(s));
-                        std::ofstream(config_dir(s)) << "not a directory\n";
-                        return fs::is_regular_file(config_dir(s));
+                        fs::remove_all(s.vdr.plugin_dir());
+                        std::ofstream(s.vdr.plugin_dir()) << "not a directory\n";
+                        return fs::is_regular_file(s.vdr.plugin_dir());
                       },
                       false,
                       "",

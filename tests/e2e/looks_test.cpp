@@ -97,10 +97,8 @@ void snapshots(VdrInstance& vdr, const std::string& name) {
 
 // The top left two cells and the centre open.
 VdrOptions three_open(int look) {
-  VdrOptions options;
-  options.plugin_files = {{"zifora-list", list_file({numbers_text(solution_without({0, 1, 40}))})}};
-  options.setup = {"zifora.MarkErrors = 2", "zifora.Look = " + std::to_string(look)};
-  return options;
+  return with_list({numbers_text(solution_without({0, 1, 40}))},
+                   {"zifora.MarkErrors = 2", "zifora.Look = " + std::to_string(look)});
 }
 
 void to_top_left(VdrInstance& vdr) {
@@ -127,7 +125,7 @@ void load(VdrInstance& vdr, const Style& style, const Layout& l, int given = 2) 
 
 const char* look_name(int look) { return look == LOOK_CLASSIC ? "Classic" : "Modern"; }
 
-class States : public ::testing::TestWithParam<int> {};
+class States : public VdrParamTest<int> {};
 
 // A wrong number underlined, a mark in the corner, a hint's cells framed:
 // those it rests on whole, those it changes at their corners.
@@ -135,8 +133,7 @@ TEST_P(States, EachWithItsShape) {
   const int look = GetParam();
   const Style& style = style_of(look);
   const Layout l = layout_at(style);
-  VdrInstance vdr(three_open(look));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(three_open(look)));
   load(vdr, style, l);
   to_top_left(vdr);
 
@@ -205,8 +202,7 @@ TEST_P(States, NoPossibleNumberCrossed) {
   const Layout l = layout_at(style);
   VdrOptions options = three_open(look);
   options.setup.push_back("zifora.ShowPossiblesDigits = 1");
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   load(vdr, style, l);
   to_top_left(vdr);
   const Rect& c = l.cells[0];
@@ -225,11 +221,12 @@ INSTANTIATE_TEST_SUITE_P(Looks, States, ::testing::Values(LOOK_CLASSIC, LOOK_MOD
 
 // Small print at 720x576 in the modern look: notes, the status line, the
 // numbers' counts and the key help, each glyph's ink measured on screen.
-TEST(Legible, SmallPrintAt720x576) {
+class Legible : public VdrTest {};
+
+TEST_F(Legible, SmallPrintAt720x576) {
   const Style& style = MODERN_STYLE;
   const Layout l = layout_at(style);
-  VdrInstance vdr(three_open(LOOK_MODERN));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(three_open(LOOK_MODERN)));
   load(vdr, style, l);
   to_top_left(vdr);
   // Notes 1 to 9 in cell 0.
@@ -308,7 +305,7 @@ struct MessageCase {
   int look;
 };
 
-class Messages : public ::testing::TestWithParam<MessageCase> {};
+class Messages : public VdrParamTest<MessageCase> {};
 
 // The congratulations with all their lines (the time in the modern look, a
 // new best time) inside the frame, at 720x576 and at 1920x1080.
@@ -324,8 +321,7 @@ TEST_P(Messages, TheLongestFitsItsBox) {
        "daily 0 0 0 - 0 0 - 0\n"}};
   options.setup = {"zifora.Look = " + std::to_string(c.look)};
   if (c.language != "en_US") options.setup.push_back("OSDLanguage = " + c.language);
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   Layout l = layout_at(style);
   load(vdr, style, l, 1);
   vdr.keys({std::to_string(solution(40))});
@@ -356,10 +352,7 @@ TEST_P(Messages, TheLongestFitsItsBox) {
 
 std::vector<MessageCase> message_cases() {
   std::vector<MessageCase> cases;
-  for (const char* language :
-       {"en_US", "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE", "el_GR", "es_ES", "et_EE", "fi_FI",
-        "fr_FR", "hr_HR", "hu_HU", "it_IT", "lt_LT", "mk_MK", "nl_NL", "nn_NO", "pl_PL", "pt_PT",
-        "ro_RO", "ru_RU", "sk_SK", "sl_SI", "sr_RS", "sv_SE", "tr_TR", "uk_UA", "zh_CN"})
+  for (const std::string& language : OSD_LANGUAGES)
     for (int look : {LOOK_CLASSIC, LOOK_MODERN}) cases.push_back({language, look});
   return cases;
 }

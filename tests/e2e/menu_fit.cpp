@@ -114,12 +114,16 @@ MenuView open_setup_page(VdrInstance& vdr) {
       [](const MenuView& m) { return m.title == "VDR" && m.items.size() > 1; }, "the main menu");
   vdr.choose(static_cast<int>(main.items.size()) - 1);
   MenuView setup = vdr.wait_title(" - VDR ");
+  int plugins = -1;
   for (size_t i = 0; i < setup.items.size(); i++)
-    if (setup.items[i].rfind("9 ", 0) == 0) vdr.choose(static_cast<int>(i));
+    if (setup.items[i].rfind("9 ", 0) == 0) plugins = static_cast<int>(i);
+  EXPECT_GE(plugins, 0) << "no Plugins item in the setup menu";
+  vdr.choose(plugins);
   vdr.choose("zifora (");
   return vdr.wait_menu(
       [](const MenuView& m) {
-        return m.title.find("'zifora'") != std::string::npos && m.settings().size() >= 11;
+        return m.title.find("'zifora'") != std::string::npos &&
+               m.settings().size() >= SETUP_PAGE_ITEMS - 1 && m.current >= 0;
       },
       "the zifora setup page");
 }

@@ -5,6 +5,7 @@
 #ifndef E2E_MENU_FIT_H
 #define E2E_MENU_FIT_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,12 @@ std::vector<std::string> menu_faults(const MenuView& menu, const std::vector<Sho
 // The parts of the items that are not shown whole as texts of their own.
 std::vector<std::string> missing_parts(const MenuView& menu, const std::vector<ShownText>& texts);
 
-// Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
+// The setup page's settings, the count of givens among them where the
+// difficulty is "by givens count".
+constexpr size_t SETUP_PAGE_ITEMS = 12;
+
+// Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any
+// language; waits for the page with all its settings but the count of givens.
 MenuView open_setup_page(VdrInstance& vdr);
 
 }  // namespace ZiforaPlugin::E2E

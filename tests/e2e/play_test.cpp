@@ -25,14 +25,6 @@ constexpr uint32_t POSSIBLE = HALF | Rgb::GIVEN;
 constexpr uint32_t HIGHLIGHT = HALF | Rgb::EVEN;
 constexpr uint32_t NOTES_CURSOR = HALF | Rgb::ODD;
 
-// The known solution with rows 0 and 1 open: every open cell has two
-// possible numbers, its column's two missing ones.
-Grid open_rows() {
-  Grid givens = solution_grid();
-  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
-  return givens;
-}
-
 using NoteMap = std::map<int, std::string>;
 
 std::string notes_text(const NoteMap& notes) {
@@ -124,10 +116,10 @@ void choose_command(VdrInstance& vdr, const std::string& entry) {
 
 // ---- notes ----
 
-TEST(Notes, InfoTogglesNotesModeAndDigitsToggleNotesInTheirPlaces) {
-  VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 0)));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+class Notes : public BoardTest {};
+
+TEST_F(Notes, InfoTogglesNotesModeAndDigitsToggleNotesInTheirPlaces) {
+  ASSERT_TRUE(start_on_board(seeded(game_text(open_rows(), Grid{}, {}, 0, 0))));
   press(vdr, "Info");
   EXPECT_EQ(cursor_pos(board_now(vdr), NOTES_CURSOR), 0);
   for (const char* key : {"1", "5", "9", "3", "5"}) press(vdr, key);
@@ -153,10 +145,8 @@ TEST(Notes, InfoTogglesNotesModeAndDigitsToggleNotesInTheirPlaces) {
 }
 
 // The command menu's last entry says the way it switches.
-TEST(Notes, CommandMenuSwitchesNotesMode) {
-  VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 0)));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Notes, CommandMenuSwitchesNotesMode) {
+  ASSERT_TRUE(start_on_board(seeded(game_text(open_rows(), Grid{}, {}, 0, 0))));
   choose_command(vdr, "Notes mode on");
   EXPECT_EQ(cursor_pos(board_now(vdr), NOTES_CURSOR), 0);
   press(vdr, "4");
@@ -182,7 +172,7 @@ struct RemovalCase {
   bool removed;
 };
 
-class NotesRemoval : public ::testing::TestWithParam<RemovalCase> {};
+class NotesRemoval : public VdrParamTest<RemovalCase, BoardTest> {};
 
 // Cell 0 gets its number: its row (1, 8), column (9) and region (11) lose
 // that note, cell 13 shares no unit with it and keeps it.
@@ -190,9 +180,7 @@ TEST_P(NotesRemoval, NumberTakesItsNoteFromItsUnits) {
   const RemovalCase& c = GetParam();
   const std::string n = std::to_string(solution(0));
   const NoteMap notes = {{1, n}, {8, n}, {9, n}, {11, n}, {13, n}};
-  VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, notes, 0, 0), {c.setting}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+  ASSERT_TRUE(start_on_board(seeded(game_text(open_rows(), Grid{}, notes, 0, 0), {c.setting})));
   press(vdr, n);
   const std::string reply = notes_reply(vdr);
   for (int pos : {1, 8, 9, 11}) EXPECT_EQ(note_field(reply, pos), c.removed ? "0" : n) << pos;
@@ -212,10 +200,8 @@ std::string possibles(int pos) {
   return std::to_string(std::min(a, b)) + std::to_string(std::max(a, b));
 }
 
-TEST(Notes, FillInAllAndClearAllFromTheCommandMenu) {
-  VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 0)));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Notes, FillInAllAndClearAllFromTheCommandMenu) {
+  ASSERT_TRUE(start_on_board(seeded(game_text(open_rows(), Grid{}, {}, 0, 0))));
   choose_command(vdr, "Fill in all notes");
   const std::string filled = notes_reply(vdr);
   vdr.snapshot("filled");
@@ -233,16 +219,15 @@ TEST(Notes, FillInAllAndClearAllFromTheCommandMenu) {
 }
 
 // Possible numbers as digits win over the pattern; notes win over both.
-TEST(Notes, PossibleNumbersAsDigitsGiveWayToNotes) {
-  VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {{2, "5"}}, 40, 0),
-                         {"zifora.ShowPossiblesDigits = 1", "zifora.ShowPossiblesPattern = 1"}));
-  ASSERT_TRUE(vdr.running());
-  Screenshot shot = open_board(vdr);
+TEST_F(Notes, PossibleNumbersAsDigitsGiveWayToNotes) {
+  ASSERT_TRUE(start_on_board(
+      seeded(game_text(open_rows(), Grid{}, {{2, "5"}}, 40, 0),
+             {"zifora.ShowPossiblesDigits = 1", "zifora.ShowPossiblesPattern = 1"})));
   vdr.snapshot("possibles");
-  EXPECT_EQ(small_digits(shot, 1, POSSIBLE), possibles(1));
-  EXPECT_EQ(small_digits(shot, 2, POSSIBLE), "");
-  EXPECT_EQ(small_digits(shot, 2, NOTE), "5");
-  EXPECT_EQ(small_digits(shot, 1, HALF | Rgb::ODD) + small_digits(shot, 1, HALF | Rgb::EVEN), "");
+  EXPECT_EQ(small_digits(board, 1, POSSIBLE), possibles(1));
+  EXPECT_EQ(small_digits(board, 2, POSSIBLE), "");
+  EXPECT_EQ(small_digits(board, 2, NOTE), "5");
+  EXPECT_EQ(small_digits(board, 1, HALF | Rgb::ODD) + small_digits(board, 1, HALF | Rgb::EVEN), "");
 }
 
 // ---- undo and redo ----
@@ -283,10 +268,10 @@ Snapshot snap(VdrInstance& vdr) {
   return {cells, notes_reply(vdr)};
 }
 
-TEST(UndoRedo, FastRewBackToTheStartAndFastFwdForwardAgain) {
-  VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 0)));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+class UndoRedo : public BoardTest {};
+
+TEST_F(UndoRedo, FastRewBackToTheStartAndFastFwdForwardAgain) {
+  ASSERT_TRUE(start_on_board(seeded(game_text(open_rows(), Grid{}, {}, 0, 0))));
   std::vector<Snapshot> states{snap(vdr)};
   for (const Step& step : STEPS) {
     SCOPED_TRACE(step.name);
@@ -322,7 +307,7 @@ struct HighlightCase {
   bool shown;
 };
 
-class Highlight : public ::testing::TestWithParam<HighlightCase> {};
+class Highlight : public VdrParamTest<HighlightCase, BoardTest> {};
 
 // The cursor on a given: its number's givens, entries and notes are
 // highlighted; an entry in error keeps its colour. (Ambiguity is not marked
@@ -342,20 +327,18 @@ TEST_P(Highlight, SameNumbersAndTheirNotes) {
   current[entry] = n;
   current[wrong] = n;
   const NoteMap notes = {{other, n == 9 ? "19" : std::to_string(n) + std::to_string(n + 1)}};
-  VdrInstance vdr(seeded(game_text(current, Grid{}, notes, cursor, 0),
-                         {c.setting, "zifora.MarkAmbiguous = 0"}));
-  ASSERT_TRUE(vdr.running());
-  Screenshot shot = open_board(vdr);
+  ASSERT_TRUE(start_on_board(seeded(game_text(current, Grid{}, notes, cursor, 0),
+                                    {c.setting, "zifora.MarkAmbiguous = 0"})));
   vdr.snapshot("highlight");
   for (int pos = 18; pos < 81; pos++) {
     SCOPED_TRACE(pos);
     const bool same = solution(pos) == n && pos != cursor;
-    EXPECT_EQ(cell_colour(shot, pos), same && c.shown ? HIGHLIGHT : HALF | Rgb::GIVEN);
+    EXPECT_EQ(cell_colour(board, pos), same && c.shown ? HIGHLIGHT : HALF | Rgb::GIVEN);
   }
-  EXPECT_EQ(cell_colour(shot, entry), c.shown ? HIGHLIGHT : HALF | Rgb::BLACK);
-  EXPECT_EQ(cell_colour(shot, wrong), HALF | Rgb::ERROR);
-  EXPECT_EQ(small_digits(shot, other, HIGHLIGHT), c.shown ? std::to_string(n) : "");
-  EXPECT_EQ(small_digits(shot, other, NOTE).size(), c.shown ? 1u : 2u);
+  EXPECT_EQ(cell_colour(board, entry), c.shown ? HIGHLIGHT : HALF | Rgb::BLACK);
+  EXPECT_EQ(cell_colour(board, wrong), HALF | Rgb::ERROR);
+  EXPECT_EQ(small_digits(board, other, HIGHLIGHT), c.shown ? std::to_string(n) : "");
+  EXPECT_EQ(small_digits(board, other, NOTE).size(), c.shown ? 1u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Highlight, Highlight,
@@ -378,9 +361,10 @@ int saved_seconds(VdrInstance& vdr) {
 
 // The game file is written when the board closes: the time in it is what
 // was played. Closed, the board's clock stands still.
-TEST(PlayTime, CountsOnlyWhileTheBoardIsShown) {
-  VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 100)));
-  ASSERT_TRUE(vdr.running());
+class PlayTime : public VdrTest {};
+
+TEST_F(PlayTime, CountsOnlyWhileTheBoardIsShown) {
+  ASSERT_TRUE(start(seeded(game_text(open_rows(), Grid{}, {}, 0, 100))));
   const auto opened = Clock::now();
   open_board(vdr);
   let_pass(vdr, std::chrono::milliseconds(2100));
@@ -408,10 +392,10 @@ TEST(PlayTime, CountsOnlyWhileTheBoardIsShown) {
 
 // ---- the game file ----
 
-TEST(GameFile, GameContinuesAfterVdrStopsAndStarts) {
-  VdrInstance vdr(seeded(game_text(open_rows(), Grid{}, {}, 0, 30)));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+class GameFile : public BoardTest {};
+
+TEST_F(GameFile, GameContinuesAfterVdrStopsAndStarts) {
+  ASSERT_TRUE(start_on_board(seeded(game_text(open_rows(), Grid{}, {}, 0, 30))));
   for (const char* key :
        {"Right", "Red", "Green", "Right", "Info", "2", "7", "Info", "Down", "Right"})
     press(vdr, key);
@@ -439,12 +423,11 @@ struct DamagedCase {
   std::string text;
 };
 
-class DamagedGameFile : public ::testing::TestWithParam<DamagedCase> {};
+class DamagedGameFile : public VdrParamTest<DamagedCase> {};
 
 TEST_P(DamagedGameFile, KeptAsideLoggedAndANewPuzzleStarts) {
   VdrOptions options = seeded(GetParam().text, {"zifora.GivensCount = 30"});
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   EXPECT_EQ(vdr.plugin_file("zifora-game.damaged"), GetParam().text);
   EXPECT_NE(vdr.log().find("kept as"), std::string::npos) << vdr.log();
   Screenshot shot = open_board(vdr);
@@ -471,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A tiny file system, full, under the plugin's directory: saving fails, is
 // logged, and the previous game file stays as it was.
-TEST(GameFile, FullDiskKeepsThePreviousGameFile) {
+TEST_F(GameFile, FullDiskKeepsThePreviousGameFile) {
   // A mount namespace of this test's own, so the mount is seen by its VDR only.
   ASSERT_EQ(unshare(CLONE_NEWNS), 0);
   ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
@@ -479,9 +462,8 @@ TEST(GameFile, FullDiskKeepsThePreviousGameFile) {
   VdrOptions options = seeded(old);
   // The statistics cannot be saved either, and say so as well.
   options.allowed_errors = {"Cannot save the game", "Cannot save the statistics"};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  const fs::path dir = fs::path(vdr.dir()) / "cfg" / "plugins" / "zifora";
+  ASSERT_TRUE(start(options));
+  const fs::path dir = vdr.plugin_dir();
   ASSERT_EQ(mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k"), 0);
   std::ofstream(dir / "zifora-game") << old;
   {
@@ -542,14 +524,15 @@ int differing_pixels(const Screenshot& shot, const Rect& r, uint32_t colour) {
   return count;
 }
 
-TEST(ModernLook, NotesInTheirPlacesAndTheNotesModeInTheStatusLine) {
+class ModernLook : public VdrTest {};
+
+TEST_F(ModernLook, NotesInTheirPlacesAndTheNotesModeInTheStatusLine) {
   // Cell 0 has notes of its own, the other open cells their possible numbers.
   NoteMap notes = {{0, "159"}};
   for (int pos = 1; pos < 18; pos++) notes[pos] = possibles(pos);
   VdrOptions options = modern(game_text(open_rows(), Grid{}, notes, 40, 5));
   options.setup.push_back("zifora.Highlight = 1");
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   open_modern_board(vdr);
   const Layout l = modern_layout();
   Screenshot shot = wait_screen(
@@ -572,9 +555,8 @@ TEST(ModernLook, NotesInTheirPlacesAndTheNotesModeInTheStatusLine) {
 }
 
 // The clock repaints the board, once a second at most.
-TEST(ModernLook, StatusLineClockTicksAtMostOnceASecond) {
-  VdrInstance vdr(modern(game_text(open_rows(), Grid{}, {}, 40, 0)));
-  ASSERT_TRUE(vdr.running());
+TEST_F(ModernLook, StatusLineClockTicksAtMostOnceASecond) {
+  ASSERT_TRUE(start(modern(game_text(open_rows(), Grid{}, {}, 40, 0))));
   OsdView before = open_modern_board(vdr);
   const auto start = Clock::now();
   OsdView now{};
@@ -600,11 +582,10 @@ int text_bands(const Screenshot& shot, const Rect& box, uint32_t colour) {
   return bands;
 }
 
-TEST(ModernLook, CongratulationsSayTheTime) {
+TEST_F(ModernLook, CongratulationsSayTheTime) {
   Grid current = solution_grid();
   current[0] = 0;
-  VdrInstance vdr(modern(game_text(current, Grid{}, {}, 0, 42)));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(modern(game_text(current, Grid{}, {}, 0, 42))));
   open_modern_board(vdr);
   const Layout l = modern_layout();
   wait_screen(

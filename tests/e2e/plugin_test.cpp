@@ -5,46 +5,20 @@
 #include <set>
 #include <sstream>
 
-#include "vdr_instance.h"
+#include "menu_fit.h"
+#include "vdr_fixture.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {
 
 const char* const DESCRIPTION = "Zifora - generate and solve Number Place puzzles";
 
-class PluginTest : public ::testing::Test {
- protected:
-};
+class PluginTest : public VdrTest {};
 
 VdrOptions with_setup(std::vector<std::string> lines) {
   VdrOptions options;
   options.setup = std::move(lines);
   return options;
-}
-
-// The setup page's settings, the count of givens among them where the difficulty is "by givens
-// count".
-constexpr size_t PAGE_ITEMS = 12;
-
-// Main menu > Setup (its last item) > Plugins (hotkey 9) > zifora, in any language.
-MenuView open_setup_page(VdrInstance& vdr) {
-  vdr.keys({"Menu"});
-  MenuView main = vdr.wait_menu(
-      [](const MenuView& m) { return m.title == "VDR" && m.items.size() > 1; }, "the main menu");
-  vdr.choose(static_cast<int>(main.items.size()) - 1);
-  MenuView setup = vdr.wait_title(" - VDR ");
-  int plugins = -1;
-  for (size_t i = 0; i < setup.items.size(); i++)
-    if (setup.items[i].rfind("9 ", 0) == 0) plugins = static_cast<int>(i);
-  EXPECT_GE(plugins, 0) << "no Plugins item in the setup menu";
-  vdr.choose(plugins);
-  vdr.choose("zifora (");
-  return vdr.wait_menu(
-      [](const MenuView& m) {
-        return m.title.find("'zifora'") != std::string::npos &&
-               m.settings().size() >= PAGE_ITEMS - 1 && m.current >= 0;
-      },
-      "the zifora setup page");
 }
 
 std::vector<std::string> labels(const MenuView& page) {
@@ -86,8 +60,7 @@ void expect_board_opens(VdrInstance& vdr) {
 }
 
 TEST_F(PluginTest, MainMenuEntryOpensTheBoard) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start());
   vdr.keys({"Menu"});
   MenuView main = vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); },
                                 "Zifora in the main menu");
@@ -101,8 +74,7 @@ TEST_F(PluginTest, MainMenuEntryOpensTheBoard) {
 }
 
 TEST_F(PluginTest, SvdrpReportsVersionAndDescription) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start());
   Reply help = vdr.command("PLUG zifora");
   EXPECT_EQ(help.code, 214);
   ASSERT_FALSE(help.lines.empty());
@@ -126,8 +98,7 @@ void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
 class StoredSettings : public PluginTest, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(StoredSettings, PageShowsTheValuesInForce) {
-  VdrInstance vdr(with_setup(GetParam().stored));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(with_setup(GetParam().stored)));
   MenuView page = open_setup_page(vdr);
   std::vector<std::string> all = {"Difficulty",
                                   "Givens count",
@@ -228,8 +199,7 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredSettings, ::testing::ValuesIn(OUT_OF_
 class OutOfRange : public PluginTest, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(OutOfRange, PluginStillWorks) {
-  VdrInstance vdr(with_setup(GetParam().stored));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(with_setup(GetParam().stored)));
   expect_board_opens(vdr);
   vdr.stop();
 }
@@ -285,8 +255,7 @@ void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
 class OkOnThePage : public PluginTest, public ::testing::WithParamInterface<StoreCase> {};
 
 TEST_P(OkOnThePage, StoresAllNineKeys) {
-  VdrInstance vdr(with_setup(GetParam().seeded));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(with_setup(GetParam().seeded)));
   MenuView before = open_setup_page(vdr);
   vdr.keys({"Down", "Right", "Down", "Left"});  // givens +1, symmetric yes -> no
   vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; },
@@ -298,8 +267,8 @@ TEST_P(OkOnThePage, StoresAllNineKeys) {
       << vdr.setup_conf();
   // The new values are in force at once.
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.settings().size() == PAGE_ITEMS; },
-                                "the page again");
+  MenuView page = vdr.wait_menu(
+      [](const MenuView& m) { return m.settings().size() == SETUP_PAGE_ITEMS; }, "the page again");
   EXPECT_EQ(page.value("Givens count"),
             std::to_string(std::stoi(before.value("Givens count").value_or("0")) + 1));
   EXPECT_EQ(page.value("Symmetric givens"), "no");
@@ -328,8 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Setup, OkOnThePage, ::testing::ValuesIn(STORE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PluginTest, BackOnThePageStoresNothing) {
-  VdrInstance vdr(with_setup(SEEDED));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(with_setup(SEEDED)));
   open_setup_page(vdr);
   vdr.keys({"Down", "Right", "Down", "Left"});
   vdr.wait_menu([](const MenuView& m) { return m.value("Symmetric givens") == "no"; },
@@ -337,8 +305,8 @@ TEST_F(PluginTest, BackOnThePageStoresNothing) {
   vdr.keys({"Back"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("zifora ("); }, "the plugin list");
   vdr.choose("zifora (");
-  MenuView page = vdr.wait_menu([](const MenuView& m) { return m.settings().size() == PAGE_ITEMS; },
-                                "the page again");
+  MenuView page = vdr.wait_menu(
+      [](const MenuView& m) { return m.settings().size() == SETUP_PAGE_ITEMS; }, "the page again");
   EXPECT_EQ(page.value("Givens count"), "30");
   EXPECT_EQ(page.value("Symmetric givens"), "yes");
   vdr.stop();
@@ -364,8 +332,7 @@ TEST_P(Phrases, MenusShowTheLanguagesTexts) {
   const LanguageCase& c = GetParam();
   VdrOptions options;
   if (c.language) options.setup = {std::string("OSDLanguage = ") + c.language};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   vdr.keys({"Menu"});
   MenuView main =
       vdr.wait_menu([](const MenuView& m) { return m.has_item("Zifora"); }, "the main menu");
@@ -437,8 +404,7 @@ class FurtherLanguages : public PluginTest,
 
 TEST_P(FurtherLanguages, DescriptionAndSetupPageAreTranslated) {
   const FurtherLanguageCase& c = GetParam();
-  VdrInstance vdr(with_setup({std::string("OSDLanguage = ") + c.language}));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(with_setup({std::string("OSDLanguage = ") + c.language})));
   MenuView page = open_setup_page(vdr);
   ASSERT_GE(labels(page).size(), 2u);
   EXPECT_EQ(labels(page)[1], c.givens_count);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "vdr_instance.h"
+#include "vdr_fixture.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {
@@ -25,7 +25,9 @@ bool is_png(const std::string& path) {
   return in && std::string(magic + 1, 3) == "PNG";
 }
 
-TEST(Rig, RunsInANetworkWithLoopbackOnly) {
+class Rig : public VdrTest {};
+
+TEST_F(Rig, RunsInANetworkWithLoopbackOnly) {
   std::vector<std::string> names;
   if (struct if_nameindex* list = if_nameindex()) {
     for (struct if_nameindex* i = list; i->if_index; i++) names.push_back(i->if_name);
@@ -34,9 +36,8 @@ TEST(Rig, RunsInANetworkWithLoopbackOnly) {
   EXPECT_EQ(names, std::vector<std::string>{"lo"});
 }
 
-TEST(Rig, MainMenuIsReadAndDrawnInTrueColour) {
-  VdrInstance vdr(bare());
-  ASSERT_TRUE(vdr.running());
+TEST_F(Rig, MainMenuIsReadAndDrawnInTrueColour) {
+  ASSERT_TRUE(start(bare()));
   vdr.keys({"Menu"});
   // svdrposd hears the title before the items: wait for what is checked.
   MenuView menu = vdr.wait_menu(
@@ -60,9 +61,8 @@ TEST(Rig, MainMenuIsReadAndDrawnInTrueColour) {
   vdr.wait_no_osd();
 }
 
-TEST(Rig, PaletteOsdKeepsItsColours) {
-  VdrInstance vdr(bare());
-  ASSERT_TRUE(vdr.running());
+TEST_F(Rig, PaletteOsdKeepsItsColours) {
+  ASSERT_TRUE(start(bare()));
   ASSERT_EQ(vdr.command("PLUG testdisplay DEMO on").code, 900);
   OsdView osd = vdr.wait_osd([](const OsdView& o) { return o.areas.size() == 1; });
   EXPECT_FALSE(osd.true_color);
@@ -83,9 +83,8 @@ TEST(Rig, PaletteOsdKeepsItsColours) {
   vdr.wait_no_osd();
 }
 
-TEST(Rig, MenusSpeakTheSeededLanguage) {
-  VdrInstance vdr(bare({"OSDLanguage = de_DE"}));
-  ASSERT_TRUE(vdr.running());
+TEST_F(Rig, MenusSpeakTheSeededLanguage) {
+  ASSERT_TRUE(start(bare({"OSDLanguage = de_DE"})));
   vdr.keys({"Menu"});
   MenuView menu = vdr.wait_menu(
       [](const MenuView& m) { return m.title == "VDR" && m.has_item("Einstellungen"); },
@@ -95,9 +94,8 @@ TEST(Rig, MenusSpeakTheSeededLanguage) {
 
 // PRESS answers once VDR has handled the key and flushed what it drew, so
 // its effect is there without polling; also for a key that changes nothing.
-TEST(Rig, PressAnswersOnceTheKeyIsHandled) {
-  VdrInstance vdr(bare());
-  ASSERT_TRUE(vdr.running());
+TEST_F(Rig, PressAnswersOnceTheKeyIsHandled) {
+  ASSERT_TRUE(start(bare()));
   ASSERT_EQ(vdr.command("PLUG testdisplay PRESS Menu").code, 900);
   MenuView menu = vdr.menu();
   EXPECT_EQ(menu.title, "VDR");
@@ -118,9 +116,8 @@ TEST(Rig, PressAnswersOnceTheKeyIsHandled) {
 
 // While VDR opens and closes its main menu over and over, every menu read
 // is either nothing or the whole menu: never a title without its items.
-TEST(Rig, MenuReadsNeverCatchAMenuHalfBuilt) {
-  VdrInstance vdr(bare());
-  ASSERT_TRUE(vdr.running());
+TEST_F(Rig, MenuReadsNeverCatchAMenuHalfBuilt) {
+  ASSERT_TRUE(start(bare()));
   ASSERT_EQ(vdr.command("PLUG testdisplay PRESS Menu").code, 900);
   const MenuView whole = vdr.menu();
   ASSERT_GT(whole.items.size(), 3u);
@@ -147,9 +144,8 @@ TEST(Rig, MenuReadsNeverCatchAMenuHalfBuilt) {
   EXPECT_GT(open, 0);
 }
 
-TEST(Rig, SetupConfIsWrittenAtExit) {
-  VdrInstance vdr(bare({"OSDLanguage = it_IT"}));
-  ASSERT_TRUE(vdr.running());
+TEST_F(Rig, SetupConfIsWrittenAtExit) {
+  ASSERT_TRUE(start(bare({"OSDLanguage = it_IT"})));
   vdr.stop();
   EXPECT_EQ(vdr.setup_values()["OSDLanguage"], "it_IT");
   EXPECT_EQ(vdr.setup_values()["ChannelInfoTime"], "1");
@@ -157,12 +153,11 @@ TEST(Rig, SetupConfIsWrittenAtExit) {
 
 // A second OSD is refused by VDR with an ERROR line: stop() must report it
 // unless the test allows it.
-TEST(Rig, ErrorLinesFailTheTestUnlessAllowed) {
+TEST_F(Rig, ErrorLinesFailTheTestUnlessAllowed) {
   for (bool allowed : {false, true}) {
     VdrOptions options = bare();
     if (allowed) options.allowed_errors = {"attempt to open OSD while it is already open"};
-    VdrInstance vdr(options);
-    ASSERT_TRUE(vdr.running());
+    ASSERT_TRUE(start(options));
     vdr.keys({"Menu"});
     vdr.wait_osd([](const OsdView&) { return true; }, "VDR's main menu");
     vdr.command("PLUG testdisplay DEMO on");

@@ -67,12 +67,11 @@ struct ClassicCase {
 
 void PrintTo(const ClassicCase& c, std::ostream* os) { *os << c.name; }
 
-class ClassicScaled : public ::testing::TestWithParam<ClassicCase> {};
+class ClassicScaled : public VdrParamTest<ClassicCase> {};
 
 TEST_P(ClassicScaled, CentredInsideTheOsdArea) {
   const ClassicCase& c = GetParam();
-  VdrInstance vdr(on_screen(c.size));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(on_screen(c.size)));
   vdr.command("PLUG zifora MAIN");
   OsdView board = vdr.wait_osd(four_bit_board, "the board");
   ASSERT_EQ(board.areas.size(), 1u);
@@ -103,9 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, ClassicScaled,
 
 // VDR takes a new screen size within a second and tells the plugin, which
 // lays the open board out again.
-TEST(Resize, TheOpenBoardFollowsTheOsdSize) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+class Resize : public VdrTest {};
+
+TEST_F(Resize, TheOpenBoardFollowsTheOsdSize) {
+  ASSERT_TRUE(start());
   vdr.command("PLUG zifora MAIN");
   OsdView board =
       vdr.wait_osd([](const OsdView& o) { return four_bit_board(o) && o.areas[0].width == 410; },
@@ -139,7 +139,7 @@ struct ModernCase {
 
 void PrintTo(const ModernCase& c, std::ostream* os) { *os << c.name; }
 
-class ModernBoard : public ::testing::TestWithParam<ModernCase> {};
+class ModernBoard : public VdrParamTest<ModernCase> {};
 
 constexpr uint32_t OPAQUE = 0xFF000000;
 
@@ -150,8 +150,7 @@ TEST_P(ModernBoard, CentredReadableWithTheKeyHelp) {
   options.setup = {"zifora.Look = 1"};
   options.display_args = {"--size=" + std::to_string(c.width) + "x" + std::to_string(c.height),
                           std::string("--truecolor=") + (c.true_colour ? "on" : "off")};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   vdr.command("PLUG zifora MAIN");
   const OsdView osd = vdr.wait_osd(
       [&](const OsdView& o) {
@@ -256,6 +255,21 @@ INSTANTIATE_TEST_SUITE_P(Looks, ModernBoard,
                                                       true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Opens the modern board in true colour, then chooses the list's first
+// puzzle through the command menu.
+void choose_first_on_modern_board(VdrInstance& vdr) {
+  vdr.command("PLUG zifora MAIN");
+  vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board");
+  vdr.keys({"Blue"});
+  vdr.wait_menu([](const MenuView& menu) { return menu.has_item("Load a puzzle"); },
+                "the command menu");
+  vdr.choose("Load a puzzle");
+  vdr.wait_menu(
+      [](const MenuView& menu) { return menu.title.find("Zifora list") != std::string::npos; },
+      "the list");
+  vdr.keys({"Ok"});
+}
+
 // The numbers left under the modern board: every 9 and one 5 open, so 5
 // and 9 have counts and the others are done, dimmed; a tenth 1 breaks a rule
 // and takes the 1 out of the done ones; the last 5 makes 5 done.
@@ -266,7 +280,7 @@ struct DigitsCase {
 
 void PrintTo(const DigitsCase& c, std::ostream* os) { *os << c.name; }
 
-class DigitsLeft : public ::testing::TestWithParam<DigitsCase> {};
+class DigitsLeft : public VdrParamTest<DigitsCase> {};
 
 TEST_P(DigitsLeft, CountsAndDoneNumbersUnderTheBoard) {
   const DigitsCase& c = GetParam();
@@ -277,12 +291,9 @@ TEST_P(DigitsLeft, CountsAndDoneNumbersUnderTheBoard) {
   ASSERT_EQ(solution(36), 5);
   ASSERT_EQ(solution(40), 9);
   givens[36] = 0;
-  VdrOptions options;
-  options.setup = {"zifora.Look = 1"};
+  VdrOptions options = with_list({numbers_text(givens)}, {"zifora.Look = 1"});
   options.display_args = {"--size=" + std::to_string(c.width) + "x" + std::to_string(c.height)};
-  options.plugin_files = {{"zifora-list", list_file({numbers_text(givens)})}};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   const Layout l = make_layout(
       {c.width,
        c.height,
@@ -305,16 +316,7 @@ TEST_P(DigitsLeft, CountsAndDoneNumbersUnderTheBoard) {
     }
     return numbers;
   };
-  vdr.command("PLUG zifora MAIN");
-  vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board");
-  vdr.keys({"Blue"});
-  vdr.wait_menu([](const MenuView& menu) { return menu.has_item("Load a puzzle"); },
-                "the command menu");
-  vdr.choose("Load a puzzle");
-  vdr.wait_menu(
-      [](const MenuView& menu) { return menu.title.find("Zifora list") != std::string::npos; },
-      "the list");
-  vdr.keys({"Ok"});
+  choose_first_on_modern_board(vdr);
   Screenshot shot = wait_screen(
       vdr, [&](const Screenshot& s) { return done_numbers(s) == "1234678"; }, "5 and 9 to place");
   for (int n = 1; n <= 9; n++)
@@ -337,29 +339,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, DigitsLeft,
 
 // Solving on the modern board: the message box in true colour, the key help
 // in notes mode and after solving, then OK.
-TEST(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
+class ModernSolving : public VdrTest {};
+
+TEST_F(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
   Grid givens = solution_grid();
   givens[40] = 0;
-  VdrOptions options;
-  options.setup = {"zifora.Look = 1"};
+  VdrOptions options = with_list({numbers_text(givens)}, {"zifora.Look = 1"});
   options.display_args = {"--size=1920x1080"};
-  options.plugin_files = {{"zifora-list", list_file({numbers_text(givens)})}};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   const Layout l = make_layout({1920, 1080, {153, 86, 1670, 907}}, true);
   const Style& style = MODERN_STYLE;
   const uint32_t white = OPAQUE | style.notes_cursor;
   const Rect& m = l.message;
-  vdr.command("PLUG zifora MAIN");
-  vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; }, "the board");
-  vdr.keys({"Blue"});
-  vdr.wait_menu([](const MenuView& menu) { return menu.has_item("Load a puzzle"); },
-                "the command menu");
-  vdr.choose("Load a puzzle");
-  vdr.wait_menu(
-      [](const MenuView& menu) { return menu.title.find("Zifora list") != std::string::npos; },
-      "the list");
-  vdr.keys({"Ok"});
+  choose_first_on_modern_board(vdr);
   vdr.wait_osd([](const OsdView& o) { return o.true_color && o.areas.size() == 1; },
                "the board again");
   // Notes mode: the colour keys do as before, so their labels stay.
@@ -397,12 +389,13 @@ TEST(ModernSolving, MessageBoxShowsAndOkStartsANewPuzzle) {
 // menu that Blue opens is flushed by VDR only on the pass after the key,
 // while the board's OSD closing flushed during it. At 1920x1080 under LCARS
 // the menu takes long to draw, so an early snapshot would be empty.
-TEST(Snapshots, TakenRightAfterAKeyShowWhatItDrew) {
+class Snapshots : public VdrTest {};
+
+TEST_F(Snapshots, TakenRightAfterAKeyShowWhatItDrew) {
   VdrOptions options;
   options.setup = {"zifora.Look = 1", "OSDSkin = lcars"};
   options.display_args = {"--size=1920x1080"};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   vdr.command("PLUG zifora MAIN");
   vdr.wait_osd([](const OsdView& o) { return o.true_color; }, "the board");
   const auto covered = [](const Screenshot& s) {

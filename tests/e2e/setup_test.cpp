@@ -8,13 +8,12 @@
 #include <string>
 
 #include "menu_fit.h"
+#include "vdr_fixture.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {
 
-class SetupPageTest : public ::testing::Test {
- protected:
-};
+class SetupPageTest : public VdrTest {};
 
 VdrOptions at(const std::string& language, const std::string& size) {
   VdrOptions options;
@@ -65,8 +64,7 @@ TEST_P(Fits, EveryLabelAndValue) {
   // Difficulty "by givens count" and the modern look: the widest values of their items.
   VdrOptions options = at(c.language, c.size);
   options.setup.push_back("zifora.Look = 1");
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   MenuView page = open_setup_page(vdr);
   expect_items_fit(vdr, page);
   // Another difficulty: the page without the count of givens fits too.
@@ -88,11 +86,7 @@ TEST_P(Fits, EveryLabelAndValue) {
 
 std::vector<FitCase> fit_cases() {
   std::vector<FitCase> cases;
-  for (const char* language :
-       {"en_US", "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE", "el_GR", "es_ES", "et_EE", "fi_FI",
-        "fr_FR", "hr_HR", "hu_HU", "it_IT", "lt_LT", "mk_MK", "nl_NL", "nn_NO", "pl_PL", "pt_PT",
-        "ro_RO", "ru_RU", "sk_SK", "sl_SI", "sr_RS", "sv_SE", "tr_TR", "uk_UA", "zh_CN"})
-    cases.push_back({language, "720x576"});
+  for (const std::string& language : OSD_LANGUAGES) cases.push_back({language, "720x576"});
   for (const char* size : {"1280x720", "1920x1080", "3840x2160"})
     for (const char* language : {"en_US", "de_DE", "fi_FI"}) cases.push_back({language, size});
   return cases;
@@ -105,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Setup, Fits, ::testing::ValuesIn(fit_cases()), [](const
 // The count of givens is an item only while the difficulty is "by givens
 // count"; changing the difficulty keeps the difficulty item current.
 TEST_F(SetupPageTest, GivensCountOnlyByCount) {
-  VdrInstance vdr(at("en_US", "720x576"));
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(at("en_US", "720x576")));
   MenuView page = open_setup_page(vdr);
   EXPECT_EQ(page.value("Difficulty"), "by givens count");
   EXPECT_EQ(page.value("Givens count"), "36");

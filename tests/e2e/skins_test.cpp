@@ -44,7 +44,7 @@ const std::string STATS =
     "extreme 3 1 0 4500 4500\n"
     "daily 10 9 9 600 21600 0 -\n";
 
-class Menus : public ::testing::TestWithParam<SkinCase> {
+class Menus : public VdrParamTest<SkinCase> {
  protected:
   static VdrOptions options() {
     const SkinCase& c = GetParam();
@@ -92,8 +92,7 @@ void wait_board(VdrInstance& vdr) {
 }
 
 TEST_P(Menus, EveryTextFits) {
-  VdrInstance vdr(options());
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options()));
   // The setup page, from its top to its end.
   MenuView page = open_setup_page(vdr);
   expect_fits(vdr, page, "the setup page");

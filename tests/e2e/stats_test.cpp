@@ -43,9 +43,10 @@ void solve_one(VdrInstance& vdr) {
   wait_screen(vdr, box_shown, "the congratulations");
 }
 
-TEST(Stats, HelpNamesStats) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+class Stats : public BoardTest {};
+
+TEST_F(Stats, HelpNamesStats) {
+  ASSERT_TRUE(start());
   Reply help = vdr.command("PLUG zifora HELP STATS");
   EXPECT_EQ(help.code, 214);
   EXPECT_NE(help.text().find("streak=N"), std::string::npos) << help.text();
@@ -54,10 +55,8 @@ TEST(Stats, HelpNamesStats) {
   EXPECT_EQ(vdr.command("PLUG zifora STATS now").code, 501);
 }
 
-TEST(Stats, ASolvedGameCountsAndSurvivesARestart) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Stats, ASolvedGameCountsAndSurvivesARestart) {
+  ASSERT_TRUE(start_on_board());
   solve_one(vdr);
   std::string after;
   EXPECT_TRUE(vdr.poll([&] {
@@ -74,11 +73,10 @@ TEST(Stats, ASolvedGameCountsAndSurvivesARestart) {
   EXPECT_NE(vdr.plugin_file("zifora-stats").find("Zifora statistics 3\n"), std::string::npos);
 }
 
-TEST(Stats, ADamagedFileIsKeptAsideAndTheCountsStartAfresh) {
+TEST_F(Stats, ADamagedFileIsKeptAsideAndTheCountsStartAfresh) {
   VdrOptions options;
   options.plugin_files = {{"zifora-stats", "Zifora statistics 1\neasy 1 2 3\n"}};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   EXPECT_EQ(stats(vdr), NOTHING_YET);
   EXPECT_EQ(vdr.plugin_file("zifora-stats.damaged"), "Zifora statistics 1\neasy 1 2 3\n");
   EXPECT_NE(vdr.log().find("statistics file damaged"), std::string::npos);
@@ -100,7 +98,7 @@ struct ScreenCase {
   std::string streak;
 };
 
-class StatsScreen : public ::testing::TestWithParam<ScreenCase> {};
+class StatsScreen : public VdrParamTest<ScreenCase, BoardTest> {};
 
 // The table's lines as one row each: where the menu is too narrow, a
 // line's name stands on the row above its numbers, with a colon.
@@ -121,9 +119,7 @@ TEST_P(StatsScreen, ShowsEveryLineAndBackReturnsToTheBoard) {
   const ScreenCase& c = GetParam();
   VdrOptions options;
   options.setup = c.setup;
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+  ASSERT_TRUE(start_on_board(options));
   solve_one(vdr);
   vdr.keys({"Ok"});  // a new puzzle, the board free again
   vdr.keys({"Blue"});
@@ -161,10 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Stats, StatsScreen,
                                                       "Tage in Folge: 0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Stats, TodaysPuzzleFromTheCommandMenu) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Stats, TodaysPuzzleFromTheCommandMenu) {
+  ASSERT_TRUE(start_on_board());
   vdr.keys({"Blue"});
   vdr.wait_menu([](const MenuView& m) { return m.has_item("Today's puzzle"); }, "the command menu");
   vdr.choose("Today's puzzle");

@@ -26,10 +26,6 @@ const std::string CANNOT_SAVE = "Cannot save the statistics";
 const std::string CANNOT_SAVE_GAME = "Cannot save the game";
 const char* const VDR_USER = "vdr";
 
-fs::path config_dir(const VdrInstance& vdr) {
-  return fs::path(vdr.dir()) / "cfg" / "plugins" / "zifora";
-}
-
 void press(VdrInstance& vdr, const std::string& key) {
   EXPECT_EQ(vdr.command("PLUG testdisplay PRESS " + key).code, 900) << key;
 }
@@ -57,12 +53,13 @@ void reopen(VdrInstance& vdr) {
   press(vdr, "Right");
 }
 
-TEST(StatsTrouble, ADamagedFileIsToldWhereItIsKept) {
+class StatsTrouble : public VdrTest {};
+
+TEST_F(StatsTrouble, ADamagedFileIsToldWhereItIsKept) {
   VdrOptions options;
   options.plugin_files = {{STATS, "Zifora statistics 1\neasy 1 2 3\n"}};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  const fs::path aside = config_dir(vdr) / (STATS + ".damaged");
+  ASSERT_TRUE(start(options));
+  const fs::path aside = vdr.plugin_dir() / (STATS + ".damaged");
   EXPECT_EQ(vdr.plugin_file(STATS + ".damaged"), "Zifora statistics 1\neasy 1 2 3\n");
   open_board_after(vdr, KEPT_AS + aside.string());
   reopen(vdr);
@@ -72,14 +69,13 @@ TEST(StatsTrouble, ADamagedFileIsToldWhereItIsKept) {
 
 // Root's file of mode 0600, which VDR's user may not read: told, the counts
 // of this run are not kept, and the file stays as it was.
-TEST(StatsTrouble, AFileThatCannotBeReadIsToldAndLeftAlone) {
+TEST_F(StatsTrouble, AFileThatCannotBeReadIsToldAndLeftAlone) {
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   VdrOptions options;
   options.user = VDR_USER;
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+  ASSERT_TRUE(start(options));
   vdr.stop();
-  const fs::path path = config_dir(vdr) / STATS;
+  const fs::path path = vdr.plugin_dir() / STATS;
   const std::string roots = "root's statistics\n";
   std::ofstream(path, std::ios::binary) << roots;
   ASSERT_EQ(chown(path.c_str(), 0, 0), 0);
@@ -97,15 +93,14 @@ TEST(StatsTrouble, AFileThatCannotBeReadIsToldAndLeftAlone) {
 
 // The plugin's directory VDR's user may not write: the first failed save
 // of the statistics says so; later ones, closing and stopping do not again.
-TEST(StatsTrouble, AFailedSaveIsToldOnce) {
+TEST_F(StatsTrouble, AFailedSaveIsToldOnce) {
   if (!getpwnam(VDR_USER)) GTEST_SKIP() << "no user " << VDR_USER;
   VdrOptions options;
   options.user = VDR_USER;
   options.allowed_errors = {CANNOT_SAVE, CANNOT_SAVE_GAME};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  ASSERT_EQ(chown(config_dir(vdr).c_str(), 0, 0), 0);
-  ASSERT_EQ(chmod(config_dir(vdr).c_str(), 0755), 0);
+  ASSERT_TRUE(start(options));
+  ASSERT_EQ(chown(vdr.plugin_dir().c_str(), 0, 0), 0);
+  ASSERT_EQ(chmod(vdr.plugin_dir().c_str(), 0755), 0);
   const std::string before = vdr.plugin_file(STATS);
   open_board(vdr);
   press(vdr, "Red");
@@ -126,16 +121,15 @@ TEST(StatsTrouble, AFailedSaveIsToldOnce) {
 
 // New files a killed VDR left beside the game and statistics files go when
 // VDR starts again; the list's wait for its next writer.
-TEST(StatsTrouble, NewFilesLeftBehindGoAtStart) {
+TEST_F(StatsTrouble, NewFilesLeftBehindGoAtStart) {
   VdrOptions options;
   options.plugin_files = {{"zifora-game.new-Ab12Cd", "half a game"},
                           {STATS + ".new-Xy34Zw", "half the statistics"},
                           {"zifora-list.new-Qw56Er", "half a list"}};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  EXPECT_FALSE(fs::exists(config_dir(vdr) / "zifora-game.new-Ab12Cd"));
-  EXPECT_FALSE(fs::exists(config_dir(vdr) / (STATS + ".new-Xy34Zw")));
-  EXPECT_TRUE(fs::exists(config_dir(vdr) / "zifora-list.new-Qw56Er"));
+  ASSERT_TRUE(start(options));
+  EXPECT_FALSE(fs::exists(vdr.plugin_dir() / "zifora-game.new-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(vdr.plugin_dir() / (STATS + ".new-Xy34Zw")));
+  EXPECT_TRUE(fs::exists(vdr.plugin_dir() / "zifora-list.new-Qw56Er"));
 }
 
 }  // namespace

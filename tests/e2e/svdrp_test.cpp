@@ -11,8 +11,7 @@ namespace {
 
 // Rows 0 and 1 open; entered 1 at 0 (ambiguous), 2 at 3 (error); marks at 3 and 18.
 std::string played_puzzle() {
-  Grid givens = solution_grid();
-  for (int pos = 0; pos < 18; pos++) givens[pos] = 0;
+  const Grid givens = open_rows();
   Grid current = givens;
   current[0] = 1;
   current[3] = 2;
@@ -27,9 +26,10 @@ std::string get(VdrInstance& vdr) {
   return reply.text();
 }
 
-TEST(Svdrp, HelpNamesBothCommands) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+class Svdrp : public BoardTest {};
+
+TEST_F(Svdrp, HelpNamesBothCommands) {
+  ASSERT_TRUE(start());
   Reply help = vdr.command("PLUG zifora HELP");
   EXPECT_EQ(help.code, 214);
   const std::string text = help.text();
@@ -41,11 +41,9 @@ TEST(Svdrp, HelpNamesBothCommands) {
   EXPECT_NE(set_help.text().find("SET <text>"), std::string::npos) << set_help.text();
 }
 
-TEST(Svdrp, GetGivesTheListFilesTextForm) {
-  VdrOptions options;
-  options.plugin_files = {{"zifora-list", list_file({played_puzzle()})}};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
+TEST_F(Svdrp, GetGivesTheListFilesTextForm) {
+  VdrOptions options = with_list({played_puzzle()});
+  ASSERT_TRUE(start(options));
   // The puzzle generated at start: its givens only.
   const std::string generated = get(vdr);
   EXPECT_EQ(generated.size(), 89u) << generated;
@@ -57,10 +55,8 @@ TEST(Svdrp, GetGivesTheListFilesTextForm) {
 
 // A mark on a puzzle with no number entered is part of its text form: GET
 // gives it, SET takes it back, and "Save the puzzle" keeps it in the list.
-TEST(Svdrp, AMarkAloneIsKept) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Svdrp, AMarkAloneIsKept) {
+  ASSERT_TRUE(start_on_board());
   const std::string untouched = get(vdr);
   ASSERT_EQ(untouched.size(), 89u) << untouched;
   vdr.keys({"Green"});
@@ -82,10 +78,8 @@ TEST(Svdrp, AMarkAloneIsKept) {
   EXPECT_EQ(vdr.plugin_file("zifora-list"), marked + " \n");
 }
 
-TEST(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {
+  ASSERT_TRUE(start_on_board());
   Reply reply = vdr.command("PLUG zifora SET " + played_puzzle());
   EXPECT_EQ(reply.code, 900) << reply.text();
   Screenshot shot = wait_screen(
@@ -105,10 +99,8 @@ TEST(Svdrp, SetShowsOnTheOpenBoardAndPlaysOn) {
   EXPECT_EQ(cursor_pos(grab(vdr)), 13);
 }
 
-TEST(Svdrp, SetRefusesEverythingElse) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
+TEST_F(Svdrp, SetRefusesEverythingElse) {
+  ASSERT_TRUE(start_on_board());
   const std::string before = get(vdr);
   Grid twice{};
   twice[0] = twice[8] = 5;  // a given twice in row 0
@@ -145,9 +137,8 @@ Status status(VdrInstance& vdr) {
   return out;
 }
 
-TEST(Svdrp, StatusGivesTheCursorAndTheStatusLine) {
-  VdrInstance vdr;
-  ASSERT_TRUE(vdr.running());
+TEST_F(Svdrp, StatusGivesTheCursorAndTheStatusLine) {
+  ASSERT_TRUE(start());
   EXPECT_EQ(status(vdr).status, "");
   open_board(vdr);
   Status shown = status(vdr);

@@ -14,20 +14,6 @@
 namespace ZiforaPlugin::E2E {
 namespace {
 
-// Rows 0 and 1 open: each of their cells may hold two numbers, the
-// solution's and the one of the cell above or below.
-Grid open_rows() {
-  std::vector<int> open;
-  for (int pos = 0; pos < 18; pos++) open.push_back(pos);
-  return solution_without(open);
-}
-
-VdrOptions with_list(const std::vector<std::string>& puzzles) {
-  VdrOptions options;
-  options.plugin_files = {{"zifora-list", list_file(puzzles)}};
-  return options;
-}
-
 // STATUS as key -> value: cursor, status, solved, mistakes, history.
 std::map<std::string, std::string> status(VdrInstance& vdr) {
   const Reply reply = vdr.command("PLUG zifora STATUS");
@@ -58,11 +44,10 @@ void to_top_left(VdrInstance& vdr) {
 
 // ---- a solved game stays solved ----
 
-TEST(SolvedGame, StaysLockedWithItsCongratulationsAfterBackAndARestart) {
-  VdrInstance vdr(with_list({numbers_text(solution_without({40}))}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+class SolvedGame : public BoardTest {};
+
+TEST_F(SolvedGame, StaysLockedWithItsCongratulationsAfterBackAndARestart) {
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without({40}))})));
   EXPECT_EQ(status(vdr)["solved"], "0");
   vdr.keys({std::to_string(solution(40))});
   wait_screen(vdr, box_shown, "the congratulations");
@@ -112,7 +97,7 @@ struct DiscardCase {
   bool from_list;     // the entry opens the list, whose second puzzle is taken
 };
 
-class DiscardGame : public ::testing::TestWithParam<DiscardCase> {};
+class DiscardGame : public VdrParamTest<DiscardCase, BoardTest> {};
 
 // Loaded with a number in it, the game is in progress: Back keeps it, Ok lets it go.
 TEST_P(DiscardGame, AsksAndBackKeepsTheGame) {
@@ -120,10 +105,9 @@ TEST_P(DiscardGame, AsksAndBackKeepsTheGame) {
   Grid current = open_rows();
   current[0] = solution(0);
   const std::string played = puzzle_text(open_rows(), current, Grid{});
-  VdrInstance vdr(with_list({played, numbers_text(solution_without({0, 40}))}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);  // a new puzzle untouched: nothing to ask
+  ASSERT_TRUE(start_loaded(with_list(
+      {played,
+       numbers_text(solution_without({0, 40}))})));  // a new puzzle untouched: nothing to ask
   const std::string before = get(vdr);
   ASSERT_EQ(before, played);
   const auto ask = [&](bool discard) {
@@ -159,11 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, DiscardGame,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The question as VDR shows it, and no question for a game without progress.
-TEST(DiscardGame, TheQuestionOnTheScreenAndNoneWithoutProgress) {
-  VdrInstance vdr(with_list({numbers_text(open_rows())}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+TEST_F(DiscardGame, TheQuestionOnTheScreenAndNoneWithoutProgress) {
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(open_rows())})));
   const std::string untouched = get(vdr);
   vdr.keys({"Blue"});
   vdr.wait_title("Commands");
@@ -185,15 +166,14 @@ TEST(DiscardGame, TheQuestionOnTheScreenAndNoneWithoutProgress) {
 
 // ---- the wrong-number hint goes on ----
 
-TEST(WrongNumberHint, TheSecondPressTakesTheNumberOutAndTheNextHintGoesOn) {
+class WrongNumberHint : public BoardTest {};
+
+TEST_F(WrongNumberHint, TheSecondPressTakesTheNumberOutAndTheNextHintGoesOn) {
   // Row 0 and column 0 open: one solution, and a 7 at cell 0 breaks no rule.
   std::vector<int> open;
   for (int i = 0; i < 9; i++) open.insert(open.end(), {i, 9 * i});
   ASSERT_NE(solution(0), 7);
-  VdrInstance vdr(with_list({numbers_text(solution_without(open))}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(solution_without(open))})));
   to_top_left(vdr);
   vdr.keys({"7"});
   wait_screen(
@@ -223,11 +203,10 @@ TEST(WrongNumberHint, TheSecondPressTakesTheNumberOutAndTheNextHintGoesOn) {
 
 // ---- the undo history survives ----
 
-TEST(UndoHistory, SurvivesARestartWithItsRedoSteps) {
-  VdrInstance vdr(with_list({numbers_text(open_rows())}));
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+class UndoHistory : public BoardTest {};
+
+TEST_F(UndoHistory, SurvivesARestartWithItsRedoSteps) {
+  ASSERT_TRUE(start_loaded(with_list({numbers_text(open_rows())})));
   to_top_left(vdr);
   vdr.keys({std::to_string(solution(0)), "Right", std::to_string(solution(1)), "Right", "Green",
             "FastRew"});
@@ -263,7 +242,7 @@ struct MarkCase {
   bool counted;     // the status line says the mistakes
 };
 
-class MarkErrors : public ::testing::TestWithParam<MarkCase> {};
+class MarkErrors : public VdrParamTest<MarkCase, BoardTest> {};
 
 // A number that breaks no rule but is not the solution's: red at once by
 // the solution, a mistake each time it is entered, kept over a restart.
@@ -273,10 +252,7 @@ TEST_P(MarkErrors, AWrongNumberShowsAndCountsAMistake) {
   for (int i = 0; i < 9; i++) open.insert(open.end(), {i, 9 * i});
   VdrOptions options = with_list({numbers_text(solution_without(open))});
   options.setup = {"zifora.MarkErrors = " + std::to_string(c.mark_errors)};
-  VdrInstance vdr(options);
-  ASSERT_TRUE(vdr.running());
-  open_board(vdr);
-  load_first(vdr);
+  ASSERT_TRUE(start_loaded(options));
   to_top_left(vdr);
   vdr.keys({"7"});
   Screenshot wrong = wait_screen(
@@ -304,9 +280,10 @@ INSTANTIATE_TEST_SUITE_P(Setting, MarkErrors,
 
 // ---- STATUS tells them ----
 
-TEST(Status, TellsSolvedMistakesAndTheHistory) {
-  VdrInstance vdr(with_list({numbers_text(solution_without({0, 1, 40}))}));
-  ASSERT_TRUE(vdr.running());
+class Status : public VdrTest {};
+
+TEST_F(Status, TellsSolvedMistakesAndTheHistory) {
+  ASSERT_TRUE(start(with_list({numbers_text(solution_without({0, 1, 40}))})));
   std::map<std::string, std::string> shown = status(vdr);
   EXPECT_EQ(shown["solved"], "0");
   EXPECT_EQ(shown["mistakes"], "0");

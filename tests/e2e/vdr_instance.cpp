@@ -83,15 +83,30 @@ void hand_over(const fs::path& dir, const std::string& user) {
 
 }  // namespace
 
+const std::vector<std::string> OSD_LANGUAGES = {
+    "en_US", "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE", "el_GR", "es_ES", "et_EE", "fi_FI",
+    "fr_FR", "hr_HR", "hu_HU", "it_IT", "lt_LT", "mk_MK", "nl_NL", "nn_NO", "pl_PL", "pt_PT",
+    "ro_RO", "ru_RU", "sk_SK", "sl_SI", "sr_RS", "sv_SE", "tr_TR", "uk_UA", "zh_CN"};
+
 bool VdrInstance::zifora_available() {
   return *E2E_ZIFORA_PLUGIN_DIR &&
          fs::exists(fs::path(E2E_ZIFORA_PLUGIN_DIR) / "libvdr-zifora.so.2.6.0");
 }
 
-VdrInstance::VdrInstance(VdrOptions opts) : options(std::move(opts)) {
+VdrInstance::VdrInstance(VdrOptions opts) { start(std::move(opts)); }
+
+VdrInstance::VdrInstance(NotStarted) {}
+
+void VdrInstance::start(VdrOptions opts) {
+  stop();
+  pid = -1;
+  exit_status = 0;
+  starts = 0;
+  options = std::move(opts);
   name = instance_name();
   root = (fs::path(E2E_RUN_DIR) / name).string();
   prepare();
+  stopped = false;
   spawn();
 }
 
@@ -429,8 +444,10 @@ std::map<std::string, std::string> VdrInstance::setup_values() const {
   return values;
 }
 
+fs::path VdrInstance::plugin_dir() const { return fs::path(root) / "cfg" / "plugins" / "zifora"; }
+
 std::string VdrInstance::plugin_file(const std::string& file) const {
-  return read_file(fs::path(root) / "cfg" / "plugins" / "zifora" / file);
+  return read_file(plugin_dir() / file);
 }
 
 }  // namespace ZiforaPlugin::E2E

@@ -1,4 +1,5 @@
-// The end-to-end driver: one private VDR 2.6 per scenario.
+// The end-to-end driver: one private VDR 2.6 per scenario (tests hold it
+// through the fixture in vdr_fixture.h).
 //
 //   VdrOptions options;
 //   options.setup = {"OSDLanguage = de_DE"};
@@ -35,6 +36,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -45,6 +47,10 @@
 #include "svdrp_client.h"
 
 namespace ZiforaPlugin::E2E {
+
+// The OSD languages a scenario may set as OSDLanguage: English and the 28
+// that zifora's catalogues translate.
+extern const std::vector<std::string> OSD_LANGUAGES;
 
 struct VdrOptions {
   bool load_zifora = true;
@@ -71,6 +77,9 @@ struct VdrOptions {
 class VdrInstance {
  public:
   explicit VdrInstance(VdrOptions options = {});
+  // An instance that start() starts later, as a test fixture holds it.
+  struct NotStarted {};
+  explicit VdrInstance(NotStarted);
   VdrInstance(const VdrInstance&) = delete;
   VdrInstance& operator=(const VdrInstance&) = delete;
   ~VdrInstance();
@@ -78,6 +87,10 @@ class VdrInstance {
   // Whether the plugin and its translations were built (else scenarios skip).
   static bool zifora_available();
 
+  // Stops VDR if it runs, then starts a fresh one with these options in a
+  // directory of its own (<Suite>.<Test>-n from the second on); returns as
+  // the constructor does.
+  void start(VdrOptions options);
   // True from a successful start until stop() or VDR's own end.
   bool running();
 
@@ -136,6 +149,8 @@ class VdrInstance {
   std::string setup_conf() const;
   // setup.conf as key -> value, e.g. "zifora.GivensCount" -> "36".
   std::map<std::string, std::string> setup_values() const;
+  // cfg/plugins/zifora/, where the plugin keeps its files.
+  std::filesystem::path plugin_dir() const;
   // A file of cfg/plugins/zifora/; empty when absent.
   std::string plugin_file(const std::string& name) const;
   const std::string& dir() const { return root; }
@@ -154,7 +169,7 @@ class VdrInstance {
   int svdrp_port = 0;
   pid_t pid = -1;
   int exit_status = 0;
-  bool stopped = false;
+  bool stopped = true;
   int starts = 0;
   SvdrpClient svdrp;
 };
