@@ -83,7 +83,7 @@ OBJS = $(patsubst $(SRCDIR)/%.cpp,$(BUILDDIR)/$(SRCDIR)/%.o,$(foreach dir,$(SRCD
 
 TOOLDIR       = tools
 TOOL          = $(BUILDDIR)/$(PLUGIN)
-TOOL_INCLUDES = -iquote $(SRCDIR)
+TOOL_INCLUDES = -iquote $(SRCDIR) -iquote .
 TOOL_OBJS     = $(patsubst %.cpp,$(BUILDDIR)/%.o,$(wildcard $(TOOLDIR)/*.cpp)) $(filter-out $(BUILDDIR)/$(SRCDIR)/vdr/%,$(OBJS))
 
 ### The main target:

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "collections.h"
+#include "bench/collections.h"
 #include "engine/counter.h"
 
 namespace {

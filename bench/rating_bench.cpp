@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/collections.h"
 #include "engine/band_generator.h"
 #include "engine/rating.h"
+#include "tests/support/collections.h"
 
 namespace {
 

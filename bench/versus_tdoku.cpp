@@ -23,7 +23,7 @@
 #include <vector>
 
 #include <tdoku_solver.h>
-#include "collections.h"
+#include "bench/collections.h"
 #include "engine/counter.h"
 
 #if defined(ZIFORA_VERSUS_BASELINE)

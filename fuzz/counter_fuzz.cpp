@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "../tests/unit/exact_cover.h"
 #include "engine/counter.h"
+#include "tests/unit/exact_cover.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t cells[81] = {};

@@ -1,8 +1,8 @@
-#include "board.h"
+#include "tools/board.h"
 
 #include "engine/puzzletext.h"
 #include "engine/units.h"
-#include "lines.h"
+#include "tools/lines.h"
 
 namespace Zifora {
 namespace Tool {

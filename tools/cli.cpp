@@ -1,4 +1,4 @@
-#include "cli.h"
+#include "tools/cli.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,17 +13,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "board.h"
-#include "daily.h"
 #include "engine/band_generator.h"
 #include "engine/counter.h"
 #include "engine/generator.h"
 #include "engine/puzzletext.h"
 #include "engine/random.h"
-#include "import.h"
-#include "lines.h"
-#include "options.h"
-#include "rated.h"
+#include "tools/board.h"
+#include "tools/daily.h"
+#include "tools/import.h"
+#include "tools/lines.h"
+#include "tools/options.h"
+#include "tools/rated.h"
 
 #ifndef ZIFORA_VERSION
 #error "ZIFORA_VERSION: the build takes it from src/vdr/zifora.cpp"

@@ -1,11 +1,11 @@
 #include <ostream>
 
-#include "cli.h"
-#include "daily.h"
 #include "engine/puzzletext.h"
 #include "game/daily.h"
 #include "game/statistics.h"
-#include "options.h"
+#include "tools/cli.h"
+#include "tools/daily.h"
+#include "tools/options.h"
 
 namespace Zifora {
 namespace Tool {

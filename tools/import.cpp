@@ -1,4 +1,4 @@
-#include "import.h"
+#include "tools/import.h"
 
 #include <cerrno>
 #include <chrono>
@@ -16,8 +16,8 @@
 #include "game/listfile.h"
 #include "game/listformat.h"
 #include "game/safefile.h"
-#include "lines.h"
-#include "options.h"
+#include "tools/lines.h"
+#include "tools/options.h"
 
 namespace Zifora {
 namespace Tool {

@@ -1,4 +1,4 @@
-#include "lines.h"
+#include "tools/lines.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "rated.h"
+#include "tools/rated.h"
 
 #include <cstdio>
 

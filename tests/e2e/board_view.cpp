@@ -1,4 +1,4 @@
-#include "board_view.h"
+#include "tests/e2e/board_view.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "vdr_fixture.h"
-#include "vdr_instance.h"
+#include "tests/e2e/vdr_fixture.h"
+#include "tests/e2e/vdr_instance.h"
 
 namespace ZiforaPlugin::E2E {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "board_view.h"
 #include "screen/layout.h"
 #include "screen/style.h"
+#include "tests/e2e/board_view.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "board_view.h"
+#include "tests/e2e/board_view.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

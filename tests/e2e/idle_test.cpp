@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "board_view.h"
+#include "tests/e2e/board_view.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

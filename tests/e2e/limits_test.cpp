@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "board_view.h"
+#include "tests/e2e/board_view.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "board_view.h"
-#include "vdr_instance.h"
+#include "tests/e2e/board_view.h"
+#include "tests/e2e/vdr_instance.h"
 
 namespace {
 

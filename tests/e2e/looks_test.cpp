@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "../support/colour_vision.h"
-#include "board_view.h"
 #include "screen/layout.h"
 #include "screen/style.h"
+#include "tests/e2e/board_view.h"
+#include "tests/support/colour_vision.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

@@ -1,4 +1,4 @@
-#include "menu_fit.h"
+#include "tests/e2e/menu_fit.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "vdr_instance.h"
+#include "tests/e2e/vdr_instance.h"
 
 namespace ZiforaPlugin::E2E {
 

@@ -1,4 +1,4 @@
-#include "osd_state.h"
+#include "tests/e2e/osd_state.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "svdrp_client.h"
+#include "tests/e2e/svdrp_client.h"
 
 namespace ZiforaPlugin::E2E {
 

@@ -11,8 +11,8 @@
 #include <map>
 #include <thread>
 
-#include "board_view.h"
 #include "screen/layout.h"
+#include "tests/e2e/board_view.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

@@ -5,8 +5,8 @@
 #include <set>
 #include <sstream>
 
-#include "menu_fit.h"
-#include "vdr_fixture.h"
+#include "tests/e2e/menu_fit.h"
+#include "tests/e2e/vdr_fixture.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

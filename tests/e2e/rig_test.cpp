@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "vdr_fixture.h"
+#include "tests/e2e/vdr_fixture.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "board_view.h"
 #include "screen/layout.h"
 #include "screen/style.h"
+#include "tests/e2e/board_view.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "menu_fit.h"
-#include "vdr_fixture.h"
+#include "tests/e2e/menu_fit.h"
+#include "tests/e2e/vdr_fixture.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "board_view.h"
-#include "menu_fit.h"
+#include "tests/e2e/board_view.h"
+#include "tests/e2e/menu_fit.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

@@ -3,9 +3,9 @@
 // statistics screen and today's puzzle from the command menu.
 #include <gtest/gtest.h>
 
-#include "board_view.h"
 #include "engine/puzzle.h"
 #include "game/daily.h"
+#include "tests/e2e/board_view.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

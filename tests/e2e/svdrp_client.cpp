@@ -1,4 +1,4 @@
-#include "svdrp_client.h"
+#include "tests/e2e/svdrp_client.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "board_view.h"
+#include "tests/e2e/board_view.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board_view.h"
+#include "tests/e2e/board_view.h"
 
 namespace ZiforaPlugin::E2E {
 namespace {

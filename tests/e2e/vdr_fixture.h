@@ -23,7 +23,7 @@
 
 #include <utility>
 
-#include "vdr_instance.h"
+#include "tests/e2e/vdr_instance.h"
 
 namespace ZiforaPlugin::E2E {
 

@@ -1,4 +1,4 @@
-#include "vdr_instance.h"
+#include "tests/e2e/vdr_instance.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>

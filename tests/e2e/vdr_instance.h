@@ -43,8 +43,8 @@
 #include <utility>
 #include <vector>
 
-#include "osd_state.h"
-#include "svdrp_client.h"
+#include "tests/e2e/osd_state.h"
+#include "tests/e2e/svdrp_client.h"
 
 namespace ZiforaPlugin::E2E {
 

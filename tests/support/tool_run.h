@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/cli.h"
+#include "tools/cli.h"
 
 namespace ZiforaTest {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/board.h"
-#include "../support/tool_run.h"
+#include "tests/support/tool_run.h"
+#include "tools/board.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Every state a cell can show stays apart from every other in greyscale and
 // under the simulated dichromacies: by a shape, or by a CIEDE2000 difference
 // of 10 at least between their cells or their digits.
-#include "../support/colour_vision.h"
+#include "tests/support/colour_vision.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "../support/collections.h"
 #include "engine/counter.h"
 #include "engine/generator.h"
 #include "engine/solver.h"
+#include "tests/support/collections.h"
 
 using Zifora::count_solutions;
 using Zifora::Verdict;

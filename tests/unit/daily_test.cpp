@@ -6,12 +6,12 @@
 #include <vector>
 
 // The daily command's own source; the rest of the tool comes with the tool's tests.
-#include "../../tools/daily.cpp"
-#include "../support/tool_run.h"
 #include "engine/puzzletext.h"
 #include "engine/rating.h"
 #include "game/daily.h"
 #include "game/statistics.h"
+#include "tests/support/tool_run.h"
+#include "tools/daily.h"
 
 namespace {
 

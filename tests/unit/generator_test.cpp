@@ -4,7 +4,7 @@
 
 #include "engine/generator.h"
 #include "engine/solver.h"
-#include "reference_engine.h"
+#include "tests/unit/reference_engine.h"
 
 using Zifora::Puzzle;
 

@@ -15,10 +15,10 @@
 
 // The import command's own source, compiled into the tests; the rest of the
 // tool comes with the tool's tests.
-#include "../../tools/import.h"
-#include "../support/tool_run.h"
 #include "game/filelock.h"
 #include "game/listformat.h"
+#include "tests/support/tool_run.h"
+#include "tools/import.h"
 
 namespace fs = std::filesystem;
 using ZiforaTest::Result;

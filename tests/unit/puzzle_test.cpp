@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/puzzle.h"
-#include "reference_engine.h"
+#include "tests/unit/reference_engine.h"
 
 using Zifora::Pos;
 using Zifora::Puzzle;

@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "../support/collections.h"
 #include "engine/band_generator.h"
 #include "engine/counter.h"
 #include "engine/rating.h"
 #include "engine/techniques.h"
+#include "tests/support/collections.h"
 
 using namespace Zifora;
 using namespace ZiforaTest;

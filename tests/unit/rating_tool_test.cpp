@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../support/tool_run.h"
 #include "engine/rating.h"
+#include "tests/support/tool_run.h"
 
 namespace {
 

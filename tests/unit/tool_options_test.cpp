@@ -2,7 +2,7 @@
 // command, abbreviations everywhere, write errors of the usage noticed.
 #include <gtest/gtest.h>
 
-#include "../support/tool_run.h"
+#include "tests/support/tool_run.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/lines.h"
-#include "../support/tool_run.h"
-#include "exact_cover.h"
-#include "reference_engine.h"
+#include "tests/support/tool_run.h"
+#include "tests/unit/exact_cover.h"
+#include "tests/unit/reference_engine.h"
+#include "tools/lines.h"
 
 using Zifora::Tool::parse_puzzle;
 using Zifora::Tool::run;
