@@ -12,6 +12,8 @@
 #if defined(__x86_64__) && defined(__linux__) && !defined(ZIFORA_PORTABLE) && \
     !defined(__SANITIZE_THREAD__)
 #define ZIFORA_COUNTER_CLONES 1
+#define ZIFORA_COUNTER_AVX2 1
+#include <immintrin.h>
 #define ZIFORA_COUNTER_POPCNT_CLONE __attribute__((target_clones("popcnt", "default")))
 #else
 #define ZIFORA_COUNTER_POPCNT_CLONE
@@ -302,9 +304,208 @@ inline bool naked_singles(State& s, bool& progress, uint32_t* pairs, unsigned& d
   return true;
 }
 
+#if defined(ZIFORA_COUNTER_AVX2)
+#define ZIFORA_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+// Below this many open cells the digits are narrowed one at a time.
+constexpr int FEW_OPEN = 16;
+
+// The AVX2 narrowing holds each band's digits 1..8 in one vector, lane d for
+// digit d + 1, and the three bands' masks of digit 9 in a fourth vector,
+// lanes 0..7 of bands 0, 1, 2, 0, 1, 2, 0, 1 (no lane is ever zero).
+using V = __m256i;
+
+ZIFORA_AVX2 V v_set(uint32_t x) { return _mm256_set1_epi32(int(x)); }
+ZIFORA_AVX2 V v_and(V a, V b) { return _mm256_and_si256(a, b); }
+ZIFORA_AVX2 V v_or(V a, V b) { return _mm256_or_si256(a, b); }
+// a & ~b.
+ZIFORA_AVX2 V v_but(V a, V b) { return _mm256_andnot_si256(b, a); }
+ZIFORA_AVX2 V v_shr(V a, int n) { return _mm256_srli_epi32(a, n); }
+ZIFORA_AVX2 V v_shl(V a, int n) { return _mm256_slli_epi32(a, n); }
+
+// The cells of a band mask that some placement by rows and boxes uses: a
+// (row, box) part is kept when the other two rows can take the other two
+// boxes in some order.
+ZIFORA_AVX2 V v_by_rows(V m) {
+  const V lows = v_set(0x1249249);  // the first cell of each part
+  const V a = v_and(v_or(m, v_or(v_shr(m, 1), v_shr(m, 2))), lows);
+  // Each row's parts moved by one box (b1: box b gets box b + 1) and by two.
+  const V b1 = v_or(v_and(v_shr(a, 3), v_set(0x241209)), v_and(v_shl(a, 6), v_set(0x1008040)));
+  const V b2 = v_or(v_and(v_shl(a, 3), v_set(0x1209048)), v_and(v_shr(a, 6), v_set(0x40201)));
+  // The same moved by one row (row r gets row r + 1) and by two; bits above
+  // the band are dropped with a below.
+  const V r1b1 = v_or(v_shr(b1, 9), v_shl(b1, 18)), r2b2 = v_or(v_shr(b2, 18), v_shl(b2, 9));
+  const V r1b2 = v_or(v_shr(b2, 9), v_shl(b2, 18)), r2b1 = v_or(v_shr(b1, 18), v_shl(b1, 9));
+  const V kept = v_and(a, v_or(v_and(r1b1, r2b2), v_and(r1b2, r2b1)));
+  return v_and(m, v_or(kept, v_or(v_shl(kept, 1), v_shl(kept, 2))));
+}
+
+// A band mask's columns (bits 0..8).
+ZIFORA_AVX2 V v_columns(V m) { return v_and(v_or(m, v_or(v_shr(m, 9), v_shr(m, 18))), v_set(ROW)); }
+
+// Columns moved within their stacks: column j gets column j + 1 (c1), j + 2 (c2).
+ZIFORA_AVX2 V v_c1(V c) {
+  return v_or(v_and(v_shr(c, 1), v_set(0xDB)), v_and(v_shl(c, 2), v_set(0x124)));
+}
+ZIFORA_AVX2 V v_c2(V c) {
+  return v_or(v_and(v_shl(c, 1), v_set(0x1B6)), v_and(v_shr(c, 2), v_set(0x49)));
+}
+
+// A band's columns that a placement by bands and columns of their stack
+// uses: the other two bands can take the stack's other two columns in some
+// order. c: the band's columns; n1, n2: the next band's moved by one and two
+// columns; f1, f2: the band after it's.
+ZIFORA_AVX2 V v_stack_kept(V c, V n1, V n2, V f1, V f2) {
+  return v_and(c, v_or(v_and(n1, f2), v_and(n2, f1)));
+}
+
+ZIFORA_AVX2 V v_spread(V m, V columns) {
+  return v_and(m, v_or(columns, v_or(v_shl(columns, 9), v_shl(columns, 18))));
+}
+
+// The cells alone in their rows (every row of m has a cell).
+ZIFORA_AVX2 V v_alone(V m) {
+  const V rest = v_and(m, _mm256_sub_epi32(m, v_set(0x40201)));  // each row's lowest cell dropped
+  const V zero = _mm256_setzero_si256();
+  V keep = zero;
+#pragma GCC unroll 3
+  for (int r = 0; r < 3; ++r) {
+    const V row = v_set(ROW << (9 * r));
+    keep = v_or(keep, v_and(_mm256_cmpeq_epi32(v_and(rest, row), zero), row));
+  }
+  return v_and(m, keep);
+}
+
+// Every lane's cells in both lanes' or in either (one, at least two), all
+// lanes of each.
+ZIFORA_AVX2 void v_tally(V x, V& one, V& two) {
+  V o = x, t = _mm256_setzero_si256();
+  const V a = _mm256_permute2x128_si256(o, o, 1);
+  t = v_and(o, a);
+  o = v_or(o, a);
+  const V b = _mm256_shuffle_epi32(o, 0x4E), bt = _mm256_shuffle_epi32(t, 0x4E);
+  t = v_or(v_or(t, bt), v_and(o, b));
+  o = v_or(o, b);
+  const V c = _mm256_shuffle_epi32(o, 0xB1), ct = _mm256_shuffle_epi32(t, 0xB1);
+  t = v_or(v_or(t, ct), v_and(o, c));
+  o = v_or(o, c);
+  one = o;
+  two = t;
+}
+
+// Narrows all digits at once in rounds, until a round changes nothing: rows
+// and boxes, then bands and columns, then the cells alone in their rows are
+// fixed and removed from the other digits. False on a contradiction.
+ZIFORA_AVX2 bool narrow_all(State& s, uint32_t* unsolved) {
+  uint32_t* c = &s.candidates[0][0];
+  V m[3] = {_mm256_loadu_si256(reinterpret_cast<const V*>(c)),
+            _mm256_loadu_si256(reinterpret_cast<const V*>(c + 9)),
+            _mm256_loadu_si256(reinterpret_cast<const V*>(c + 18))};
+  V m9 = _mm256_setr_epi32(int(c[8]), int(c[17]), int(c[26]), int(c[8]), int(c[17]), int(c[26]),
+                           int(c[8]), int(c[17]));
+  const V next = _mm256_setr_epi32(1, 2, 0, 4, 5, 3, 7, 5);   // the lane of the next band
+  const V after = _mm256_setr_epi32(2, 0, 1, 5, 3, 4, 5, 6);  // of the band after it
+  const V zero = _mm256_setzero_si256();
+  V u[3] = {v_set(unsolved[0]), v_set(unsolved[1]), v_set(unsolved[2])};
+  V u9 = _mm256_blend_epi32(_mm256_blend_epi32(u[0], u[1], 0x92), u[2], 0x24);
+  for (;;) {
+    const V r[3] = {v_by_rows(m[0]), v_by_rows(m[1]), v_by_rows(m[2])};
+    const V r9 = v_by_rows(m9);
+    V n[3], n9;
+    {
+      const V k[3] = {v_columns(r[0]), v_columns(r[1]), v_columns(r[2])};
+      const V k1[3] = {v_c1(k[0]), v_c1(k[1]), v_c1(k[2])};
+      const V k2[3] = {v_c2(k[0]), v_c2(k[1]), v_c2(k[2])};
+      const V k9 = v_columns(r9), k91 = v_c1(k9), k92 = v_c2(k9);
+      n[0] = v_spread(r[0], v_stack_kept(k[0], k1[1], k2[1], k1[2], k2[2]));
+      n[1] = v_spread(r[1], v_stack_kept(k[1], k1[2], k2[2], k1[0], k2[0]));
+      n[2] = v_spread(r[2], v_stack_kept(k[2], k1[0], k2[0], k1[1], k2[1]));
+      n9 = v_spread(r9, v_stack_kept(k9, _mm256_permutevar8x32_epi32(k91, next),
+                                     _mm256_permutevar8x32_epi32(k92, next),
+                                     _mm256_permutevar8x32_epi32(k91, after),
+                                     _mm256_permutevar8x32_epi32(k92, after)));
+    }
+    // An empty band: the digit has no placement.
+    const V empty = v_or(v_or(_mm256_cmpeq_epi32(n[0], zero), _mm256_cmpeq_epi32(n[1], zero)),
+                         v_or(_mm256_cmpeq_epi32(n[2], zero), _mm256_cmpeq_epi32(n9, zero)));
+    if (!_mm256_testz_si256(empty, empty)) return false;
+    const V l[3] = {v_and(v_alone(n[0]), u[0]), v_and(v_alone(n[1]), u[1]),
+                    v_and(v_alone(n[2]), u[2])};
+    const V l9 = v_and(v_alone(n9), u9);
+    V fixed[3], clash = zero;
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b) {
+      V one, two;
+      v_tally(l[b], one, two);
+      const V own9 = _mm256_permutevar8x32_epi32(l9, v_set(uint32_t(b)));
+      clash = v_or(clash, v_or(two, v_and(one, own9)));
+      fixed[b] = v_or(one, own9);
+    }
+    // A cell that two digits alone can take.
+    if (!_mm256_testz_si256(clash, clash)) return false;
+    const V fixed9 =
+        _mm256_blend_epi32(_mm256_blend_epi32(fixed[0], fixed[1], 0x92), fixed[2], 0x24);
+    // Both narrowings keep what they leave: when the columns dropped nothing
+    // and no cell was fixed, another round would change nothing.
+    V changed = v_or(v_or(fixed[0], fixed[1]), fixed[2]);
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b) {
+      changed = v_or(changed, _mm256_xor_si256(n[b], r[b]));
+      m[b] = v_or(v_but(n[b], fixed[b]), l[b]);
+      u[b] = v_but(u[b], fixed[b]);
+    }
+    changed = v_or(changed, _mm256_xor_si256(n9, r9));
+    m9 = v_or(v_but(n9, fixed9), l9);
+    u9 = v_but(u9, fixed9);
+    if (_mm256_testz_si256(changed, changed)) break;
+  }
+  _mm256_storeu_si256(reinterpret_cast<V*>(c), m[0]);
+  _mm256_storeu_si256(reinterpret_cast<V*>(c + 9), m[1]);
+  _mm256_storeu_si256(reinterpret_cast<V*>(c + 18), m[2]);
+  c[8] = uint32_t(_mm256_extract_epi32(m9, 0));
+  c[17] = uint32_t(_mm256_extract_epi32(m9, 1));
+  c[26] = uint32_t(_mm256_extract_epi32(m9, 2));
+#pragma GCC unroll 3
+  for (int b = 0; b < 3; ++b) unsolved[b] = uint32_t(_mm256_cvtsi256_si32(u[b]));
+  return true;
+}
+
+// propagate() that narrows all digits at once while many cells are open, and
+// one digit at a time, as the plain path does, when few are.
+#define ZIFORA_PROPAGATE_WIDE(name, target_list)                              \
+  __attribute__((target(target_list))) bool name(State& s, uint32_t* pairs) { \
+    unsigned dirty = s.dirty;                                                 \
+    uint32_t unsolved[3] = {s.unsolved[0], s.unsolved[1], s.unsolved[2]};     \
+    for (;;) {                                                                \
+      if (__builtin_popcount(unsolved[0]) + __builtin_popcount(unsolved[1]) + \
+              __builtin_popcount(unsolved[2]) <                               \
+          FEW_OPEN) {                                                         \
+        while (dirty) {                                                       \
+          const int digit = __builtin_ctz(dirty);                             \
+          dirty &= dirty - 1;                                                 \
+          if (!narrow(s, digit, dirty, unsolved)) return false;               \
+        }                                                                     \
+      } else if (dirty) {                                                     \
+        if (!narrow_all(s, unsolved)) return false;                           \
+        dirty = 0;                                                            \
+      }                                                                       \
+      if (!(unsolved[0] | unsolved[1] | unsolved[2])) break;                  \
+      bool progress = false;                                                  \
+      if (!naked_singles(s, progress, pairs, dirty, unsolved)) return false;  \
+      if (!progress) break;                                                   \
+    }                                                                         \
+    s.dirty = 0;                                                              \
+    for (int band = 0; band < 3; ++band) s.unsolved[band] = unsolved[band];   \
+    return true;                                                              \
+  }
+
+ZIFORA_PROPAGATE_WIDE(propagate_avx2, "avx2")
+ZIFORA_PROPAGATE_WIDE(propagate_avx512, "avx2,avx512f,avx512vl")
+#endif
+
 // Narrows until nothing changes; false on a contradiction. Unless it solved
 // the grid, pairs gets each band's unsolved cells of two candidates.
-bool propagate(State& s, uint32_t* pairs) {
+bool propagate_plain(State& s, uint32_t* pairs) {
   // The digits to narrow and the unsolved cells in locals: in the state,
   // each store to a mask would make the compiler load them again. A state
   // that fails is not written back, nothing reads it again.
@@ -326,6 +527,22 @@ bool propagate(State& s, uint32_t* pairs) {
   for (int band = 0; band < 3; ++band) s.unsolved[band] = unsolved[band];
   return true;
 }
+
+#if defined(ZIFORA_COUNTER_AVX2)
+using Propagate = bool (*)(State&, uint32_t*);
+
+Propagate pick_propagate() {
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512vl")) return propagate_avx512;
+  if (__builtin_cpu_supports("avx2")) return propagate_avx2;
+  return propagate_plain;
+}
+
+// The narrowing for this processor, picked as the program loads.
+const Propagate propagate = pick_propagate();
+#else
+constexpr bool (*propagate)(State&, uint32_t*) = propagate_plain;
+#endif
 
 void write(const State& s, uint8_t* cells) {
 #pragma GCC unroll 3
