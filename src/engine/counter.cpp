@@ -376,6 +376,25 @@ ZIFORA_AVX2 V v_alone(V m) {
   return v_and(m, keep);
 }
 
+// m without the other cells of the rows of its cells in singles; bad gets
+// any row of two such cells.
+ZIFORA_AVX2 V v_single_rows(V m, V singles, V& bad) {
+  const V low8 = v_set(0xFF * 0x40201);
+  const V ninth =
+      v_and(v_or(_mm256_add_epi32(v_and(singles, low8), low8), singles), v_set(0x4020100));
+  const V first = v_shr(ninth, 8);
+  bad = v_or(bad, v_and(singles, _mm256_sub_epi32(singles, first)));
+  const V rows = v_or(_mm256_sub_epi32(ninth, first), ninth);
+  return v_but(m, v_but(rows, singles));
+}
+
+// Every lane's cells in any lane, in all lanes.
+ZIFORA_AVX2 V v_any(V x) {
+  x = v_or(x, _mm256_permute2x128_si256(x, x, 1));
+  x = v_or(x, _mm256_shuffle_epi32(x, 0x4E));
+  return v_or(x, _mm256_shuffle_epi32(x, 0xB1));
+}
+
 // Every lane's cells in both lanes' or in either (one, at least two), all
 // lanes of each.
 ZIFORA_AVX2 void v_tally(V x, V& one, V& two) {
@@ -398,9 +417,14 @@ ZIFORA_AVX2 void v_tally(V x, V& one, V& two) {
 // fixed and removed from the other digits. False on a contradiction.
 ZIFORA_AVX2 bool narrow_all(State& s, uint32_t* unsolved) {
   uint32_t* c = &s.candidates[0][0];
-  V m[3] = {_mm256_loadu_si256(reinterpret_cast<const V*>(c)),
-            _mm256_loadu_si256(reinterpret_cast<const V*>(c + 9)),
-            _mm256_loadu_si256(reinterpret_cast<const V*>(c + 18))};
+  // Each band's digits 1..8 in two halves, as remove_cells() stores them: a
+  // load that spans two stores not yet written waits for both.
+  V m[3] = {_mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(c + 4),
+                                reinterpret_cast<const __m128i*>(c)),
+            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(c + 13),
+                                reinterpret_cast<const __m128i*>(c + 9)),
+            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(c + 22),
+                                reinterpret_cast<const __m128i*>(c + 18))};
   V m9 = _mm256_setr_epi32(int(c[8]), int(c[17]), int(c[26]), int(c[8]), int(c[17]), int(c[26]),
                            int(c[8]), int(c[17]));
   const V next = _mm256_setr_epi32(1, 2, 0, 4, 5, 3, 7, 5);   // the lane of the next band
@@ -429,19 +453,37 @@ ZIFORA_AVX2 bool narrow_all(State& s, uint32_t* unsolved) {
     const V empty = v_or(v_or(_mm256_cmpeq_epi32(n[0], zero), _mm256_cmpeq_epi32(n[1], zero)),
                          v_or(_mm256_cmpeq_epi32(n[2], zero), _mm256_cmpeq_epi32(n9, zero)));
     if (!_mm256_testz_si256(empty, empty)) return false;
+    // The open cells of one candidate: the rest of their row loses the digit
+    // (the narrowings then clear their boxes and columns); an open cell of
+    // none, or two of a digit in a row, is a contradiction.
+    V clash = zero;
+    {
+      V single[3];
+#pragma GCC unroll 3
+      for (int b = 0; b < 3; ++b) {
+        V one, two;
+        v_tally(n[b], one, two);
+        const V own9 = _mm256_permutevar8x32_epi32(n9, v_set(uint32_t(b)));
+        two = v_or(two, v_and(one, own9));
+        one = v_or(one, own9);
+        // A solved cell with two candidates: two digits were alone in it
+        // in the round before.
+        clash = v_or(clash, v_or(v_but(u[b], one), v_but(two, u[b])));
+        single[b] = v_but(u[b], two);
+      }
+      const V single9 =
+          _mm256_blend_epi32(_mm256_blend_epi32(single[0], single[1], 0x92), single[2], 0x24);
+#pragma GCC unroll 3
+      for (int b = 0; b < 3; ++b) n[b] = v_single_rows(n[b], v_and(n[b], single[b]), clash);
+      n9 = v_single_rows(n9, v_and(n9, single9), clash);
+    }
     const V l[3] = {v_and(v_alone(n[0]), u[0]), v_and(v_alone(n[1]), u[1]),
                     v_and(v_alone(n[2]), u[2])};
     const V l9 = v_and(v_alone(n9), u9);
-    V fixed[3], clash = zero;
+    V fixed[3];
 #pragma GCC unroll 3
-    for (int b = 0; b < 3; ++b) {
-      V one, two;
-      v_tally(l[b], one, two);
-      const V own9 = _mm256_permutevar8x32_epi32(l9, v_set(uint32_t(b)));
-      clash = v_or(clash, v_or(two, v_and(one, own9)));
-      fixed[b] = v_or(one, own9);
-    }
-    // A cell that two digits alone can take.
+    for (int b = 0; b < 3; ++b)
+      fixed[b] = v_or(v_any(l[b]), _mm256_permutevar8x32_epi32(l9, v_set(uint32_t(b))));
     if (!_mm256_testz_si256(clash, clash)) return false;
     const V fixed9 =
         _mm256_blend_epi32(_mm256_blend_epi32(fixed[0], fixed[1], 0x92), fixed[2], 0x24);
@@ -826,15 +868,22 @@ ZIFORA_COUNTER_POPCNT_CLONE void choose(const State& s, const uint32_t* pairs, b
   if (places && best < WEAK) digit_two_cells(s, pairs, pairs_seen, all_seen, best, guess);
 }
 
-// Places digit in band's cell x: s becomes from (which may be s itself)
-// with every other candidate of the cell removed, and digit removed from the
-// rest of the cell's row and box. The band's masks are read from from, not
-// from s: read back from a copy just stored, they would wait for its stores,
-// which do not line up with them.
+// Places digit in band's cell x. The state s is a copy of from, or from
+// itself. The cell loses its other candidates and is solved; the digit leaves
+// the rest of the cell's row, box and column. The masks are read from from,
+// not from s: read back from a copy just stored, they would wait for its
+// stores, which do not line up with them.
 void assign(const State& from, State& s, int band, int x, int digit) {
   const uint32_t own = from.candidates[band][digit];
+  const int other = OTHER_BANDS[band][0], last = OTHER_BANDS[band][1];
+  const uint32_t column = TABLES.spread[x];
+  const uint32_t first_other = from.candidates[other][digit] & ~column,
+                 second_other = from.candidates[last][digit] & ~column;
   s.dirty = from.dirty | remove_cells(from.candidates[band], s.candidates[band], uint32_t(1) << x);
   s.candidates[band][digit] = own & TABLES.keep[x];
+  s.candidates[other][digit] = first_other;
+  s.candidates[last][digit] = second_other;
+  s.unsolved[band] = from.unsolved[band] & ~(uint32_t(1) << x);
 }
 
 inline void search(State& s, const uint32_t* pairs, Count& count);
