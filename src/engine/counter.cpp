@@ -323,6 +323,9 @@ ZIFORA_AVX2 V v_but(V a, V b) { return _mm256_andnot_si256(b, a); }
 ZIFORA_AVX2 V v_shr(V a, int n) { return _mm256_srli_epi32(a, n); }
 ZIFORA_AVX2 V v_shl(V a, int n) { return _mm256_slli_epi32(a, n); }
 
+// Row r of x gets row r + 1, kept where keep has bits.
+ZIFORA_AVX2 V v_up(V x, V keep) { return v_and(v_or(v_shr(x, 9), v_shl(x, 18)), keep); }
+
 // The cells of a band mask that some placement by rows and boxes uses: a
 // (row, box) part is kept when the other two rows can take the other two
 // boxes in some order.
@@ -332,11 +335,11 @@ ZIFORA_AVX2 V v_by_rows(V m) {
   // Each row's parts moved by one box (b1: box b gets box b + 1) and by two.
   const V b1 = v_or(v_and(v_shr(a, 3), v_set(0x241209)), v_and(v_shl(a, 6), v_set(0x1008040)));
   const V b2 = v_or(v_and(v_shl(a, 3), v_set(0x1209048)), v_and(v_shr(a, 6), v_set(0x40201)));
-  // The same moved by one row (row r gets row r + 1) and by two; bits above
-  // the band are dropped with a below.
-  const V r1b1 = v_or(v_shr(b1, 9), v_shl(b1, 18)), r2b2 = v_or(v_shr(b2, 18), v_shl(b2, 9));
-  const V r1b2 = v_or(v_shr(b2, 9), v_shl(b2, 18)), r2b1 = v_or(v_shr(b1, 18), v_shl(b1, 9));
-  const V kept = v_and(a, v_or(v_and(r1b1, r2b2), v_and(r1b2, r2b1)));
+  // Row r gets row r + 1 (within the parts of keep): the parts of the next
+  // two rows that can pair with part (r, b) are (r + 1, b + 1) with
+  // (r + 2, b + 2), or (r + 1, b + 2) with (r + 2, b + 1).
+  const V pair = v_or(v_and(b1, v_up(b2, lows)), v_and(b2, v_up(b1, lows)));
+  const V kept = v_up(pair, a);
   return v_and(m, v_or(kept, v_or(v_shl(kept, 1), v_shl(kept, 2))));
 }
 
