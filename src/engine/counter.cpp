@@ -6,13 +6,14 @@
 #include <emmintrin.h>
 #endif
 // On x86-64 the guess is chosen by a second copy of its code built for
-// processors that count bits in one instruction, taken when the processor
-// has it (the choice is made as the program loads, before ThreadSanitizer's
-// runtime could watch it: its builds keep one copy).
+// processors that count bits in one instruction, and the propagation by a
+// second one for processors with AVX-512VL, each taken when the processor
+// has it. The choice is made as the program loads, before ThreadSanitizer's
+// runtime could watch it, so its builds keep the plain copies.
 #if defined(__x86_64__) && defined(__linux__) && !defined(ZIFORA_PORTABLE) && \
     !defined(__SANITIZE_THREAD__)
 #define ZIFORA_COUNTER_CLONES 1
-#define ZIFORA_COUNTER_AVX2 1
+#define ZIFORA_COUNTER_WIDE 1
 #include <immintrin.h>
 #define ZIFORA_COUNTER_POPCNT_CLONE __attribute__((target_clones("popcnt", "default")))
 #else
@@ -224,7 +225,8 @@ inline unsigned digits_at(const uint32_t* masks, int x) {
 // then fixes the cells it alone can take (a row's only cell) and removes them
 // from the other digits. False on a contradiction. dirty and unsolved stand for
 // the state's own while propagate() runs.
-inline bool narrow(State& s, int digit, unsigned& dirty, uint32_t* unsolved) {
+__attribute__((always_inline)) inline bool narrow(State& s, int digit, unsigned& dirty,
+                                                  uint32_t* unsolved) {
   // i0..i2: what by_rows narrowed last, r0..r2 their rows_of().
   uint32_t i0 = s.candidates[0][digit], i1 = s.candidates[1][digit], i2 = s.candidates[2][digit];
   uint64_t r0, r1, r2;
@@ -304,32 +306,36 @@ inline bool naked_singles(State& s, bool& progress, uint32_t* pairs, unsigned& d
   return true;
 }
 
-#if defined(ZIFORA_COUNTER_AVX2)
-#define ZIFORA_AVX2 __attribute__((target("avx2"), always_inline)) inline
+#if defined(ZIFORA_COUNTER_WIDE)
+// The wide propagation uses AVX2's 256-bit forms with AVX-512VL's 32 vector
+// registers and three-way logic instructions.
+#define ZIFORA_WIDE_TARGET __attribute__((target("avx2,avx512f,avx512vl")))
+#define ZIFORA_WIDE ZIFORA_WIDE_TARGET __attribute__((always_inline)) inline
 
 // Below this many open cells the digits are narrowed one at a time.
 constexpr int FEW_OPEN = 16;
 
-// The AVX2 narrowing holds each band's digits 1..8 in one vector, lane d for
-// digit d + 1, and the three bands' masks of digit 9 in a fourth vector,
-// lanes 0..7 of bands 0, 1, 2, 0, 1, 2, 0, 1 (no lane is ever zero).
+// The wide propagation holds each band's digits 1..8 in one vector, lane d
+// for digit d + 1, and the three bands' masks of digit 9 in a fourth vector,
+// whose lanes 0..7 hold bands 0, 1, 2, 0, 1, 2, 0, 1, so no lane is ever
+// zero.
 using V = __m256i;
 
-ZIFORA_AVX2 V v_set(uint32_t x) { return _mm256_set1_epi32(int(x)); }
-ZIFORA_AVX2 V v_and(V a, V b) { return _mm256_and_si256(a, b); }
-ZIFORA_AVX2 V v_or(V a, V b) { return _mm256_or_si256(a, b); }
+ZIFORA_WIDE V v_set(uint32_t x) { return _mm256_set1_epi32(int(x)); }
+ZIFORA_WIDE V v_and(V a, V b) { return _mm256_and_si256(a, b); }
+ZIFORA_WIDE V v_or(V a, V b) { return _mm256_or_si256(a, b); }
 // a & ~b.
-ZIFORA_AVX2 V v_but(V a, V b) { return _mm256_andnot_si256(b, a); }
-ZIFORA_AVX2 V v_shr(V a, int n) { return _mm256_srli_epi32(a, n); }
-ZIFORA_AVX2 V v_shl(V a, int n) { return _mm256_slli_epi32(a, n); }
+ZIFORA_WIDE V v_but(V a, V b) { return _mm256_andnot_si256(b, a); }
+ZIFORA_WIDE V v_shr(V a, int n) { return _mm256_srli_epi32(a, n); }
+ZIFORA_WIDE V v_shl(V a, int n) { return _mm256_slli_epi32(a, n); }
 
 // Row r of x gets row r + 1, kept where keep has bits.
-ZIFORA_AVX2 V v_up(V x, V keep) { return v_and(v_or(v_shr(x, 9), v_shl(x, 18)), keep); }
+ZIFORA_WIDE V v_up(V x, V keep) { return v_and(v_or(v_shr(x, 9), v_shl(x, 18)), keep); }
 
 // The cells of a band mask that some placement by rows and boxes uses: a
 // (row, box) part is kept when the other two rows can take the other two
 // boxes in some order.
-ZIFORA_AVX2 V v_by_rows(V m) {
+ZIFORA_WIDE V v_by_rows(V m) {
   const V lows = v_set(0x1249249);  // the first cell of each part
   const V a = v_and(v_or(m, v_or(v_shr(m, 1), v_shr(m, 2))), lows);
   // Each row's parts moved by one box (b1: box b gets box b + 1) and by two.
@@ -344,13 +350,13 @@ ZIFORA_AVX2 V v_by_rows(V m) {
 }
 
 // A band mask's columns (bits 0..8).
-ZIFORA_AVX2 V v_columns(V m) { return v_and(v_or(m, v_or(v_shr(m, 9), v_shr(m, 18))), v_set(ROW)); }
+ZIFORA_WIDE V v_columns(V m) { return v_and(v_or(m, v_or(v_shr(m, 9), v_shr(m, 18))), v_set(ROW)); }
 
 // Columns moved within their stacks: column j gets column j + 1 (c1), j + 2 (c2).
-ZIFORA_AVX2 V v_c1(V c) {
+ZIFORA_WIDE V v_c1(V c) {
   return v_or(v_and(v_shr(c, 1), v_set(0xDB)), v_and(v_shl(c, 2), v_set(0x124)));
 }
-ZIFORA_AVX2 V v_c2(V c) {
+ZIFORA_WIDE V v_c2(V c) {
   return v_or(v_and(v_shl(c, 1), v_set(0x1B6)), v_and(v_shr(c, 2), v_set(0x49)));
 }
 
@@ -358,16 +364,16 @@ ZIFORA_AVX2 V v_c2(V c) {
 // uses: the other two bands can take the stack's other two columns in some
 // order. c: the band's columns; n1, n2: the next band's moved by one and two
 // columns; f1, f2: the band after it's.
-ZIFORA_AVX2 V v_stack_kept(V c, V n1, V n2, V f1, V f2) {
+ZIFORA_WIDE V v_stack_kept(V c, V n1, V n2, V f1, V f2) {
   return v_and(c, v_or(v_and(n1, f2), v_and(n2, f1)));
 }
 
-ZIFORA_AVX2 V v_spread(V m, V columns) {
+ZIFORA_WIDE V v_spread(V m, V columns) {
   return v_and(m, v_or(columns, v_or(v_shl(columns, 9), v_shl(columns, 18))));
 }
 
 // The cells alone in their rows (every row of m has a cell).
-ZIFORA_AVX2 V v_alone(V m) {
+ZIFORA_WIDE V v_alone(V m) {
   const V rest = v_and(m, _mm256_sub_epi32(m, v_set(0x40201)));  // each row's lowest cell dropped
   const V zero = _mm256_setzero_si256();
   V keep = zero;
@@ -381,7 +387,7 @@ ZIFORA_AVX2 V v_alone(V m) {
 
 // m without the other cells of the rows of its cells in singles; bad gets
 // any row of two such cells.
-ZIFORA_AVX2 V v_single_rows(V m, V singles, V& bad) {
+ZIFORA_WIDE V v_single_rows(V m, V singles, V& bad) {
   const V low8 = v_set(0xFF * 0x40201);
   const V ninth =
       v_and(v_or(_mm256_add_epi32(v_and(singles, low8), low8), singles), v_set(0x4020100));
@@ -392,7 +398,7 @@ ZIFORA_AVX2 V v_single_rows(V m, V singles, V& bad) {
 }
 
 // Every lane's cells in any lane, in all lanes.
-ZIFORA_AVX2 V v_any(V x) {
+ZIFORA_WIDE V v_any(V x) {
   x = v_or(x, _mm256_permute2x128_si256(x, x, 1));
   x = v_or(x, _mm256_shuffle_epi32(x, 0x4E));
   return v_or(x, _mm256_shuffle_epi32(x, 0xB1));
@@ -400,7 +406,7 @@ ZIFORA_AVX2 V v_any(V x) {
 
 // Every lane's cells in both lanes' or in either (one, at least two), all
 // lanes of each.
-ZIFORA_AVX2 void v_tally(V x, V& one, V& two) {
+ZIFORA_WIDE void v_tally(V x, V& one, V& two) {
   V o = x, t = _mm256_setzero_si256();
   const V a = _mm256_permute2x128_si256(o, o, 1);
   t = v_and(o, a);
@@ -418,7 +424,7 @@ ZIFORA_AVX2 void v_tally(V x, V& one, V& two) {
 // Narrows all digits at once in rounds, until a round changes nothing: rows
 // and boxes, then bands and columns, then the cells alone in their rows are
 // fixed and removed from the other digits. False on a contradiction.
-ZIFORA_AVX2 bool narrow_all(State& s, uint32_t* unsolved) {
+ZIFORA_WIDE bool narrow_all(State& s, uint32_t* unsolved) {
   uint32_t* c = &s.candidates[0][0];
   // Each band's digits 1..8 in two halves, as remove_cells() stores them: a
   // load that spans two stores not yet written waits for both.
@@ -515,37 +521,34 @@ ZIFORA_AVX2 bool narrow_all(State& s, uint32_t* unsolved) {
   return true;
 }
 
-// propagate() that narrows all digits at once while many cells are open, and
-// one digit at a time, as the plain path does, when few are.
-#define ZIFORA_PROPAGATE_WIDE(name, target_list)                              \
-  __attribute__((target(target_list))) bool name(State& s, uint32_t* pairs) { \
-    unsigned dirty = s.dirty;                                                 \
-    uint32_t unsolved[3] = {s.unsolved[0], s.unsolved[1], s.unsolved[2]};     \
-    for (;;) {                                                                \
-      if (__builtin_popcount(unsolved[0]) + __builtin_popcount(unsolved[1]) + \
-              __builtin_popcount(unsolved[2]) <                               \
-          FEW_OPEN) {                                                         \
-        while (dirty) {                                                       \
-          const int digit = __builtin_ctz(dirty);                             \
-          dirty &= dirty - 1;                                                 \
-          if (!narrow(s, digit, dirty, unsolved)) return false;               \
-        }                                                                     \
-      } else if (dirty) {                                                     \
-        if (!narrow_all(s, unsolved)) return false;                           \
-        dirty = 0;                                                            \
-      }                                                                       \
-      if (!(unsolved[0] | unsolved[1] | unsolved[2])) break;                  \
-      bool progress = false;                                                  \
-      if (!naked_singles(s, progress, pairs, dirty, unsolved)) return false;  \
-      if (!progress) break;                                                   \
-    }                                                                         \
-    s.dirty = 0;                                                              \
-    for (int band = 0; band < 3; ++band) s.unsolved[band] = unsolved[band];   \
-    return true;                                                              \
+// The same as propagate_plain() below, but all digits are narrowed at once
+// while many cells are open, and one digit at a time only when few are.
+ZIFORA_WIDE_TARGET bool propagate_wide(State& s, uint32_t* pairs) {
+  unsigned dirty = s.dirty;
+  uint32_t unsolved[3] = {s.unsolved[0], s.unsolved[1], s.unsolved[2]};
+  for (;;) {
+    if (__builtin_popcount(unsolved[0]) + __builtin_popcount(unsolved[1]) +
+            __builtin_popcount(unsolved[2]) <
+        FEW_OPEN) {
+      while (dirty) {
+        const int digit = __builtin_ctz(dirty);
+        dirty &= dirty - 1;
+        if (!narrow(s, digit, dirty, unsolved)) return false;
+      }
+    } else if (dirty) {
+      if (!narrow_all(s, unsolved)) return false;
+      dirty = 0;
+    }
+    if (!(unsolved[0] | unsolved[1] | unsolved[2])) break;
+    bool progress = false;
+    if (!naked_singles(s, progress, pairs, dirty, unsolved)) return false;
+    if (!progress) break;
   }
-
-ZIFORA_PROPAGATE_WIDE(propagate_avx2, "avx2")
-ZIFORA_PROPAGATE_WIDE(propagate_avx512, "avx2,avx512f,avx512vl")
+  s.dirty = 0;
+#pragma GCC unroll 3
+  for (int band = 0; band < 3; ++band) s.unsolved[band] = unsolved[band];
+  return true;
+}
 #endif
 
 // Narrows until nothing changes; false on a contradiction. Unless it solved
@@ -573,17 +576,20 @@ bool propagate_plain(State& s, uint32_t* pairs) {
   return true;
 }
 
-#if defined(ZIFORA_COUNTER_AVX2)
+#if defined(ZIFORA_COUNTER_WIDE)
 using Propagate = bool (*)(State&, uint32_t*);
 
+// AVX2 alone, with 16 vector registers and no three-way logic, made the wide
+// propagation slower than the plain one on some collections, so such
+// processors take the plain one.
 Propagate pick_propagate() {
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512vl")) return propagate_avx512;
-  if (__builtin_cpu_supports("avx2")) return propagate_avx2;
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl"))
+    return propagate_wide;
   return propagate_plain;
 }
 
-// The narrowing for this processor, picked as the program loads.
+// The propagation for this processor, picked as the program loads.
 const Propagate propagate = pick_propagate();
 #else
 constexpr bool (*propagate)(State&, uint32_t*) = propagate_plain;
