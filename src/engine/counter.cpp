@@ -6,10 +6,11 @@
 #include <emmintrin.h>
 #endif
 // On x86-64 the guess is chosen by a second copy of its code built for
-// processors that count bits in one instruction, and the propagation by a
-// second one for processors with AVX-512VL, each taken when the processor
-// has it. The choice is made as the program loads, before ThreadSanitizer's
-// runtime could watch it, so its builds keep the plain copies.
+// processors that count bits in one instruction, taken when the processor has
+// it. The choice is made as the program loads, before ThreadSanitizer's
+// runtime could watch it, so its builds keep one copy. The propagation
+// likewise has a second copy for processors with AVX-512VL, picked at the
+// first count; ThreadSanitizer's builds keep the plain one as well.
 #if defined(__x86_64__) && defined(__linux__) && !defined(ZIFORA_PORTABLE) && \
     !defined(__SANITIZE_THREAD__)
 #define ZIFORA_COUNTER_CLONES 1
@@ -132,6 +133,8 @@ struct State {
   unsigned dirty;  // the digits whose candidates changed since they were narrowed
 };
 
+using Propagate = bool (*)(State&, uint32_t*);
+
 struct Count {
   unsigned long limit;
   unsigned long found;
@@ -140,6 +143,7 @@ struct Count {
   unsigned long nodes;  // the states propagated, the givens' state included
   bool dead_end;        // whether a guess has led to a contradiction
   bool any_order;       // whether the solutions may come in any order
+  Propagate propagate;  // the propagation for this processor
 };
 
 // The columns (bits 0..8) where a band mask has any cell.
@@ -155,9 +159,11 @@ inline uint64_t rows_of(uint32_t m) {
 // 27..29 beside them mark the rows of two cells.
 inline uint32_t alone(uint64_t rows) { return uint32_t(rows >> 32); }
 
+#if !defined(ZIFORA_COUNTER_SSE2)
 // The rows (bits 0..2) with exactly two cells, taken from the result of
-// rows_of().
+// rows_of(). Only the plain path of find_twos() needs it.
 inline unsigned rows_of_two(uint64_t rows) { return unsigned(rows >> 59); }
+#endif
 
 // Drops the cells of a band mask that no placement by rows and boxes uses.
 // rows receives rows_of(m).
@@ -596,24 +602,33 @@ bool propagate_plain(State& s, uint32_t* pairs) {
   return true;
 }
 
+// The propagation for this processor, picked at the first count. AVX2 alone,
+// with 16 vector registers and no three-way logic, made the wide propagation
+// slower than the plain one on some collections, so such processors take the
+// plain one.
+Propagate chosen_propagation() {
 #if defined(ZIFORA_COUNTER_WIDE)
-using Propagate = bool (*)(State&, uint32_t*);
-
-// AVX2 alone, with 16 vector registers and no three-way logic, made the wide
-// propagation slower than the plain one on some collections, so such
-// processors take the plain one.
-Propagate pick_propagate() {
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl"))
-    return propagate_wide;
+  static const Propagate chosen = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")
+               ? propagate_wide
+               : propagate_plain;
+  }();
+  return chosen;
+#else
   return propagate_plain;
+#endif
 }
 
-// The propagation for this processor, picked as the program loads.
-const Propagate propagate = pick_propagate();
+// Runs the propagation that count holds (the plain one where there is no other).
+inline bool propagate(const Count& count, State& s, uint32_t* pairs) {
+#if defined(ZIFORA_COUNTER_WIDE)
+  return count.propagate(s, pairs);
 #else
-constexpr bool (*propagate)(State&, uint32_t*) = propagate_plain;
+  (void)count;
+  return propagate_plain(s, pairs);
 #endif
+}
 
 void write(const State& s, uint8_t* cells) {
 #pragma GCC unroll 3
@@ -929,7 +944,7 @@ inline void search(State& s, const uint32_t* pairs, Count& count);
 void follow(State& s, Count& count) {
   ++count.nodes;
   uint32_t pairs[3];
-  if (!propagate(s, pairs)) {
+  if (!propagate(count, s, pairs)) {
     count.dead_end = true;
     return;
   }
@@ -1044,7 +1059,7 @@ unsigned long count_all(const uint8_t* cells, unsigned long limit, uint8_t* firs
     if (broken) return 0;
   }
   s.dirty = ALL;
-  Count count{limit, 0, first, last, 0, false, any_order};
+  Count count{limit, 0, first, last, 0, false, any_order, chosen_propagation()};
   follow(s, count);
   if (nodes) *nodes = count.nodes;
   if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);
