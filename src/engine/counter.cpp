@@ -134,6 +134,8 @@ struct State {
 };
 
 using Propagate = bool (*)(State&, uint32_t*);
+struct Guess;
+using Busiest = void (*)(const State&, const uint32_t*, Guess&);
 
 struct Count {
   unsigned long limit;
@@ -144,6 +146,7 @@ struct Count {
   bool dead_end;        // whether a guess has led to a contradiction
   bool any_order;       // whether the solutions may come in any order
   Propagate propagate;  // the propagation for this processor
+  Busiest busiest;      // busiest_pair() in vector lanes, or null
 };
 
 // The columns (bits 0..8) where a band mask has any cell.
@@ -620,6 +623,27 @@ Propagate chosen_propagation() {
 #endif
 }
 
+#if defined(ZIFORA_COUNTER_WIDE)
+#define ZIFORA_BUSIEST_TARGET __attribute__((target("avx2,avx512f,avx512vl,avx512vpopcntdq")))
+ZIFORA_BUSIEST_TARGET void busiest_pair_wide(const State& s, const uint32_t* pairs, Guess& guess);
+#endif
+
+// busiest_pair_wide() where the processor counts the bits of vector lanes,
+// else null, picked at the first count.
+Busiest chosen_busiest() {
+#if defined(ZIFORA_COUNTER_WIDE)
+  static const Busiest chosen = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vpopcntdq")
+               ? busiest_pair_wide
+               : nullptr;
+  }();
+  return chosen;
+#else
+  return nullptr;
+#endif
+}
+
 // Runs the propagation that count holds (the plain one where there is no other).
 inline bool propagate(const Count& count, State& s, uint32_t* pairs) {
 #if defined(ZIFORA_COUNTER_WIDE)
@@ -813,6 +837,43 @@ ZIFORA_COUNTER_STRATEGY void busiest_pair(const State& s, const uint32_t* pairs,
   }
 }
 
+#if defined(ZIFORA_COUNTER_WIDE)
+// busiest_pair() for eight cells at a time, on processors that count the bits
+// of each vector lane. Each cell's key is its score above its place from the
+// end, so the greatest key is the first cell of the best score.
+ZIFORA_BUSIEST_TARGET void busiest_pair_wide(const State& s, const uint32_t* pairs, Guess& guess) {
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i best = _mm256_set1_epi32(-1);
+#pragma GCC unroll 3
+  for (int b = 0; b < 3; ++b) {
+    const __m256i open = _mm256_set1_epi32(int(s.unsolved[b]));
+    const __m256i first = _mm256_set1_epi32(int(s.unsolved[OTHER_BANDS[b][0]]));
+    const __m256i second = _mm256_set1_epi32(int(s.unsolved[OTHER_BANDS[b][1]]));
+#pragma GCC unroll 4
+    for (int q = 0; q < 4; ++q) {
+      const __mmask8 cells = __mmask8(pairs[b] >> (8 * q));
+      // The last eight hold cells 24..26 only.
+      const __mmask8 real = q == 3 ? 0x07 : 0xFF;
+      const __m256i keep = _mm256_maskz_loadu_epi32(real, TABLES.keep + 8 * q);
+      const __m256i spread = _mm256_maskz_loadu_epi32(real, TABLES.spread + 8 * q);
+      const __m256i score =
+          _mm256_add_epi32(_mm256_popcnt_epi32(_mm256_andnot_si256(keep, open)),
+                           _mm256_add_epi32(_mm256_popcnt_epi32(_mm256_and_si256(first, spread)),
+                                            _mm256_popcnt_epi32(_mm256_and_si256(second, spread))));
+      const __m256i place = _mm256_sub_epi32(_mm256_set1_epi32(127 - 27 * b - 8 * q), lane);
+      const __m256i key = _mm256_or_si256(_mm256_slli_epi32(score, 7), place);
+      best = _mm256_mask_max_epi32(best, cells, best, key);
+    }
+  }
+  best = _mm256_max_epi32(best, _mm256_permute2x128_si256(best, best, 1));
+  best = _mm256_max_epi32(best, _mm256_shuffle_epi32(best, 0x4E));
+  best = _mm256_max_epi32(best, _mm256_shuffle_epi32(best, 0xB1));
+  const int at = 127 - (_mm256_cvtsi256_si32(best) & 127);
+  guess.band = at / 27;
+  guess.x = at % 27;
+}
+#endif
+
 // After a dead end, the guess is the cell of two candidates whose two
 // placements remove the most between them, weighed by removed(). Returns
 // that weight.
@@ -957,7 +1018,12 @@ void follow(State& s, Count& count) {
 // Searches on from s as propagate() left it, with the pairs it found.
 __attribute__((always_inline)) inline void search(State& s, const uint32_t* pairs, Count& count) {
   Guess g{0, 0, -1, 0, 0};
-  choose(s, pairs, count.dead_end, count.any_order && count.nodes >= LONG_SEARCH, g);
+#if defined(ZIFORA_COUNTER_WIDE)
+  if (count.busiest && !count.dead_end && (pairs[0] | pairs[1] | pairs[2]))
+    count.busiest(s, pairs, g);
+  else
+#endif
+    choose(s, pairs, count.dead_end, count.any_order && count.nodes >= LONG_SEARCH, g);
   const int band = g.band, x = g.x;
   if (g.digit >= 0) {
     State guess = s;
@@ -1059,7 +1125,7 @@ unsigned long count_all(const uint8_t* cells, unsigned long limit, uint8_t* firs
     if (broken) return 0;
   }
   s.dirty = ALL;
-  Count count{limit, 0, first, last, 0, false, any_order, chosen_propagation()};
+  Count count{limit, 0, first, last, 0, false, any_order, chosen_propagation(), chosen_busiest()};
   follow(s, count);
   if (nodes) *nodes = count.nodes;
   if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);
