@@ -6,12 +6,18 @@
 #include <emmintrin.h>
 #endif
 // On x86-64 the guess is chosen by a second copy of its code built for
-// processors that count bits in one instruction, taken when the processor
-// has it (the choice is made as the program loads, before ThreadSanitizer's
-// runtime could watch it: its builds keep one copy).
+// processors that count bits in one instruction, taken when the processor has
+// it. The choice is made as the program loads, before ThreadSanitizer's
+// runtime could watch it, so its builds keep one copy. The propagation
+// likewise has a second copy for processors with AVX-512VL, and the cheap
+// guess one for processors that also count the bits of vector lanes, both
+// picked at the first count; ThreadSanitizer's builds keep the plain ones as
+// well.
 #if defined(__x86_64__) && defined(__linux__) && !defined(ZIFORA_PORTABLE) && \
     !defined(__SANITIZE_THREAD__)
 #define ZIFORA_COUNTER_CLONES 1
+#define ZIFORA_COUNTER_WIDE 1
+#include <immintrin.h>
 #define ZIFORA_COUNTER_POPCNT_CLONE __attribute__((target_clones("popcnt", "default")))
 #else
 #define ZIFORA_COUNTER_POPCNT_CLONE
@@ -23,19 +29,22 @@ namespace Zifora {
 
 namespace {
 
-// A band is three rows of the grid, its 27 cells one bit each in reading
-// order: bit 9 * row + column. A digit's candidates are one such mask per band.
+// A band is three rows of the grid. Its 27 cells are one bit each in reading
+// order, bit 9 * row + column. A digit's candidates are one such mask per
+// band.
 constexpr uint32_t BAND = 0x7FFFFFF;
 constexpr uint32_t ROW = 0x1FF;
-// Times a set of columns (bits 0..8): those columns in all three rows.
+// Multiplying a set of columns (bits 0..8) by this gives those columns in all
+// three rows.
 constexpr uint32_t COLUMN_SPREAD = 0x40201;
 constexpr int DIGITS = 9;
 constexpr unsigned ALL = (1u << DIGITS) - 1;
 
 // A digit sits once in each row and box of a band, and once in each column
-// and band of a stack: in both, three lines meet three boxes in a 3 x 3
-// pattern (bit 3 * line + box) of which a placement uses one bit per line
-// and per box.
+// and band of a stack. In both cases three lines meet three boxes in a 3 x 3
+// pattern (bit 3 * line + box), and a placement of the digit uses one bit of
+// each line and one of each box. This returns the bits of the pattern that
+// some placement uses.
 constexpr unsigned placements_of(unsigned pattern) {
   constexpr int PERMUTATIONS[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
                                       {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
@@ -49,25 +58,28 @@ constexpr unsigned placements_of(unsigned pattern) {
 }
 
 struct Tables {
-  // Row r's cells in a band -> in bits 3 * r + 0..2 the boxes that hold any of
-  // them, in bits 32 + 9 * r + 0..8 the cell when it is the only one, bit
-  // 59 + r when there are two.
+  // Indexed by the cells of row r of a band: bits 3 * r + 0..2 are the boxes
+  // that hold any of them, bits 32 + 9 * r + 0..8 the cell when it is the
+  // only one, and bit 59 + r is set when there are exactly two.
   uint64_t rows[3][512];
-  // A band's (row, box) pattern -> the cells of the parts some placement
-  // uses; 0 when there is none.
+  // Indexed by a band's (row, box) pattern: the cells of the parts that some
+  // placement uses, or 0 when no placement is left.
   uint32_t row_cells[512];
-  // A stack's (band, column) pattern -> the columns some placement uses,
-  // band b's at bits 9 * b + 0..2; 0 when there is none.
+  // Indexed by a stack's (band, column) pattern: the columns that some
+  // placement uses, band b's at bits 9 * b + 0..2, or 0 when no placement is
+  // left.
   uint32_t stack_columns[512];
-  // Every cell of a band but the other cells of a cell's row and box.
+  // For each cell, every cell of the band except the other cells of its row
+  // and box.
   uint32_t keep[27];
-  // A cell's peers where seen_by() puts a digit's masks: in bits 0..26 its
-  // row and box, in bits 32..58 its column in the first other band.
+  // For each cell, its peers in the layout of seen_by(): its row and box in
+  // bits 0..26, and its column in the first other band in bits 32..58.
   uint64_t peers[27];
-  // A cell's column in a band.
+  // For each cell, its column in a band.
   uint32_t spread[27];
-  // A band's (row, box) pattern of a number's givens -> the cells of the rows
-  // and boxes they take; bit 31 when two of them share a box.
+  // Indexed by the (row, box) pattern of a number's givens in a band: the
+  // cells of the rows and boxes the givens take, and bit 31 when two of them
+  // share a box.
   uint32_t taken[512];
 };
 
@@ -114,50 +126,60 @@ constexpr Tables make_tables() {
 
 constexpr Tables TABLES = make_tables();
 
-// The loops below over digits, bands and stacks are short and hot: they are
-// unrolled ("#pragma GCC unroll", which clang reads too).
+// The loops below over digits, bands and stacks are short and hot, so they
+// are unrolled ("#pragma GCC unroll", which clang reads too).
 
 struct State {
-  uint32_t candidates[3][DIGITS];  // [band][digit], digits 1..9 at 0..8
+  uint32_t candidates[3][DIGITS];  // [band][digit], digit 1 at index 0
   uint32_t unsolved[3];
-  unsigned dirty;  // digits whose candidates changed since they were narrowed
+  unsigned dirty;  // the digits whose candidates changed since they were narrowed
 };
+
+using Propagate = bool (*)(State&, uint32_t*);
+struct Guess;
+using Busiest = void (*)(const State&, const uint32_t*, Guess&);
 
 struct Count {
   unsigned long limit;
   unsigned long found;
   uint8_t* first;
   uint8_t* last;
-  unsigned long nodes;  // states propagated, the givens' one included
+  unsigned long nodes;  // the states propagated, the givens' state included
   bool dead_end;        // whether a guess has led to a contradiction
   bool any_order;       // whether the solutions may come in any order
+  Propagate propagate;  // the propagation for this processor
+  Busiest busiest;      // busiest_pair() in vector lanes, or null
 };
 
-// Columns (bits 0..8) where a band mask has any cell.
+// The columns (bits 0..8) where a band mask has any cell.
 inline uint32_t columns_of(uint32_t m) { return (m | m >> 9 | m >> 18) & ROW; }
 
-// A band's (row, box) pattern in bits 0..8 and in bits 32..58 the cells alone
-// in their rows.
+// A band mask's (row, box) pattern in bits 0..8, and in bits 32..58 the cells
+// that are alone in their rows.
 inline uint64_t rows_of(uint32_t m) {
   return TABLES.rows[0][m & ROW] | TABLES.rows[1][(m >> 9) & ROW] | TABLES.rows[2][m >> 18];
 }
 
-// The cells alone in their rows, of rows_of() (bits 27..29 beside them: the
-// rows of two cells).
+// The cells alone in their rows, taken from the result of rows_of(). Bits
+// 27..29 beside them mark the rows of two cells.
 inline uint32_t alone(uint64_t rows) { return uint32_t(rows >> 32); }
 
-// The rows (bits 0..2) of two cells, of rows_of().
+#if !defined(ZIFORA_COUNTER_SSE2)
+// The rows (bits 0..2) with exactly two cells, taken from the result of
+// rows_of(). Only the plain path of find_twos() needs it.
 inline unsigned rows_of_two(uint64_t rows) { return unsigned(rows >> 59); }
+#endif
 
-// Drops a band's cells outside every placement by rows and boxes; rows gets
-// rows_of(m).
+// Drops the cells of a band mask that no placement by rows and boxes uses.
+// rows receives rows_of(m).
 inline uint32_t by_rows(uint32_t m, uint64_t& rows) {
   rows = rows_of(m);
   return m & TABLES.row_cells[uint32_t(rows)];
 }
 
-// The columns of each band (bits 9 * band + column) that a placement by
-// columns and bands of every stack can use; false when a stack has none.
+// Finds the columns of each band (bits 9 * band + column) that a placement
+// by columns and bands can use in every stack. Returns false when some stack
+// has no placement left.
 inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
   const uint32_t c0 = columns_of(m0), c1 = columns_of(m1), c2 = columns_of(m2);
   all = 0;
@@ -172,12 +194,13 @@ inline bool by_columns(uint32_t m0, uint32_t m1, uint32_t m2, uint32_t& all) {
   return true;
 }
 
-// A band's nine digit masks from without cells into masks (which may be
-// from); the digits that had any.
+// Writes a band's nine digit masks from from into masks, without the given
+// cells; masks may be from itself. Returns the digits that had any of the
+// cells.
 inline unsigned remove_cells(const uint32_t* from, uint32_t* masks, uint32_t cells) {
   unsigned had = 0;
 #if defined(ZIFORA_COUNTER_SSE2)
-  // Digits 1..8 four at a time, 9 alone.
+  // Digits 1..8 are done four at a time, digit 9 alone.
   const __m128i remove = _mm_set1_epi32(int(cells));
   const __m128i zero = _mm_setzero_si128();
 #pragma GCC unroll 2
@@ -218,25 +241,28 @@ inline unsigned digits_at(const uint32_t* masks, int x) {
 #endif
 }
 
-// Narrows one digit by its placements in bands and stacks until they agree,
-// then fixes the cells it alone can take (a row's only cell) and removes them
-// from the other digits. False on a contradiction. dirty and unsolved stand for
-// the state's own while propagate() runs.
-inline bool narrow(State& s, int digit, unsigned& dirty, uint32_t* unsolved) {
-  // i0..i2: what by_rows narrowed last, r0..r2 their rows_of().
+// Narrows one digit by its placements in bands and stacks until the two
+// agree. Then the cells that only it can take (a row's only cell) are fixed
+// and removed from the other digits. Returns false on a contradiction. dirty
+// and unsolved stand in for the state's own fields while the propagation
+// runs.
+__attribute__((always_inline)) inline bool narrow(State& s, int digit, unsigned& dirty,
+                                                  uint32_t* unsolved) {
+  // i0..i2 are what by_rows narrowed last, and r0..r2 their rows_of().
   uint32_t i0 = s.candidates[0][digit], i1 = s.candidates[1][digit], i2 = s.candidates[2][digit];
   uint64_t r0, r1, r2;
   uint32_t m0 = by_rows(i0, r0), m1 = by_rows(i1, r1), m2 = by_rows(i2, r2);
   for (;;) {
-    // No test for an empty band: it leaves its stacks no placement.
+    // An empty band needs no test of its own: it leaves its stacks no
+    // placement.
     uint32_t columns;
     if (!by_columns(m0, m1, m2, columns)) return false;
     const uint32_t n0 = m0 & (columns & ROW) * COLUMN_SPREAD;
     const uint32_t n1 = m1 & (columns >> 9 & ROW) * COLUMN_SPREAD;
     const uint32_t n2 = m2 & (columns >> 18 & ROW) * COLUMN_SPREAD;
     if (n0 == m0 && n1 == m1 && n2 == m2) break;
-    // Both narrowings keep what they leave: when the rows drop nothing more,
-    // neither do the columns.
+    // Each narrowing keeps what it left before: when the rows drop nothing
+    // more, neither will the columns.
     i0 = n0;
     i1 = n1;
     i2 = n2;
@@ -246,7 +272,7 @@ inline bool narrow(State& s, int digit, unsigned& dirty, uint32_t* unsolved) {
     if (m0 == n0 && m1 == n1 && m2 == n2) break;
   }
   const uint32_t narrowed[3] = {m0, m1, m2};
-  // A band by_rows left as it was has its rows' lone cells at hand.
+  // For a band that by_rows left as it was, the lone cells are already known.
   const uint32_t lone[3] = {m0 == i0 ? alone(r0) : alone(rows_of(m0)),
                             m1 == i1 ? alone(r1) : alone(rows_of(m1)),
                             m2 == i2 ? alone(r2) : alone(rows_of(m2))};
@@ -266,9 +292,10 @@ inline bool narrow(State& s, int digit, unsigned& dirty, uint32_t* unsolved) {
   return true;
 }
 
-// Cells with one candidate left keep it alone in their row and box; false
-// when a cell has none. progress tells whether one was found; when none was,
-// pairs gets each band's unsolved cells of two candidates.
+// For each open cell with one candidate left, removes that digit from the
+// rest of the cell's row and box. Returns false when an open cell has no
+// candidate. progress is set when such a cell was found; when none was, pairs
+// receives each band's open cells of two candidates.
 inline bool naked_singles(State& s, bool& progress, uint32_t* pairs, unsigned& dirty,
                           const uint32_t* unsolved) {
 #pragma GCC unroll 3
@@ -294,7 +321,7 @@ inline bool naked_singles(State& s, bool& progress, uint32_t* pairs, unsigned& d
       dirty |= 1u << d;
       for (; cells; cells &= cells - 1) {
         const int x = __builtin_ctz(cells);
-        if (!(m >> x & 1)) return false;  // a peer single took it
+        if (!(m >> x & 1)) return false;  // another single in its row or box took it
         m &= TABLES.keep[x];
       }
     }
@@ -302,12 +329,265 @@ inline bool naked_singles(State& s, bool& progress, uint32_t* pairs, unsigned& d
   return true;
 }
 
-// Narrows until nothing changes; false on a contradiction. Unless it solved
-// the grid, pairs gets each band's unsolved cells of two candidates.
-bool propagate(State& s, uint32_t* pairs) {
-  // The digits to narrow and the unsolved cells in locals: in the state,
+#if defined(ZIFORA_COUNTER_WIDE)
+// The wide propagation uses AVX2's 256-bit forms with AVX-512VL's 32 vector
+// registers and three-way logic instructions.
+#define ZIFORA_WIDE_TARGET __attribute__((target("avx2,avx512f,avx512vl")))
+#define ZIFORA_WIDE ZIFORA_WIDE_TARGET __attribute__((always_inline)) inline
+
+// Below this many open cells the digits are narrowed one at a time.
+constexpr int FEW_OPEN = 16;
+
+// The wide propagation holds each band's digits 1..8 in one vector, lane d
+// for digit d + 1, and the three bands' masks of digit 9 in a fourth vector,
+// whose lanes 0..7 hold bands 0, 1, 2, 0, 1, 2, 0, 1, so no lane is ever
+// zero.
+using V = __m256i;
+
+ZIFORA_WIDE V v_set(uint32_t x) { return _mm256_set1_epi32(int(x)); }
+ZIFORA_WIDE V v_and(V a, V b) { return _mm256_and_si256(a, b); }
+ZIFORA_WIDE V v_or(V a, V b) { return _mm256_or_si256(a, b); }
+// a without the bits of b.
+ZIFORA_WIDE V v_but(V a, V b) { return _mm256_andnot_si256(b, a); }
+ZIFORA_WIDE V v_shr(V a, int n) { return _mm256_srli_epi32(a, n); }
+ZIFORA_WIDE V v_shl(V a, int n) { return _mm256_slli_epi32(a, n); }
+
+// Moves each row of x up by one (row r receives row r + 1, row 2 receives
+// row 0) and keeps the bits that are in keep.
+ZIFORA_WIDE V v_up(V x, V keep) { return v_and(v_or(v_shr(x, 9), v_shl(x, 18)), keep); }
+
+// The cells of a band mask that some placement by rows and boxes uses. A
+// (row, box) part is kept when the other two rows can take the other two
+// boxes in some order.
+ZIFORA_WIDE V v_by_rows(V m) {
+  const V lows = v_set(0x1249249);  // the first cell of each (row, box) part
+  const V a = v_and(v_or(m, v_or(v_shr(m, 1), v_shr(m, 2))), lows);
+  // Each row's parts moved by one box (in b1, box b receives box b + 1) and
+  // by two boxes (in b2).
+  const V b1 = v_or(v_and(v_shr(a, 3), v_set(0x241209)), v_and(v_shl(a, 6), v_set(0x1008040)));
+  const V b2 = v_or(v_and(v_shl(a, 3), v_set(0x1209048)), v_and(v_shr(a, 6), v_set(0x40201)));
+  // The parts of the other two rows that can pair with part (r, b) are
+  // (r + 1, b + 1) with (r + 2, b + 2), or (r + 1, b + 2) with (r + 2, b + 1).
+  const V pair = v_or(v_and(b1, v_up(b2, lows)), v_and(b2, v_up(b1, lows)));
+  const V kept = v_up(pair, a);
+  return v_and(m, v_or(kept, v_or(v_shl(kept, 1), v_shl(kept, 2))));
+}
+
+// The columns (bits 0..8) where a band mask has any cell.
+ZIFORA_WIDE V v_columns(V m) { return v_and(v_or(m, v_or(v_shr(m, 9), v_shr(m, 18))), v_set(ROW)); }
+
+// Columns moved within their stacks: column j receives column j + 1 in
+// v_c1() and column j + 2 in v_c2().
+ZIFORA_WIDE V v_c1(V c) {
+  return v_or(v_and(v_shr(c, 1), v_set(0xDB)), v_and(v_shl(c, 2), v_set(0x124)));
+}
+ZIFORA_WIDE V v_c2(V c) {
+  return v_or(v_and(v_shl(c, 1), v_set(0x1B6)), v_and(v_shr(c, 2), v_set(0x49)));
+}
+
+// The columns of a band that a placement by bands and columns of their stack
+// uses: a column is kept when the other two bands can take the stack's other
+// two columns in some order. c holds the band's columns, n1 and n2 the next
+// band's columns moved by one and two, and f1 and f2 those of the band after
+// that.
+ZIFORA_WIDE V v_stack_kept(V c, V n1, V n2, V f1, V f2) {
+  return v_and(c, v_or(v_and(n1, f2), v_and(n2, f1)));
+}
+
+ZIFORA_WIDE V v_spread(V m, V columns) {
+  return v_and(m, v_or(columns, v_or(v_shl(columns, 9), v_shl(columns, 18))));
+}
+
+// The cells of m that are alone in their rows. Every row of m must have a
+// cell.
+ZIFORA_WIDE V v_alone(V m) {
+  // m without each row's lowest cell.
+  const V rest = v_and(m, _mm256_sub_epi32(m, v_set(0x40201)));
+  const V zero = _mm256_setzero_si256();
+  V keep = zero;
+#pragma GCC unroll 3
+  for (int r = 0; r < 3; ++r) {
+    const V row = v_set(ROW << (9 * r));
+    keep = v_or(keep, v_and(_mm256_cmpeq_epi32(v_and(rest, row), zero), row));
+  }
+  return v_and(m, keep);
+}
+
+// Returns m without the other cells in the rows of the cells in singles (a
+// subset of m). When a row holds two cells of singles, bad receives them.
+ZIFORA_WIDE V v_single_rows(V m, V singles, V& bad) {
+  const V low8 = v_set(0xFF * 0x40201);
+  const V ninth =
+      v_and(v_or(_mm256_add_epi32(v_and(singles, low8), low8), singles), v_set(0x4020100));
+  const V first = v_shr(ninth, 8);
+  bad = v_or(bad, v_and(singles, _mm256_sub_epi32(singles, first)));
+  const V rows = v_or(_mm256_sub_epi32(ninth, first), ninth);
+  return v_but(m, v_but(rows, singles));
+}
+
+// The union of all lanes of x, in every lane.
+ZIFORA_WIDE V v_any(V x) {
+  x = v_or(x, _mm256_permute2x128_si256(x, x, 1));
+  x = v_or(x, _mm256_shuffle_epi32(x, 0x4E));
+  return v_or(x, _mm256_shuffle_epi32(x, 0xB1));
+}
+
+// Counts each bit over the lanes of x: one receives the bits set in some
+// lane and two the bits set in at least two lanes, both in every lane.
+ZIFORA_WIDE void v_tally(V x, V& one, V& two) {
+  V o = x, t = _mm256_setzero_si256();
+  const V a = _mm256_permute2x128_si256(o, o, 1);
+  t = v_and(o, a);
+  o = v_or(o, a);
+  const V b = _mm256_shuffle_epi32(o, 0x4E), bt = _mm256_shuffle_epi32(t, 0x4E);
+  t = v_or(v_or(t, bt), v_and(o, b));
+  o = v_or(o, b);
+  const V c = _mm256_shuffle_epi32(o, 0xB1), ct = _mm256_shuffle_epi32(t, 0xB1);
+  t = v_or(v_or(t, ct), v_and(o, c));
+  o = v_or(o, c);
+  one = o;
+  two = t;
+}
+
+// Narrows all digits at once, in rounds, until a round changes nothing. Each
+// round narrows by rows and boxes, then by bands and columns, then clears the
+// rows of the open cells that have one candidate, and finally fixes the cells
+// alone in their rows and removes them from the other digits. Returns false
+// on a contradiction.
+ZIFORA_WIDE bool narrow_all(State& s, uint32_t* unsolved) {
+  uint32_t* c = &s.candidates[0][0];
+  // Each band's digits 1..8 are loaded in two halves, as remove_cells() stores
+  // them: a load that spans two stores not yet written waits for both.
+  V m[3] = {_mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(c + 4),
+                                reinterpret_cast<const __m128i*>(c)),
+            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(c + 13),
+                                reinterpret_cast<const __m128i*>(c + 9)),
+            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(c + 22),
+                                reinterpret_cast<const __m128i*>(c + 18))};
+  V m9 = _mm256_setr_epi32(int(c[8]), int(c[17]), int(c[26]), int(c[8]), int(c[17]), int(c[26]),
+                           int(c[8]), int(c[17]));
+  const V next = _mm256_setr_epi32(1, 2, 0, 4, 5, 3, 7, 5);   // each lane's next band
+  const V after = _mm256_setr_epi32(2, 0, 1, 5, 3, 4, 5, 6);  // and the band after that
+  const V zero = _mm256_setzero_si256();
+  V u[3] = {v_set(unsolved[0]), v_set(unsolved[1]), v_set(unsolved[2])};
+  V u9 = _mm256_blend_epi32(_mm256_blend_epi32(u[0], u[1], 0x92), u[2], 0x24);
+  for (;;) {
+    const V r[3] = {v_by_rows(m[0]), v_by_rows(m[1]), v_by_rows(m[2])};
+    const V r9 = v_by_rows(m9);
+    V n[3], n9;
+    {
+      const V k[3] = {v_columns(r[0]), v_columns(r[1]), v_columns(r[2])};
+      const V k1[3] = {v_c1(k[0]), v_c1(k[1]), v_c1(k[2])};
+      const V k2[3] = {v_c2(k[0]), v_c2(k[1]), v_c2(k[2])};
+      const V k9 = v_columns(r9), k91 = v_c1(k9), k92 = v_c2(k9);
+      n[0] = v_spread(r[0], v_stack_kept(k[0], k1[1], k2[1], k1[2], k2[2]));
+      n[1] = v_spread(r[1], v_stack_kept(k[1], k1[2], k2[2], k1[0], k2[0]));
+      n[2] = v_spread(r[2], v_stack_kept(k[2], k1[0], k2[0], k1[1], k2[1]));
+      n9 = v_spread(r9, v_stack_kept(k9, _mm256_permutevar8x32_epi32(k91, next),
+                                     _mm256_permutevar8x32_epi32(k92, next),
+                                     _mm256_permutevar8x32_epi32(k91, after),
+                                     _mm256_permutevar8x32_epi32(k92, after)));
+    }
+    // A digit with an empty band has no placement left.
+    const V empty = v_or(v_or(_mm256_cmpeq_epi32(n[0], zero), _mm256_cmpeq_epi32(n[1], zero)),
+                         v_or(_mm256_cmpeq_epi32(n[2], zero), _mm256_cmpeq_epi32(n9, zero)));
+    if (!_mm256_testz_si256(empty, empty)) return false;
+    // For the open cells of one candidate, the rest of their row loses the
+    // digit, so they are alone in their rows below; the next round clears their
+    // boxes and columns. An open cell without candidates, or two such cells of
+    // one digit in a row, is a contradiction.
+    V clash = zero;
+    {
+      V single[3];
+#pragma GCC unroll 3
+      for (int b = 0; b < 3; ++b) {
+        V one, two;
+        v_tally(n[b], one, two);
+        const V own9 = _mm256_permutevar8x32_epi32(n9, v_set(uint32_t(b)));
+        two = v_or(two, v_and(one, own9));
+        one = v_or(one, own9);
+        // A solved cell that still has two candidates was fixed for two
+        // digits in the round before, which is a contradiction too.
+        clash = v_or(clash, v_or(v_but(u[b], one), v_but(two, u[b])));
+        single[b] = v_but(u[b], two);
+      }
+      const V single9 =
+          _mm256_blend_epi32(_mm256_blend_epi32(single[0], single[1], 0x92), single[2], 0x24);
+#pragma GCC unroll 3
+      for (int b = 0; b < 3; ++b) n[b] = v_single_rows(n[b], v_and(n[b], single[b]), clash);
+      n9 = v_single_rows(n9, v_and(n9, single9), clash);
+    }
+    const V l[3] = {v_and(v_alone(n[0]), u[0]), v_and(v_alone(n[1]), u[1]),
+                    v_and(v_alone(n[2]), u[2])};
+    const V l9 = v_and(v_alone(n9), u9);
+    V fixed[3];
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b)
+      fixed[b] = v_or(v_any(l[b]), _mm256_permutevar8x32_epi32(l9, v_set(uint32_t(b))));
+    if (!_mm256_testz_si256(clash, clash)) return false;
+    const V fixed9 =
+        _mm256_blend_epi32(_mm256_blend_epi32(fixed[0], fixed[1], 0x92), fixed[2], 0x24);
+    // Each narrowing keeps what it left before: when the columns dropped
+    // nothing and no cell was fixed, another round would change nothing.
+    V changed = v_or(v_or(fixed[0], fixed[1]), fixed[2]);
+#pragma GCC unroll 3
+    for (int b = 0; b < 3; ++b) {
+      changed = v_or(changed, _mm256_xor_si256(n[b], r[b]));
+      m[b] = v_or(v_but(n[b], fixed[b]), l[b]);
+      u[b] = v_but(u[b], fixed[b]);
+    }
+    changed = v_or(changed, _mm256_xor_si256(n9, r9));
+    m9 = v_or(v_but(n9, fixed9), l9);
+    u9 = v_but(u9, fixed9);
+    if (_mm256_testz_si256(changed, changed)) break;
+  }
+  _mm256_storeu_si256(reinterpret_cast<V*>(c), m[0]);
+  _mm256_storeu_si256(reinterpret_cast<V*>(c + 9), m[1]);
+  _mm256_storeu_si256(reinterpret_cast<V*>(c + 18), m[2]);
+  c[8] = uint32_t(_mm256_extract_epi32(m9, 0));
+  c[17] = uint32_t(_mm256_extract_epi32(m9, 1));
+  c[26] = uint32_t(_mm256_extract_epi32(m9, 2));
+#pragma GCC unroll 3
+  for (int b = 0; b < 3; ++b) unsolved[b] = uint32_t(_mm256_cvtsi256_si32(u[b]));
+  return true;
+}
+
+// The same as propagate_plain() below, but all digits are narrowed at once
+// while many cells are open, and one digit at a time only when few are.
+ZIFORA_WIDE_TARGET bool propagate_wide(State& s, uint32_t* pairs) {
+  unsigned dirty = s.dirty;
+  uint32_t unsolved[3] = {s.unsolved[0], s.unsolved[1], s.unsolved[2]};
+  for (;;) {
+    if (__builtin_popcount(unsolved[0]) + __builtin_popcount(unsolved[1]) +
+            __builtin_popcount(unsolved[2]) <
+        FEW_OPEN) {
+      while (dirty) {
+        const int digit = __builtin_ctz(dirty);
+        dirty &= dirty - 1;
+        if (!narrow(s, digit, dirty, unsolved)) return false;
+      }
+    } else if (dirty) {
+      if (!narrow_all(s, unsolved)) return false;
+      dirty = 0;
+    }
+    if (!(unsolved[0] | unsolved[1] | unsolved[2])) break;
+    bool progress = false;
+    if (!naked_singles(s, progress, pairs, dirty, unsolved)) return false;
+    if (!progress) break;
+  }
+  s.dirty = 0;
+#pragma GCC unroll 3
+  for (int band = 0; band < 3; ++band) s.unsolved[band] = unsolved[band];
+  return true;
+}
+#endif
+
+// Narrows until nothing changes. Returns false on a contradiction. Unless the
+// grid is solved, pairs receives each band's open cells of two candidates.
+bool propagate_plain(State& s, uint32_t* pairs) {
+  // The digits to narrow and the open cells are kept in locals: in the state,
   // each store to a mask would make the compiler load them again. A state
-  // that fails is not written back, nothing reads it again.
+  // that fails is not written back, since nothing reads it again.
   unsigned dirty = s.dirty;
   uint32_t unsolved[3] = {s.unsolved[0], s.unsolved[1], s.unsolved[2]};
   for (;;) {
@@ -327,6 +607,55 @@ bool propagate(State& s, uint32_t* pairs) {
   return true;
 }
 
+// The propagation for this processor, picked at the first count. AVX2 alone,
+// with 16 vector registers and no three-way logic, made the wide propagation
+// slower than the plain one on some collections, so such processors take the
+// plain one.
+Propagate chosen_propagation() {
+#if defined(ZIFORA_COUNTER_WIDE)
+  static const Propagate chosen = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")
+               ? propagate_wide
+               : propagate_plain;
+  }();
+  return chosen;
+#else
+  return propagate_plain;
+#endif
+}
+
+#if defined(ZIFORA_COUNTER_WIDE)
+#define ZIFORA_BUSIEST_TARGET __attribute__((target("avx2,avx512f,avx512vl,avx512vpopcntdq")))
+ZIFORA_BUSIEST_TARGET void busiest_pair_wide(const State& s, const uint32_t* pairs, Guess& guess);
+#endif
+
+// busiest_pair_wide() where the processor counts the bits of vector lanes,
+// else null, picked at the first count.
+Busiest chosen_busiest() {
+#if defined(ZIFORA_COUNTER_WIDE)
+  static const Busiest chosen = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vpopcntdq")
+               ? busiest_pair_wide
+               : nullptr;
+  }();
+  return chosen;
+#else
+  return nullptr;
+#endif
+}
+
+// Runs the propagation that count holds (the plain one where there is no other).
+inline bool propagate(const Count& count, State& s, uint32_t* pairs) {
+#if defined(ZIFORA_COUNTER_WIDE)
+  return count.propagate(s, pairs);
+#else
+  (void)count;
+  return propagate_plain(s, pairs);
+#endif
+}
+
 void write(const State& s, uint8_t* cells) {
 #pragma GCC unroll 3
   for (int band = 0; band < 3; ++band)
@@ -336,14 +665,15 @@ void write(const State& s, uint8_t* cells) {
         cells[band * 27 + __builtin_ctz(m)] = uint8_t(d + 1);
 }
 
-// The first solution goes into first (else into last), each later one into
-// last; count_solutions copies a lone solution into last at the end.
+// Writes the first solution into first (or into last when first is null) and
+// each later one into last. count_all() copies a lone solution into last at
+// the end.
 void record(const State& s, Count& count) {
   uint8_t* into = count.found++ == 0 && count.first ? count.first : count.last;
   if (into) write(s, into);
 }
 
-// Bits set.
+// The number of bits set.
 inline int bit_count(uint64_t v) {
 #if (defined(__x86_64__) || defined(__i386__)) && !defined(__POPCNT__) && \
     !defined(ZIFORA_COUNTER_CLONES)
@@ -358,29 +688,31 @@ inline int bit_count(uint64_t v) {
 
 constexpr int OTHER_BANDS[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
-// Three band masks as band's cells see them: band's in bits 0..26, the
-// first other band's in bits 32..58 (the second other band's is on its own).
+// Three band masks as the cells of band see them: that band's mask in bits
+// 0..26 and the first other band's in bits 32..58. The second other band's
+// mask is used on its own.
 inline uint64_t seen_by(const uint32_t* masks, int band) {
   return masks[band] | uint64_t(masks[OTHER_BANDS[band][0]]) << 32;
 }
 
-// A guess: each candidate of a cell in turn, or a digit in one of two cells.
+// A guess tries each candidate of a cell in turn, or places a digit in one of
+// two cells and then in the other.
 struct Guess {
   int band, x;
-  int digit;      // -1: the cell's candidates; else the digit, at (band, x)
-  int band2, x2;  // and then at (band2, x2)
+  int digit;      // -1 for the cell's candidates, else the digit placed at (band, x)
+  int band2, x2;  // and then the cell where the digit goes instead
 };
 
-// A best cell of two candidates worth less than this (after a dead end, when
-// the order of the solutions does not matter): a digit's two cells in a row
-// or column may be the guess instead.
+// When the best cell of two candidates weighs less than this (after a dead
+// end, when the order of the solutions does not matter), a digit's two cells
+// in a row or column may be the guess instead.
 constexpr int WEAK = 16;
-// ... and only once the search has propagated this many states (in short
-// searches the look costs more than it saves).
+// That is tried only once the search has propagated this many states: in
+// short searches the look costs more than it saves.
 constexpr unsigned long LONG_SEARCH = 32;
 
-// For each band's rows, the digits with two cells in them (bits 0..8), and
-// for each digit the columns where it has two cells.
+// Finds, for each row of each band, the digits with exactly two cells in it
+// (bits 0..8), and for each digit the columns where it has exactly two cells.
 inline void find_twos(const State& s, unsigned (*two_rows)[3], uint32_t* two_columns) {
 #if defined(ZIFORA_COUNTER_SSE2)
   const __m128i row = _mm_set1_epi32(int(ROW));
@@ -404,8 +736,8 @@ inline void find_twos(const State& s, unsigned (*two_rows)[3], uint32_t* two_col
         two = _mm_or_si128(two, _mm_and_si128(one, x));
         one = _mm_or_si128(one, x);
       }
-      // The rows side by side with a guard bit above each: taking the
-      // lowest bit of each twice tells which have two.
+      // The rows are put side by side with a guard bit above each. Taking
+      // the lowest bit of each row twice tells which rows have two.
       const __m128i w =
           _mm_or_si128(_mm_or_si128(r[0], _mm_slli_epi32(r[1], 10)), _mm_slli_epi32(r[2], 20));
       const __m128i y = _mm_and_si128(w, _mm_sub_epi32(_mm_or_si128(w, guard), low));
@@ -444,7 +776,8 @@ inline void find_twos(const State& s, unsigned (*two_rows)[3], uint32_t* two_col
 #endif
 }
 
-// Every digit's seen_by() in each band: [band][digit], digits 9..11 unused.
+// Fills seen[band][digit] with seen_by() of every digit's masks; entries 9..11
+// are unused.
 inline void fill_seen(const State& s, uint64_t (*seen)[12]) {
 #if defined(ZIFORA_COUNTER_SSE2)
 #pragma GCC unroll 3
@@ -468,9 +801,9 @@ inline void fill_seen(const State& s, uint64_t (*seen)[12]) {
 #endif
 }
 
-// What placing digit d in band b's cell removes from its peers: each
-// candidate once, and twice more where it leaves a cell of two candidates
-// with one.
+// The weight of what placing digit d in a cell of band b removes from the
+// cell's peers: each candidate counts once, and twice more where it leaves a
+// cell of two candidates with one.
 inline int removed(const State& s, const uint32_t* pairs, const uint64_t* pairs_seen,
                    const uint64_t (*all_seen)[12], int d, int b, int cell) {
   const uint64_t peers = TABLES.peers[cell];
@@ -482,11 +815,11 @@ inline int removed(const State& s, const uint32_t* pairs, const uint64_t* pairs_
 }
 
 // The strategies below are inlined into choose(), which is compiled once
-// with POPCNT and once without.
+// with POPCNT and once without it.
 #define ZIFORA_COUNTER_STRATEGY __attribute__((always_inline)) inline
 
-// Before the first dead end: the cell of two candidates with the most
-// unsolved cells in its row, column and box.
+// Before the first dead end, the guess is the cell of two candidates with the
+// most open cells in its row, column and box.
 ZIFORA_COUNTER_STRATEGY void busiest_pair(const State& s, const uint32_t* pairs, Guess& guess) {
   int best = -1;
 #pragma GCC unroll 3
@@ -506,8 +839,46 @@ ZIFORA_COUNTER_STRATEGY void busiest_pair(const State& s, const uint32_t* pairs,
   }
 }
 
-// After a dead end: the cell of two candidates whose two placements remove
-// the most between them (removed()); returns that weight.
+#if defined(ZIFORA_COUNTER_WIDE)
+// busiest_pair() for eight cells at a time, on processors that count the bits
+// of each vector lane. Each cell's key is its score above its place from the
+// end, so the greatest key is the first cell of the best score.
+ZIFORA_BUSIEST_TARGET void busiest_pair_wide(const State& s, const uint32_t* pairs, Guess& guess) {
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i best = _mm256_set1_epi32(-1);
+#pragma GCC unroll 3
+  for (int b = 0; b < 3; ++b) {
+    const __m256i open = _mm256_set1_epi32(int(s.unsolved[b]));
+    const __m256i first = _mm256_set1_epi32(int(s.unsolved[OTHER_BANDS[b][0]]));
+    const __m256i second = _mm256_set1_epi32(int(s.unsolved[OTHER_BANDS[b][1]]));
+#pragma GCC unroll 4
+    for (int q = 0; q < 4; ++q) {
+      const __mmask8 cells = __mmask8(pairs[b] >> (8 * q));
+      // The last eight hold cells 24..26 only.
+      const __mmask8 real = q == 3 ? 0x07 : 0xFF;
+      const __m256i keep = _mm256_maskz_loadu_epi32(real, TABLES.keep + 8 * q);
+      const __m256i spread = _mm256_maskz_loadu_epi32(real, TABLES.spread + 8 * q);
+      const __m256i score =
+          _mm256_add_epi32(_mm256_popcnt_epi32(_mm256_andnot_si256(keep, open)),
+                           _mm256_add_epi32(_mm256_popcnt_epi32(_mm256_and_si256(first, spread)),
+                                            _mm256_popcnt_epi32(_mm256_and_si256(second, spread))));
+      const __m256i place = _mm256_sub_epi32(_mm256_set1_epi32(127 - 27 * b - 8 * q), lane);
+      const __m256i key = _mm256_or_si256(_mm256_slli_epi32(score, 7), place);
+      best = _mm256_mask_max_epi32(best, cells, best, key);
+    }
+  }
+  best = _mm256_max_epi32(best, _mm256_permute2x128_si256(best, best, 1));
+  best = _mm256_max_epi32(best, _mm256_shuffle_epi32(best, 0x4E));
+  best = _mm256_max_epi32(best, _mm256_shuffle_epi32(best, 0xB1));
+  const int at = 127 - (_mm256_cvtsi256_si32(best) & 127);
+  guess.band = at / 27;
+  guess.x = at % 27;
+}
+#endif
+
+// After a dead end, the guess is the cell of two candidates whose two
+// placements remove the most between them, weighed by removed(). Returns
+// that weight.
 ZIFORA_COUNTER_STRATEGY int weighed_pair(const State& s, const uint32_t* pairs,
                                          const uint64_t* pairs_seen, const uint64_t (*all_seen)[12],
                                          Guess& guess) {
@@ -529,10 +900,11 @@ ZIFORA_COUNTER_STRATEGY int weighed_pair(const State& s, const uint32_t* pairs,
   return best;
 }
 
-// A digit's only two cells in a row or column, both of three candidates or
-// more (with one of two, guessing that cell splits the same way), weighed as
-// weighed_pair() does plus a constant 6 for what the placed cell loses; it
-// replaces the guess when it weighs more than best.
+// Looks for a digit's only two cells in a row or column, both with three
+// candidates or more (when one has two, guessing that cell splits the same
+// way). They are weighed as weighed_pair() does, plus a constant 6 for what
+// the placed cell loses, and replace the guess when they weigh more than
+// best.
 ZIFORA_COUNTER_STRATEGY void digit_two_cells(const State& s, const uint32_t* pairs,
                                              const uint64_t* pairs_seen,
                                              const uint64_t (*all_seen)[12], int best,
@@ -563,7 +935,8 @@ ZIFORA_COUNTER_STRATEGY void digit_two_cells(const State& s, const uint32_t* pai
       const uint32_t masks[3] = {s.candidates[0][d], s.candidates[1][d], s.candidates[2][d]};
       const uint32_t cells[3] = {masks[0] & spread, masks[1] & spread, masks[2] & spread};
       if ((cells[0] & ~wide[0]) | (cells[1] & ~wide[1]) | (cells[2] & ~wide[2])) continue;
-      // The upper cell's band is the first with any, the lower's the last.
+      // The upper cell is in the first band with any cell, the lower one in
+      // the last.
       const int b0 = cells[0] ? 0 : cells[1] ? 1 : 2, b1 = cells[2] ? 2 : cells[1] ? 1 : 0;
       const int x0 = __builtin_ctz(cells[b0]), x1 = 31 - __builtin_clz(cells[b1]);
       const int value = removed(s, pairs, pairs_seen, all_seen, d, b0, x0) +
@@ -574,7 +947,8 @@ ZIFORA_COUNTER_STRATEGY void digit_two_cells(const State& s, const uint32_t* pai
     }
 }
 
-// With no cell of two candidates: the first cell with the fewest.
+// With no cell of two candidates, the guess is the first cell with the fewest
+// candidates.
 ZIFORA_COUNTER_STRATEGY void fewest_candidates(const State& s, Guess& guess) {
   int fewest = DIGITS + 1;
 #pragma GCC unroll 3
@@ -592,11 +966,11 @@ ZIFORA_COUNTER_STRATEGY void fewest_candidates(const State& s, Guess& guess) {
     }
 }
 
-// The guess: busiest_pair() until the search has met a dead end (most
-// searches that find their solutions at once never do), weighed_pair()
-// after one (weigh), and with places, where the best pair weighs below WEAK,
-// digit_two_cells(); fewest_candidates() when no cell has two candidates.
-// pairs: each band's unsolved cells of two candidates.
+// Chooses the guess: busiest_pair() until the search has met a dead end (most
+// searches that find their solutions at once never do), weighed_pair() after
+// one (weigh), and, when places is set and the best pair weighs below WEAK,
+// digit_two_cells(). fewest_candidates() is used when no cell has two
+// candidates. pairs holds each band's open cells of two candidates.
 ZIFORA_COUNTER_POPCNT_CLONE void choose(const State& s, const uint32_t* pairs, bool weigh,
                                         bool places, Guess& guess) {
   guess.digit = -1;
@@ -609,24 +983,31 @@ ZIFORA_COUNTER_POPCNT_CLONE void choose(const State& s, const uint32_t* pairs, b
   if (places && best < WEAK) digit_two_cells(s, pairs, pairs_seen, all_seen, best, guess);
 }
 
-// Places digit in band's cell x: s becomes from (which may be s itself)
-// with every other candidate of the cell removed, and digit removed from the
-// rest of the cell's row and box. The band's masks are read from from, not
-// from s: read back from a copy just stored, they would wait for its stores,
-// which do not line up with them.
+// Places digit in band's cell x. The state s is a copy of from, or from
+// itself. The cell loses its other candidates and is solved; the digit leaves
+// the rest of the cell's row, box and column. The masks are read from from,
+// not from s: read back from a copy just stored, they would wait for its
+// stores, which do not line up with them.
 void assign(const State& from, State& s, int band, int x, int digit) {
   const uint32_t own = from.candidates[band][digit];
+  const int other = OTHER_BANDS[band][0], last = OTHER_BANDS[band][1];
+  const uint32_t column = TABLES.spread[x];
+  const uint32_t first_other = from.candidates[other][digit] & ~column,
+                 second_other = from.candidates[last][digit] & ~column;
   s.dirty = from.dirty | remove_cells(from.candidates[band], s.candidates[band], uint32_t(1) << x);
   s.candidates[band][digit] = own & TABLES.keep[x];
+  s.candidates[other][digit] = first_other;
+  s.candidates[last][digit] = second_other;
+  s.unsolved[band] = from.unsolved[band] & ~(uint32_t(1) << x);
 }
 
 inline void search(State& s, const uint32_t* pairs, Count& count);
 
-// Follows one guess in s: propagates and searches on.
+// Follows one guess in s: propagates it and searches on.
 void follow(State& s, Count& count) {
   ++count.nodes;
   uint32_t pairs[3];
-  if (!propagate(s, pairs)) {
+  if (!propagate(count, s, pairs)) {
     count.dead_end = true;
     return;
   }
@@ -636,10 +1017,15 @@ void follow(State& s, Count& count) {
     search(s, pairs, count);
 }
 
-// s as propagate() left it, pairs as it gave them.
+// Searches on from s as propagate() left it, with the pairs it found.
 __attribute__((always_inline)) inline void search(State& s, const uint32_t* pairs, Count& count) {
   Guess g{0, 0, -1, 0, 0};
-  choose(s, pairs, count.dead_end, count.any_order && count.nodes >= LONG_SEARCH, g);
+#if defined(ZIFORA_COUNTER_WIDE)
+  if (count.busiest && !count.dead_end && (pairs[0] | pairs[1] | pairs[2]))
+    count.busiest(s, pairs, g);
+  else
+#endif
+    choose(s, pairs, count.dead_end, count.any_order && count.nodes >= LONG_SEARCH, g);
   const int band = g.band, x = g.x;
   if (g.digit >= 0) {
     State guess = s;
@@ -666,12 +1052,12 @@ __attribute__((always_inline)) inline void search(State& s, const uint32_t* pair
   }
 }
 
-// Each band's cells by number: givens[band][v] the cells that hold v (1..9;
-// [0] is left as it is or gets the empty ones). False when a cell holds a
-// number above 9.
+// Fills givens[band][v] with the cells of the band that hold v, for v from 1
+// to 9; givens[band][0] is left as it is or receives the empty cells. Returns
+// false when a cell holds a number above 9.
 inline bool load(const uint8_t* cells, uint32_t (*givens)[16]) {
 #if defined(ZIFORA_COUNTER_SSE2)
-  // A band's 27 bytes as bytes 0..15 and 11..26.
+  // A band's 27 bytes are read as bytes 0..15 and bytes 11..26.
   __m128i high = _mm_setzero_si128();
 #pragma GCC unroll 3
   for (int band = 0; band < 3; ++band) {
@@ -712,9 +1098,9 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
 
 namespace {
 
-// any_order: whether the search may guess a digit's two cells, which changes
-// the order of the solutions (callers that take the first or last of several
-// keep the order of cells' guesses).
+// any_order tells whether the search may guess a digit's two cells, which
+// changes the order of the solutions. Callers that take the first or last of
+// several solutions keep the order that guessing cells gives.
 unsigned long count_all(const uint8_t* cells, unsigned long limit, uint8_t* first, uint8_t* last,
                         unsigned long* nodes, bool any_order) {
   if (nodes) *nodes = 0;
@@ -741,7 +1127,7 @@ unsigned long count_all(const uint8_t* cells, unsigned long limit, uint8_t* firs
     if (broken) return 0;
   }
   s.dirty = ALL;
-  Count count{limit, 0, first, last, 0, false, any_order};
+  Count count{limit, 0, first, last, 0, false, any_order, chosen_propagation(), chosen_busiest()};
   follow(s, count);
   if (nodes) *nodes = count.nodes;
   if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);
@@ -757,7 +1143,7 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
 
 SolutionCount count_solutions(const uint8_t* cells) {
   SolutionCount result{Verdict::NONE, {}};
-  // The solution is kept only when it is the only one: any order will do.
+  // The solution is kept only when it is the only one, so any order will do.
   const unsigned long found = count_all(cells, 2, result.solution, nullptr, nullptr, true);
   result.verdict = found == 0 ? Verdict::NONE : found == 1 ? Verdict::ONE : Verdict::MANY;
   return result;
