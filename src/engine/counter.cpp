@@ -1,4 +1,5 @@
 #include "engine/counter.h"
+#include "engine/counter_paths.h"
 
 #include <cstring>
 #if defined(__SSE2__) && !defined(ZIFORA_PORTABLE)
@@ -1102,7 +1103,7 @@ namespace {
 // changes the order of the solutions. Callers that take the first or last of
 // several solutions keep the order that guessing cells gives.
 unsigned long count_all(const uint8_t* cells, unsigned long limit, uint8_t* first, uint8_t* last,
-                        unsigned long* nodes, bool any_order) {
+                        unsigned long* nodes, bool any_order, bool plain = false) {
   if (nodes) *nodes = 0;
   if (limit == 0) limit = 1;
   State s;
@@ -1127,7 +1128,15 @@ unsigned long count_all(const uint8_t* cells, unsigned long limit, uint8_t* firs
     if (broken) return 0;
   }
   s.dirty = ALL;
-  Count count{limit, 0, first, last, 0, false, any_order, chosen_propagation(), chosen_busiest()};
+  Count count{limit,
+              0,
+              first,
+              last,
+              0,
+              false,
+              any_order,
+              plain ? propagate_plain : chosen_propagation(),
+              plain ? nullptr : chosen_busiest()};
   follow(s, count);
   if (nodes) *nodes = count.nodes;
   if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);
@@ -1140,6 +1149,13 @@ unsigned long count_solutions(const uint8_t* cells, unsigned long limit, uint8_t
                               uint8_t* last, unsigned long* nodes) {
   return count_all(cells, limit, first, last, nodes, !first && !last);
 }
+
+unsigned long count_solutions_plain(const uint8_t* cells, unsigned long limit, uint8_t* first,
+                                    uint8_t* last, unsigned long* nodes) {
+  return count_all(cells, limit, first, last, nodes, !first && !last, true);
+}
+
+bool counter_runs_wide() { return chosen_propagation() != propagate_plain; }
 
 SolutionCount count_solutions(const uint8_t* cells) {
   SolutionCount result{Verdict::NONE, {}};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/counter.h"
+#include "engine/counter_paths.h"
 #include "engine/generator.h"
 #include "engine/solver.h"
 #include "tests/support/collections.h"
@@ -234,3 +235,36 @@ TEST(CounterAgainstSolver, CountsAsFarAsTheLimit) {
 }
 
 }  // namespace
+
+// Where the processor runs the wide propagation, it and the plain one give
+// the same counts, solutions and nodes: the search is the same.
+TEST(CounterPaths, WideAndPlainAgree) {
+  if (!Zifora::counter_runs_wide()) GTEST_SKIP() << "this processor runs the plain one only";
+  std::vector<std::string> puzzles = altered_puzzles();
+  std::ifstream hardest(std::string(ZIFORA_SHARED_DATA) + "/hardest_1106.txt");
+  std::mt19937 random(11);
+  std::string line;
+  for (unsigned n = 0; n < 150 && std::getline(hardest, line); ++n) {
+    for (unsigned k = 0; k < n % 7; ++k) line[random() % 81] = '.';
+    puzzles.push_back(line);
+  }
+  puzzles.push_back(EMPTY);
+  for (const std::string& puzzle : puzzles) {
+    const Grid g = grid(puzzle);
+    for (unsigned long limit : {1ul, 2ul, 25ul}) {
+      for (bool ordered : {false, true}) {
+        uint8_t wide_first[81] = {}, wide_last[81] = {}, plain_first[81] = {}, plain_last[81] = {};
+        unsigned long wide_nodes = 0, plain_nodes = 0;
+        const unsigned long wide = count_solutions(g.cells, limit, ordered ? wide_first : nullptr,
+                                                   ordered ? wide_last : nullptr, &wide_nodes);
+        const unsigned long plain =
+            Zifora::count_solutions_plain(g.cells, limit, ordered ? plain_first : nullptr,
+                                          ordered ? plain_last : nullptr, &plain_nodes);
+        ASSERT_EQ(wide, plain) << puzzle << " " << limit;
+        EXPECT_EQ(wide_nodes, plain_nodes) << puzzle << " " << limit;
+        EXPECT_EQ(digits(wide_first), digits(plain_first)) << puzzle << " " << limit;
+        EXPECT_EQ(digits(wide_last), digits(plain_last)) << puzzle << " " << limit;
+      }
+    }
+  }
+}
