@@ -58,6 +58,7 @@ def poll(what, timeout, fn, interval=0.05):
         if last:
             return last
         if time.monotonic() > end:
+            what = what() if callable(what) else what
             raise Failure(f"timed out after {timeout} s waiting for {what}" + (f" ({err})" if err else ""))
         time.sleep(interval)
 
@@ -86,13 +87,14 @@ def svdrp(port, command):
 
 
 class Process:
-    """A child in a session of its own; stop() ends that session only."""
+    """A child in a session of its own, in the folder of its log (a core
+    file stays there); stop() ends that session only."""
 
-    def __init__(self, argv, log, env=None, cwd=None):
+    def __init__(self, argv, log, env=None):
         self.log = log
         self.out = open(log, "wb")
         self.proc = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=self.out, stderr=subprocess.STDOUT,
-                                     env=env, cwd=cwd, start_new_session=True)
+                                     env=env, cwd=os.path.dirname(log), start_new_session=True)
 
     def alive(self):
         return self.proc.poll() is None
@@ -434,15 +436,17 @@ class Run:
         self.out = args.out
         self.results = []
 
-    def check(self, frontend, look_name, look, display_args, start_frontend):
-        name = f"{frontend}-{look_name}"
-        print(f"-- {frontend}, {look_name} look", flush=True)
+    def check(self, frontend, look_name, look, size, limits, start_frontend):
+        """One front-end and look: the board opened, then a few keys, each
+        state on the front-end compared with the test display's."""
+        name = f"{frontend}-{look_name}-{size}"
+        print(f"-- {frontend}, {look_name} look, VDR's screen {size}", flush=True)
         ref = Vdr(self.args.build, os.path.join(self.args.work, name + "-reference"), look,
-                  ["-L", os.path.join(self.args.build, "lib"), "-P", "testdisplay " + display_args])
+                  ["-L", os.path.join(self.args.build, "lib"), "-P", f"testdisplay --size={size} --limits={limits}"])
         fe = None
         try:
             ref_press = lambda key: ref.ok("PLUG testdisplay PRESS " + key)
-            fe, display, fe_vdr = start_frontend(name, look)
+            fe, display, fe_vdr = start_frontend(name, look, size)
 
             def fe_press(key, after=None):
                 fe_vdr.ok("HITK " + key)
@@ -497,7 +501,7 @@ class Run:
         self.results.append((f"{name} {state}", verdict, ""))
 
     # xineliboutput: VDR serves on loopback, vdr-sxfe shows it in Xvfb.
-    def xine(self, name, look):
+    def xine(self, name, look, size):
         display, xvfb = self.xvfb(name, "720x576")
         port = free_port()
         vdr = None
@@ -541,14 +545,14 @@ class Run:
 
     # Kodi: VDR with vnsiserver, Kodi with the VNSI add-on, its VDR admin
     # window opened through the settings, VDR's OSD in it.
-    def kodi(self, name, look):
+    def kodi(self, name, look, size):
         display, xvfb = self.xvfb(name, "1280x720")
         port = free_port()
         vdr = kodi = None
         directory = os.path.join(self.args.work, name)
         try:
             vdr = Vdr(self.args.build, directory, look,
-                      ["-L", os.path.join(self.args.build, "lib"), "-P", "testdisplay"],
+                      ["-L", os.path.join(self.args.build, "lib"), "-P", f"testdisplay --size={size}"],
                       extra_plugins=[f"vnsiserver -p {port}"],
                       files={"plugins/vnsiserver/allowed_hosts.conf": "127.0.0.1\n"})
             home = os.path.join(directory, "home")
@@ -568,7 +572,7 @@ class Run:
             raise
 
         def stop():
-            kodi.stop()
+            rpc.quit()
             vdr.stop()
             xvfb.stop()
 
@@ -618,6 +622,15 @@ class Kodi:
                             raise Failure(f"Kodi's {method}: {obj['error']}")
                         return obj["result"]
 
+    def quit(self):
+        """Kodi's own way out, then the signal."""
+        try:
+            self.call("Application.Quit")
+            self.process.proc.wait(30)
+        except (Failure, OSError, subprocess.TimeoutExpired):
+            pass
+        self.process.stop()
+
     def gui(self):
         r = self.call("GUI.GetProperties", {"properties": ["currentwindow", "currentcontrol"]})
         return r["currentwindow"]["id"], r["currentcontrol"]["label"]
@@ -626,7 +639,7 @@ class Kodi:
         """One input action, then a wait for the window and focused control it leads to."""
         if action:
             self.call("Input." + action)
-        poll(f"Kodi's window {window} with \"{control}\" focused (now {self.safe_gui()})", 30,
+        poll(lambda: f"Kodi's window {window} with \"{control}\" focused (now {self.safe_gui()})", 30,
              lambda: self.gui() == (window, control), interval=0.1)
 
     def safe_gui(self):
@@ -670,15 +683,21 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     run = Run(args)
-    looks = [("classic", 0), ("modern", 1)]
+    # The front-end, the look, VDR's screen size, the test display's limits
+    # (those of the OSD the front-end gets).
+    checks = [
+        ("xineliboutput", "classic", 0, "720x576", "none", run.xine),
+        ("xineliboutput", "modern", 1, "720x576", "none", run.xine),
+        ("kodi", "classic", 0, "720x576", "vnsi", run.kodi),
+        ("kodi", "modern", 1, "720x576", "vnsi", run.kodi),
+        ("kodi", "modern", 1, "1920x1080", "vnsi", run.kodi),
+    ]
     for frontend in args.frontends:
-        for look_name, look in looks:
-            if frontend == "xineliboutput":
-                run.check(frontend, look_name, look, "--size=720x576", run.xine)
-            elif frontend == "kodi":
-                run.check(frontend, look_name, look, "--size=720x576 --limits=vnsi", run.kodi)
-            else:
-                sys.exit(f"unknown front-end {frontend}")
+        if frontend not in ("xineliboutput", "kodi"):
+            sys.exit(f"unknown front-end {frontend}")
+    for frontend, look_name, look, size, limits, start in checks:
+        if frontend in args.frontends:
+            run.check(frontend, look_name, look, size, limits, start)
     print("== front-ends")
     for name, verdict, why in run.results:
         print(f"   {verdict:4} {name}" + (f": {why}" if why else ""))
