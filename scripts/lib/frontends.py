@@ -6,13 +6,15 @@ the test display (its PNG is the reference) and one whose OSD a real
 front-end shows in Xvfb: xineliboutput's vdr-sxfe, or Kodi with the VNSI
 add-on. The X display's screenshot is matched to the reference (the OSD's
 place and scale found by normalised cross-correlation) and compared at the
-reference's flat opaque pixels, colour by colour within a tolerance.
+reference's flat opaque pixels, colour by colour within a tolerance, and by
+the mean colours of small squares (numbers and text show there).
 """
 
 import argparse
 import json
 import os
 import re
+import resource
 import signal
 import socket
 import subprocess
@@ -29,8 +31,8 @@ MEAN = 8  # the squares whose mean colours are compared, in reference pixels
 MEAN_TOLERANCE = 38  # largest difference of a mean colour channel that still matches
 SCREEN_WAIT = 30  # seconds a front-end may take to show a state
 KODI_START = 120  # seconds Kodi may take to answer JSON-RPC
+# zifora generate --seed 11 --difficulty easy --format text
 PUZZLE = "_5____7__+___7_9_16+6__41__2_+__6137___+38_6_2_71+___8549__+_2__76__9+46_9_1___+__7____3_"
-CLOCK = 1767225600  # the plugin's clock in both VDRs: the same time on the status line
 
 
 class Failure(Exception):
@@ -86,6 +88,12 @@ def svdrp(port, command):
     return code, lines
 
 
+def no_core_files():
+    # Kodi may crash while quitting; its exit code tells, a core file
+    # of half a gigabyte does not help.
+    resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+
 class Process:
     """A child in a session of its own, in the folder of its log (a core
     file stays there); stop() ends that session only."""
@@ -94,7 +102,8 @@ class Process:
         self.log = log
         self.out = open(log, "wb")
         self.proc = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=self.out, stderr=subprocess.STDOUT,
-                                     env=env, cwd=os.path.dirname(log), start_new_session=True)
+                                     env=env, cwd=os.path.dirname(log), start_new_session=True,
+                                     preexec_fn=no_core_files)
 
     def alive(self):
         return self.proc.poll() is None
@@ -129,8 +138,6 @@ class Vdr:
             write(os.path.join(cfg, path), text)
         lines = ["ChannelInfoTime = 1", f"zifora.Look = {look}", "zifora.Transparency = 0", "zifora.Highlight = 0"]
         write(os.path.join(cfg, "setup.conf"), "\n".join(lines + list(setup)) + "\n")
-        clock = os.path.join(directory, "clock")
-        write(clock, f"{CLOCK}\n")
         plugins = "/usr/lib/vdr/plugins"
         argv = ["vdr", "-c", cfg, "-v", os.path.join(directory, "video"),
                 "--cachedir=" + os.path.join(directory, "cache"), "--resdir=" + os.path.join(directory, "res"),
@@ -138,7 +145,7 @@ class Vdr:
         argv += output_args
         for plugin in extra_plugins:
             argv += ["-L", plugins, "-P", plugin]
-        argv += ["-L", os.path.join(build, "lib"), "-P", f"zifora --clock-file={clock}", "-L", plugins, "-P", "svdrposd"]
+        argv += ["-L", os.path.join(build, "lib"), "-P", "zifora", "-L", plugins, "-P", "svdrposd"]
         env = dict(os.environ, LANG="C.UTF-8", LC_ALL="", LD_PRELOAD=os.path.join(build, "syslog_shim.so"))
         self.log = os.path.join(directory, "vdr.log")
         self.process = Process(argv, self.log, env=env)
@@ -186,10 +193,11 @@ def write(path, text):
 
 
 def keys_for(cursor):
-    """Right until an empty cell, a number there (wrong or right), then Down."""
+    """Round the cursor's neighbours, then Right until an empty cell, a
+    number there (wrong or right), Down, and Green (a mark)."""
     cells = PUZZLE.replace("+", "")
-    keys, pos = [], int(cursor)
-    while cells[pos] != "_" and len(keys) < 8:
+    keys, pos = ["Left", "Up", "Right", "Down"], int(cursor)
+    while cells[pos] != "_" and len(keys) < 12:
         keys.append("Right")
         pos = pos - pos % 9 + (pos % 9 + 1) % 9
     return keys + ["5", "Down", "Green"]
@@ -446,21 +454,23 @@ class Run:
         fe = None
         try:
             ref_press = lambda key: ref.ok("PLUG testdisplay PRESS " + key)
-            fe, display, fe_vdr = start_frontend(name, look, size)
+            fe = start_frontend(name, look, size)
+            fe_vdr = fe.vdr
 
-            def fe_press(key, after=None):
-                fe_vdr.ok("HITK " + key)
-                if after is not None:
-                    poll(f"the front-end's VDR to handle {key}", 20, lambda: fe_vdr.state() == after)
+            def fe_press(key, after):
+                fe.press(key)
+                poll(f"the front-end's VDR to handle {key} (sent {fe.how})", 20, lambda: fe_vdr.state() == after)
 
             ref_state = open_boards([ref, fe_vdr])
             poll("the test display's board", 20, lambda: not ref.ok("PLUG testdisplay OSDS")[0].startswith("none"))
-            self.picture(name, "1-open", ref, display)
+            self.picture(name, "1-open", ref, fe.display)
             keys = keys_for(ref_state[1])
             for key in keys:
                 ref_press(key)
                 fe_press(key, ref.state())
-            self.picture(name, "2-keys", ref, display, " ".join(keys))
+            self.picture(name, "2-keys", ref, fe.display, " ".join(keys) + f", sent {fe.how}")
+            if fe.probe:
+                self.probe_keys(name, fe)
             bad = [e for e in fe_vdr.errors() + ref.errors() if "zifora" in e.lower() or "SetAreas" in e]
             if bad:
                 raise Failure("VDR logged: " + " / ".join(bad[:3]))
@@ -468,9 +478,35 @@ class Run:
             print(f"   FAIL {name}: {e}", flush=True)
             self.results.append((name, "FAIL", str(e)))
         finally:
-            if fe:
-                fe()
-            ref.stop()
+            notes = fe.stop() if fe else []
+            if ref.stop() != 0:
+                notes.append(f"the test display's VDR ended with exit code {ref.process.proc.returncode}")
+            for note in notes:
+                print(f"   FAIL {name}: {note}", flush=True)
+                self.results.append((name, "FAIL", note))
+
+    def probe_keys(self, name, fe):
+        """Which of the keys a front-end may keep to itself reach Zifora:
+        each is followed by Left or Right, whose move shows that VDR has
+        handled both; the board's state tells what the key did."""
+        reached, kept = [], []
+        for key, marker in (("FastRew", "Left"), ("FastFwd", "Right"), ("Next", "Left")):
+            before = fe.vdr.ok("PLUG zifora STATUS")
+            cursor = int(fe.vdr.state()[1])
+            moved = cursor - cursor % 9 + (cursor % 9 + (1 if marker == "Right" else 8)) % 9
+            fe.press(key)
+            fe.press(marker)
+            poll(f"the cursor moved by {marker} after {key}", 20, lambda: fe.vdr.state()[1] == str(moved))
+            after = fe.vdr.ok("PLUG zifora STATUS")
+            changed = [l for l in after if not l.startswith(("cursor", "status")) and l not in before]
+            status_before = next(l for l in before if l.startswith("status"))
+            status_after = next(l for l in after if l.startswith("status"))
+            if status_after.split(" ", 2)[2:] != status_before.split(" ", 2)[2:]:
+                changed.append(status_after)
+            (reached if changed else kept).append(f"{key} ({fe.action(key)})" if not changed else
+                                                  f"{key} ({fe.action(key)}: {'; '.join(changed)})")
+        print(f"   keys through {fe.how}: reach Zifora: {', '.join(reached) or 'none of them'}; "
+              f"do not: {', '.join(kept) or 'none'}", flush=True)
 
     def picture(self, name, state, ref, display, keys=""):
         """Polls until the front-end's screen matches the test display's
@@ -527,10 +563,11 @@ class Run:
 
         def stop():
             sxfe.stop()
-            vdr.stop()
+            notes = vdr_exit(vdr)
             xvfb.stop()
+            return notes
 
-        return stop, display, vdr
+        return Frontend(display, vdr, lambda key: vdr.ok("HITK " + key), "VDR's SVDRP (HITK)", stop)
 
     def xvfb(self, name, size):
         for n in range(60, 100):
@@ -564,7 +601,11 @@ class Run:
             kodi = Process(["kodi", "--windowing=x11"], os.path.join(directory, "kodi.out"),
                            env=dict(os.environ, HOME=home, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1"))
             rpc = Kodi(kodi, os.path.join(home, ".kodi/temp/kodi.log"))
-            rpc.start(vdr)
+            try:
+                rpc.start(vdr)
+            except Failure as e:
+                raise Failure(f"{e}\n      Kodi's log {rpc.log}, its lines about VNSI and windows:\n" +
+                              "\n".join("        " + l for l in rpc.log_lines(r"vnsi|VNSI|[Ww]indow|[Dd]ialog")[-12:]))
         except BaseException:
             for p in (kodi, vdr, xvfb):
                 if p:
@@ -573,10 +614,28 @@ class Run:
 
         def stop():
             rpc.quit()
-            vdr.stop()
+            if kodi.proc.returncode and kodi.proc.returncode < 0:
+                print(f"   note: Kodi ended by signal {-kodi.proc.returncode} while quitting", flush=True)
+            notes = vdr_exit(vdr)
             xvfb.stop()
+            return notes
 
-        return stop, display, vdr
+        return Frontend(display, vdr, rpc.press, "Kodi's input actions (JSON-RPC)", stop, rpc.action, probe=True)
+
+
+class Frontend:
+    """A started front-end: its X display, its VDR, how keys reach VDR
+    through it, and stop(), which answers what went wrong on the way out."""
+
+    def __init__(self, display, vdr, press, how, stop, action=None, probe=False):
+        self.display, self.vdr, self.press, self.how, self.stop = display, vdr, press, how, stop
+        self.action = action or (lambda key: "HITK " + key)
+        self.probe = probe
+
+
+def vdr_exit(vdr):
+    code = vdr.stop()
+    return [] if code == 0 else [f"the front-end's VDR ended with exit code {code}; its log: {vdr.log}"]
 
 
 def fail(message):
@@ -622,6 +681,19 @@ class Kodi:
                             raise Failure(f"Kodi's {method}: {obj['error']}")
                         return obj["result"]
 
+    # VDR's keys as Kodi's actions; the VNSI add-on's OSD window turns them
+    # back into VDR's keys.
+    ACTIONS = {"Up": "up", "Down": "down", "Left": "left", "Right": "right", "Ok": "select", "Back": "back",
+               "Red": "red", "Green": "green", "Yellow": "yellow", "Blue": "blue", "FastRew": "rewind",
+               "FastFwd": "fastforward", "Next": "skipnext", "Info": "info",
+               **{str(d): f"number{d}" for d in range(10)}}
+
+    def action(self, key):
+        return self.ACTIONS[key]
+
+    def press(self, key):
+        self.call("Input.ExecuteAction", {"action": self.action(key)})
+
     def quit(self):
         """Kodi's own way out, then the signal."""
         try:
@@ -630,6 +702,13 @@ class Kodi:
         except (Failure, OSError, subprocess.TimeoutExpired):
             pass
         self.process.stop()
+
+    def log_lines(self, pattern):
+        try:
+            with open(self.log, errors="replace") as f:
+                return [l.rstrip() for l in f if re.search(pattern, l)]
+        except FileNotFoundError:
+            return ["(no log)"]
 
     def gui(self):
         r = self.call("GUI.GetProperties", {"properties": ["currentwindow", "currentcontrol"]})
@@ -671,6 +750,8 @@ class Kodi:
         self.step("Right", 10021, "PVR client add-ons")
         self.step("Down", 10021, "Client specific settings")
         self.step("Select", 14000, "VDR OSD")
+        # The OSD's button: while it has the focus, keys go to VDR.
+        self.step("Right", 14000, "Controlling OSD - press info to exit")
         poll("the VNSI add-on's OSD connection", 30, lambda: vdr.log_has(r"VNSI: new osd provider"), 0.2)
 
 
