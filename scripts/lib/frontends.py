@@ -15,6 +15,7 @@ import json
 import os
 import re
 import resource
+import select
 import signal
 import socket
 import subprocess
@@ -29,8 +30,9 @@ BAD_SHARE = 0.01  # a block whose share of mismatching points exceeds this fails
 BLOCK = 16  # the reference's blocks, in pixels
 MEAN = 8  # the squares whose mean colours are compared, in reference pixels
 MEAN_TOLERANCE = 38  # largest difference of a mean colour channel that still matches
-SCREEN_WAIT = 30  # seconds a front-end may take to show a state
+SCREEN_WAIT = 60  # seconds a front-end may take to show a state
 KODI_START = 120  # seconds Kodi may take to answer JSON-RPC
+KODI_STEP = 30  # seconds a window or focus may take to follow an input action
 # zifora generate --seed 11 --difficulty easy --format text
 PUZZLE = "_5____7__+___7_9_16+6__41__2_+__6137___+38_6_2_71+___8549__+_2__76__9+46_9_1___+__7____3_"
 
@@ -98,12 +100,12 @@ class Process:
     """A child in a session of its own, in the folder of its log (a core
     file stays there); stop() ends that session only."""
 
-    def __init__(self, argv, log, env=None):
+    def __init__(self, argv, log, env=None, pass_fds=()):
         self.log = log
         self.out = open(log, "wb")
         self.proc = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=self.out, stderr=subprocess.STDOUT,
                                      env=env, cwd=os.path.dirname(log), start_new_session=True,
-                                     preexec_fn=no_core_files)
+                                     preexec_fn=no_core_files, pass_fds=pass_fds)
 
     def alive(self):
         return self.proc.poll() is None
@@ -463,12 +465,12 @@ class Run:
 
             ref_state = open_boards([ref, fe_vdr])
             poll("the test display's board", 20, lambda: not ref.ok("PLUG testdisplay OSDS")[0].startswith("none"))
-            self.picture(name, "1-open", ref, fe.display)
+            opened = self.picture(name, "1-open", ref, fe.display)
             keys = keys_for(ref_state[1])
             for key in keys:
                 ref_press(key)
                 fe_press(key, ref.state())
-            self.picture(name, "2-keys", ref, fe.display, " ".join(keys) + f", sent {fe.how}")
+            self.picture(name, "2-keys", ref, fe.display, " ".join(keys) + f", sent {fe.how}", opened)
             if fe.probe:
                 self.probe_keys(name, fe)
             bad = [e for e in fe_vdr.errors() + ref.errors() if "zifora" in e.lower() or "SetAreas" in e]
@@ -508,12 +510,14 @@ class Run:
         print(f"   keys through {fe.how}: reach Zifora: {', '.join(reached) or 'none of them'}; "
               f"do not: {', '.join(kept) or 'none'}", flush=True)
 
-    def picture(self, name, state, ref, display, keys=""):
+    def picture(self, name, state, ref, display, keys="", hint=None):
         """Polls until the front-end's screen matches the test display's
-        picture, both taken anew each time (the playing time moves on)."""
+        picture, both taken anew each time (the playing time moves on); the
+        last comparison. The OSD's place of a hint (an earlier comparison)
+        is tried first."""
         png = os.path.join(self.out, f"{name}-{state}-testdisplay.png")
         shot_png = os.path.join(self.out, f"{name}-{state}-screen.png")
-        last = {}
+        last = {"result": hint}
 
         def matches():
             ref.ok("PLUG testdisplay SNAP " + png)
@@ -527,7 +531,7 @@ class Run:
             verdict = "pass"
         except Failure:
             verdict = "FAIL"
-        if "shot" not in last:
+        if "shot" not in last or last["result"] is None:
             raise Failure(f"{label}: no screenshot of {display}")
         last["shot"].save(shot_png)
         if verdict != "pass":
@@ -535,6 +539,7 @@ class Run:
         print(f"   {verdict} {label}: {describe(last['result'])}", flush=True)
         print(f"      screen {shot_png}\n      test display {png}", flush=True)
         self.results.append((f"{name} {state}", verdict, ""))
+        return last["result"]
 
     # xineliboutput: VDR serves on loopback, vdr-sxfe shows it in Xvfb.
     def xine(self, name, look, size):
@@ -570,13 +575,26 @@ class Run:
         return Frontend(display, vdr, lambda key: vdr.ok("HITK " + key), "VDR's SVDRP (HITK)", stop)
 
     def xvfb(self, name, size):
-        for n in range(60, 100):
-            if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-                break
-        display = f":{n}"
+        """Xvfb on a display number of its own choice (other X servers of
+        the machine share the socket folder with this namespace)."""
         os.makedirs(self.args.work, exist_ok=True)
-        xvfb = Process(["Xvfb", display, "-screen", "0", size + "x24", "-nolisten", "tcp"],
-                       os.path.join(self.args.work, name + "-xvfb.log"))
+        read, write_end = os.pipe()
+        try:
+            xvfb = Process(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+                           os.path.join(self.args.work, name + "-xvfb.log"), pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
+        number = b""
+        with os.fdopen(read, "rb") as answer:
+            end = time.monotonic() + 20
+            while not number.endswith(b"\n"):
+                ready, _, _ = select.select([answer], [], [], max(0, end - time.monotonic()))
+                chunk = answer.read1(16) if ready else b""
+                if not chunk:
+                    xvfb.stop()
+                    raise Failure(f"Xvfb named no display; its log: {xvfb.log}")
+                number += chunk
+        display = ":" + number.decode().strip()
         poll(f"Xvfb on {display}", 20, lambda: (xvfb.alive() or fail("Xvfb ended")) and grab(display))
         return display, xvfb
 
@@ -718,7 +736,7 @@ class Kodi:
         """One input action, then a wait for the window and focused control it leads to."""
         if action:
             self.call("Input." + action)
-        poll(lambda: f"Kodi's window {window} with \"{control}\" focused (now {self.safe_gui()})", 30,
+        poll(lambda: f"Kodi's window {window} with \"{control}\" focused (now {self.safe_gui()})", KODI_STEP,
              lambda: self.gui() == (window, control), interval=0.1)
 
     def safe_gui(self):
@@ -781,7 +799,7 @@ def main():
             run.check(frontend, look_name, look, size, limits, start)
     print("== front-ends")
     for name, verdict, why in run.results:
-        print(f"   {verdict:4} {name}" + (f": {why}" if why else ""))
+        print(f"   {verdict:4} {name}" + (f": {why.splitlines()[0]}" if why else ""))
     print(f"   pictures in {args.out}")
     sys.exit(0 if run.results and all(v == "pass" for _, v, _ in run.results) else 1)
 
