@@ -488,25 +488,47 @@ class Run:
                 self.results.append((name, "FAIL", note))
 
     def probe_keys(self, name, fe):
-        """Which of the keys a front-end may keep to itself reach Zifora:
-        each is followed by Left or Right, whose move shows that VDR has
-        handled both; the board's state tells what the key did."""
+        """Which of the keys a front-end may keep to itself reach Zifora.
+        Each is followed by Blue: once the command menu is open, VDR has
+        handled both, and the board's state tells what the key did. Before
+        FastFwd the command menu's Undo leaves a step to redo."""
+        vdr = fe.vdr
+
+        def status():
+            lines = dict(l.split(" ", 1) if " " in l else (l, "") for l in vdr.ok("PLUG zifora STATUS"))
+            lines["status"] = lines.get("status", "").split(" ", 1)[-1]  # without the playing time
+            lines.pop("cursor", None)
+            return lines
+
+        def menu_items():
+            return [l[2:].strip() for l in vdr.ok("PLUG svdrposd LSTO") if l[:2] in ("I:", "S:")]
+
+        def open_commands():
+            fe.press("Blue")
+            poll("the command menu", 20, lambda: "T:Commands" in vdr.ok("PLUG svdrposd LSTO"))
+
+        def close_menu():
+            fe.press("Back")
+            poll("the board again (no menu)", 20, vdr.no_menu)
+
         reached, kept = [], []
-        for key, marker in (("FastRew", "Left"), ("FastFwd", "Right"), ("Next", "Left")):
-            before = fe.vdr.ok("PLUG zifora STATUS")
-            cursor = int(fe.vdr.state()[1])
-            moved = cursor - cursor % 9 + (cursor % 9 + (1 if marker == "Right" else 8)) % 9
+        for key in ("FastRew", "FastFwd", "Next"):
+            if key == "FastFwd":
+                before = status()
+                open_commands()
+                undo = [i.split(" ", 1)[0] for i in menu_items() if i.split(" ", 1)[-1] == "Undo"]
+                if not undo or not undo[0].isdigit():
+                    raise Failure(f"no numbered Undo in the command menu: {menu_items()}")
+                fe.press(undo[0])
+                poll("Undo from the command menu", 20, lambda: vdr.no_menu() and status()["history"] != before["history"])
+            before = status()
             fe.press(key)
-            fe.press(marker)
-            poll(f"the cursor moved by {marker} after {key}", 20, lambda: fe.vdr.state()[1] == str(moved))
-            after = fe.vdr.ok("PLUG zifora STATUS")
-            changed = [l for l in after if not l.startswith(("cursor", "status")) and l not in before]
-            status_before = next(l for l in before if l.startswith("status"))
-            status_after = next(l for l in after if l.startswith("status"))
-            if status_after.split(" ", 2)[2:] != status_before.split(" ", 2)[2:]:
-                changed.append(status_after)
-            (reached if changed else kept).append(f"{key} ({fe.action(key)})" if not changed else
-                                                  f"{key} ({fe.action(key)}: {'; '.join(changed)})")
+            open_commands()
+            after = status()
+            close_menu()
+            changed = [f"{k} {v}" for k, v in after.items() if before.get(k) != v]
+            label = f"{key} ({fe.action(key)}" + (f": {'; '.join(changed)})" if changed else ")")
+            (reached if changed else kept).append(label)
         print(f"   keys through {fe.how}: reach Zifora: {', '.join(reached) or 'none of them'}; "
               f"do not: {', '.join(kept) or 'none'}", flush=True)
 
@@ -572,7 +594,7 @@ class Run:
             xvfb.stop()
             return notes
 
-        return Frontend(display, vdr, lambda key: vdr.ok("HITK " + key), "VDR's SVDRP (HITK)", stop)
+        return Frontend(display, vdr, lambda key: vdr.ok("HITK " + key), "VDR's SVDRP (HITK)", stop, probe=True)
 
     def xvfb(self, name, size):
         """Xvfb on a display number of its own choice (other X servers of
