@@ -22,7 +22,7 @@ namespace ZiforaPlugin {
 
 // VDR's Makefile reads the version from this line as it stands.
 // clang-format off
-static const char *VERSION = "0.4.0";
+static const char *VERSION = "0.4.1";
 // clang-format on
 static const char* DESCRIPTION = trNOOP("Zifora - generate and solve Number Place puzzles");
 static const char* MAINMENUENTRY = trNOOP("Zifora");
