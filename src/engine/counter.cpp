@@ -994,6 +994,123 @@ alignas(64) constexpr CellIds CELL_IDS = make_cell_ids();
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
+// The masks that removed_wide() reads, each 27-word table in two vectors.
+struct WideMasks {
+  __m512i c_lo, c_hi, keep_lo, keep_hi, spread_lo, spread_hi;
+  __m512i own_at, first_at, second_at, own_pairs, first_pairs, second_pairs;
+};
+
+// removed() of digit d in the cell id (32 * band + cell), lane by lane.
+ZIFORA_WEIGHED_TARGET __attribute__((always_inline)) inline __m512i removed_wide(const WideMasks& w,
+                                                                                 __m512i id,
+                                                                                 __m512i d) {
+  const __m512i c_lo = w.c_lo, c_hi = w.c_hi, keep_lo = w.keep_lo, keep_hi = w.keep_hi;
+  const __m512i spread_lo = w.spread_lo, spread_hi = w.spread_hi, own_at = w.own_at;
+  const __m512i first_at = w.first_at, second_at = w.second_at, own_pairs = w.own_pairs;
+  const __m512i first_pairs = w.first_pairs, second_pairs = w.second_pairs;
+
+  const __m512i b = _mm512_srli_epi32(id, 5);
+  const __m512i x = _mm512_and_si512(id, _mm512_set1_epi32(31));
+  const __m512i own = _mm512_permutex2var_epi32(
+      c_lo, _mm512_add_epi32(_mm512_permutexvar_epi32(b, own_at), d), c_hi);
+  const __m512i near = _mm512_permutex2var_epi32(
+      c_lo, _mm512_add_epi32(_mm512_permutexvar_epi32(b, first_at), d), c_hi);
+  const __m512i far = _mm512_permutex2var_epi32(
+      c_lo, _mm512_add_epi32(_mm512_permutexvar_epi32(b, second_at), d), c_hi);
+  const __m512i peers =
+      _mm512_andnot_si512(_mm512_permutex2var_epi32(keep_lo, x, keep_hi), _mm512_set1_epi32(BAND));
+  const __m512i column = _mm512_permutex2var_epi32(spread_lo, x, spread_hi);
+  const __m512i a = _mm512_and_si512(own, peers);
+  const __m512i n1 = _mm512_and_si512(near, column), f1 = _mm512_and_si512(far, column);
+  // The column's two parts, moved by one column, share no bit.
+  const __m512i once = _mm512_add_epi32(
+      _mm512_popcnt_epi32(a), _mm512_popcnt_epi32(_mm512_or_si512(n1, _mm512_slli_epi32(f1, 1))));
+  const __m512i twice = _mm512_add_epi32(
+      _mm512_popcnt_epi32(_mm512_and_si512(a, _mm512_permutexvar_epi32(b, own_pairs))),
+      _mm512_popcnt_epi32(_mm512_or_si512(
+          _mm512_and_si512(n1, _mm512_permutexvar_epi32(b, first_pairs)),
+          _mm512_slli_epi32(_mm512_and_si512(f1, _mm512_permutexvar_epi32(b, second_pairs)), 1))));
+  return _mm512_add_epi32(once, _mm512_slli_epi32(twice, 1));
+}
+
+// digit_two_cells() with the two placements weighed sixteen pairs of cells
+// at a time. The pairs of cells are listed in the order in which
+// digit_two_cells() meets them, and each one's key is its weight above its
+// place in the list from the end, so the greatest key is the first of the
+// best weight.
+ZIFORA_WEIGHED_TARGET __attribute__((always_inline)) inline void digit_two_cells_wide(
+    const State& s, const uint32_t* pairs, int best, Guess& guess) {
+  unsigned two_rows[3][3];
+  uint32_t two_columns[12];
+  find_twos(s, two_rows, two_columns);
+  const uint32_t wide[3] = {s.unsolved[0] & ~pairs[0], s.unsolved[1] & ~pairs[1],
+                            s.unsolved[2] & ~pairs[2]};
+  // Each entry is the first cell (32 * band + cell) in bits 0..7, the second
+  // in bits 8..15 and the digit in bits 16..19.
+  uint32_t entries[3 * 3 * DIGITS + DIGITS * DIGITS + 16];
+  int n = 0;
+#pragma GCC unroll 3
+  for (int b = 0; b < 3; ++b)
+#pragma GCC unroll 3
+    for (int r = 0; r < 3; ++r)
+      for (unsigned digits = two_rows[b][r]; digits; digits &= digits - 1) {
+        const int d = __builtin_ctz(digits);
+        const uint32_t cells = s.candidates[b][d] & ROW << (9 * r);
+        if (cells & ~wide[b]) continue;
+        const uint32_t a = uint32_t(__builtin_ctz(cells)), c = uint32_t(31 - __builtin_clz(cells));
+        entries[n++] = (32 * uint32_t(b) + a) | (32 * uint32_t(b) + c) << 8 | uint32_t(d) << 16;
+      }
+  for (int d = 0; d < DIGITS; ++d)
+    for (uint32_t columns = two_columns[d]; columns; columns &= columns - 1) {
+      const uint32_t spread = COLUMN_SPREAD << __builtin_ctz(columns);
+      const uint32_t cells[3] = {s.candidates[0][d] & spread, s.candidates[1][d] & spread,
+                                 s.candidates[2][d] & spread};
+      if ((cells[0] & ~wide[0]) | (cells[1] & ~wide[1]) | (cells[2] & ~wide[2])) continue;
+      const uint32_t b0 = cells[0] ? 0 : cells[1] ? 1 : 2, b1 = cells[2] ? 2 : cells[1] ? 1 : 0;
+      const uint32_t x0 = uint32_t(__builtin_ctz(cells[b0])),
+                     x1 = uint32_t(31 - __builtin_clz(cells[b1]));
+      entries[n++] = (32 * b0 + x0) | (32 * b1 + x1) << 8 | uint32_t(d) << 16;
+    }
+  if (!n) return;
+  const uint32_t* c = &s.candidates[0][0];
+  const __m512i c_lo = _mm512_loadu_si512(c);
+  const __m512i c_hi = _mm512_maskz_loadu_epi32(0x7FF, c + 16);
+  const __m512i keep_lo = _mm512_loadu_si512(TABLES.keep);
+  const __m512i keep_hi = _mm512_maskz_loadu_epi32(0x7FF, TABLES.keep + 16);
+  const __m512i spread_lo = _mm512_loadu_si512(TABLES.spread);
+  const __m512i spread_hi = _mm512_maskz_loadu_epi32(0x7FF, TABLES.spread + 16);
+  const __m512i own_at = _mm512_setr_epi32(0, 9, 18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i first_at = _mm512_setr_epi32(9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i second_at = _mm512_setr_epi32(18, 18, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i own_pairs = _mm512_setr_epi32(int(pairs[0]), int(pairs[1]), int(pairs[2]), 0, 0, 0,
+                                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i first_pairs = _mm512_setr_epi32(int(pairs[1]), int(pairs[0]), int(pairs[0]), 0, 0,
+                                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i second_pairs = _mm512_setr_epi32(int(pairs[2]), int(pairs[2]), int(pairs[1]), 0, 0,
+                                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const WideMasks w{c_lo,   c_hi,     keep_lo,   keep_hi,   spread_lo,   spread_hi,
+                    own_at, first_at, second_at, own_pairs, first_pairs, second_pairs};
+  const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m512i byte = _mm512_set1_epi32(0xFF);
+  __m512i top = _mm512_set1_epi32(-1);
+  for (int from = 0; from < n; from += 16) {
+    const __mmask16 real = n - from >= 16 ? 0xFFFF : __mmask16((1u << (n - from)) - 1);
+    const __m512i e = _mm512_maskz_loadu_epi32(real, entries + from);
+    const __m512i d = _mm512_srli_epi32(e, 16);
+    const __m512i weight = _mm512_add_epi32(
+        _mm512_add_epi32(removed_wide(w, _mm512_and_si512(e, byte), d),
+                         removed_wide(w, _mm512_and_si512(_mm512_srli_epi32(e, 8), byte), d)),
+        _mm512_set1_epi32(6));
+    const __m512i place = _mm512_sub_epi32(_mm512_set1_epi32(511 - from), lane);
+    top =
+        _mm512_mask_max_epi32(top, real, top, _mm512_or_si512(_mm512_slli_epi32(weight, 9), place));
+  }
+  const int key = _mm512_reduce_max_epi32(top);
+  if ((key >> 9) <= best) return;
+  const uint32_t e = entries[511 - (key & 511)];
+  guess = {int(e >> 5 & 3), int(e & 31), int(e >> 16), int(e >> 13 & 3), int(e >> 8 & 31)};
+}
+
 // weighed_pair() for sixteen cells at a time, then digit_two_cells() as
 // choose() calls it. The open cells of two candidates are packed into the
 // lanes as bytes, and each lane reads its two digits' masks from the
@@ -1104,12 +1221,7 @@ ZIFORA_WEIGHED_TARGET void weighed_wide(const State& s, const uint32_t* pairs, b
     guess.x = at % 27;
     best = key >> 7;
   }
-  if (places && best < WEAK) {
-    const uint64_t pairs_seen[3] = {seen_by(pairs, 0), seen_by(pairs, 1), seen_by(pairs, 2)};
-    uint64_t all_seen[3][12];
-    fill_seen(s, all_seen);
-    digit_two_cells(s, pairs, pairs_seen, all_seen, best, guess);
-  }
+  if (places && best < WEAK) digit_two_cells_wide(s, pairs, best, guess);
 }
 #pragma GCC diagnostic pop
 #endif
