@@ -1040,11 +1040,61 @@ ZIFORA_WEIGHED_TARGET __attribute__((always_inline)) inline __m512i removed_wide
 // best weight.
 ZIFORA_WEIGHED_TARGET __attribute__((always_inline)) inline void digit_two_cells_wide(
     const State& s, const uint32_t* pairs, int best, Guess& guess) {
-  unsigned two_rows[3][3];
-  uint32_t two_columns[12];
-  find_twos(s, two_rows, two_columns);
-  const uint32_t wide[3] = {s.unsolved[0] & ~pairs[0], s.unsolved[1] & ~pairs[1],
-                            s.unsolved[2] & ~pairs[2]};
+  // The candidates as in the state: lanes 0..8 of c_lo are band 0's digits,
+  // lanes 9..15 and lanes 0..1 of c_hi band 1's, lanes 2..10 of c_hi band 2's.
+  const uint32_t* c = &s.candidates[0][0];
+  const __m512i c_lo = _mm512_loadu_si512(c);
+  const __m512i c_hi = _mm512_maskz_loadu_epi32(0x7FF, c + 16);
+  // The cells that are solved or have two candidates, lane by lane.
+  const uint32_t narrow[3] = {~(s.unsolved[0] & ~pairs[0]), ~(s.unsolved[1] & ~pairs[1]),
+                              ~(s.unsolved[2] & ~pairs[2])};
+  const __m512i narrow_lo = _mm512_mask_blend_epi32(0xFE00, _mm512_set1_epi32(int(narrow[0])),
+                                                    _mm512_set1_epi32(int(narrow[1])));
+  const __m512i narrow_hi = _mm512_mask_blend_epi32(0x07FC, _mm512_set1_epi32(int(narrow[1])),
+                                                    _mm512_set1_epi32(int(narrow[2])));
+  const __m512i two = _mm512_set1_epi32(2);
+  // For each row of the bands, the digits (bit 9 * band + digit) with
+  // exactly two cells in it, both of three candidates or more.
+  uint32_t rows[3];
+#pragma GCC unroll 3
+  for (int r = 0; r < 3; ++r) {
+    const __m512i row = _mm512_set1_epi32(int(ROW << (9 * r)));
+    const __m512i lo = _mm512_and_si512(c_lo, row), hi = _mm512_and_si512(c_hi, row);
+    const __mmask16 lo_two = _mm512_cmpeq_epi32_mask(_mm512_popcnt_epi32(lo), two);
+    const __mmask16 hi_two = _mm512_cmpeq_epi32_mask(_mm512_popcnt_epi32(hi), two);
+    rows[r] = uint32_t(_mm512_mask_testn_epi32_mask(lo_two, lo, narrow_lo)) |
+              uint32_t(_mm512_mask_testn_epi32_mask(hi_two, hi, narrow_hi)) << 16;
+  }
+  // For each digit (lanes 0..8), the columns where it has exactly two cells,
+  // all of three candidates or more.
+  const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m512i bands[3] = {
+      c_lo, _mm512_permutex2var_epi32(c_lo, _mm512_add_epi32(lane, _mm512_set1_epi32(9)), c_hi),
+      _mm512_permutex2var_epi32(c_lo, _mm512_add_epi32(lane, _mm512_set1_epi32(18)), c_hi)};
+  const __m512i row_bits = _mm512_set1_epi32(int(ROW));
+  __m512i one = _mm512_setzero_si512(), twice = one, thrice = one, bad = one;
+#pragma GCC unroll 3
+  for (int b = 0; b < 3; ++b) {
+    const __m512i m = bands[b];
+    const __m512i x[3] = {_mm512_and_si512(m, row_bits),
+                          _mm512_and_si512(_mm512_srli_epi32(m, 9), row_bits),
+                          _mm512_srli_epi32(m, 18)};
+#pragma GCC unroll 3
+    for (const __m512i& y : x) {
+      thrice = _mm512_or_si512(thrice, _mm512_and_si512(twice, y));
+      twice = _mm512_or_si512(twice, _mm512_and_si512(one, y));
+      one = _mm512_or_si512(one, y);
+    }
+    const __m512i off = _mm512_and_si512(m, _mm512_set1_epi32(int(narrow[b])));
+    bad = _mm512_or_si512(bad, _mm512_or_si512(off, _mm512_or_si512(_mm512_srli_epi32(off, 9),
+                                                                    _mm512_srli_epi32(off, 18))));
+  }
+  alignas(64) uint32_t columns_of_digit[16];
+  const __m512i columns =
+      _mm512_andnot_si512(_mm512_or_si512(thrice, bad), _mm512_and_si512(twice, row_bits));
+  _mm512_store_si512(columns_of_digit, columns);
+  const unsigned column_digits = _mm512_test_epi32_mask(columns, columns) & ALL;
+  if (!(rows[0] | rows[1] | rows[2] | column_digits)) return;
   // Each entry is the first cell (32 * band + cell) in bits 0..7, the second
   // in bits 8..15 and the digit in bits 16..19.
   uint32_t entries[3 * 3 * DIGITS + DIGITS * DIGITS + 16];
@@ -1053,28 +1103,24 @@ ZIFORA_WEIGHED_TARGET __attribute__((always_inline)) inline void digit_two_cells
   for (int b = 0; b < 3; ++b)
 #pragma GCC unroll 3
     for (int r = 0; r < 3; ++r)
-      for (unsigned digits = two_rows[b][r]; digits; digits &= digits - 1) {
+      for (unsigned digits = rows[r] >> (9 * b) & ALL; digits; digits &= digits - 1) {
         const int d = __builtin_ctz(digits);
         const uint32_t cells = s.candidates[b][d] & ROW << (9 * r);
-        if (cells & ~wide[b]) continue;
-        const uint32_t a = uint32_t(__builtin_ctz(cells)), c = uint32_t(31 - __builtin_clz(cells));
-        entries[n++] = (32 * uint32_t(b) + a) | (32 * uint32_t(b) + c) << 8 | uint32_t(d) << 16;
+        const uint32_t a = uint32_t(__builtin_ctz(cells)), c2 = uint32_t(31 - __builtin_clz(cells));
+        entries[n++] = (32 * uint32_t(b) + a) | (32 * uint32_t(b) + c2) << 8 | uint32_t(d) << 16;
       }
-  for (int d = 0; d < DIGITS; ++d)
-    for (uint32_t columns = two_columns[d]; columns; columns &= columns - 1) {
-      const uint32_t spread = COLUMN_SPREAD << __builtin_ctz(columns);
+  for (unsigned digits = column_digits; digits; digits &= digits - 1) {
+    const int d = __builtin_ctz(digits);
+    for (uint32_t cs = columns_of_digit[d]; cs; cs &= cs - 1) {
+      const uint32_t spread = COLUMN_SPREAD << __builtin_ctz(cs);
       const uint32_t cells[3] = {s.candidates[0][d] & spread, s.candidates[1][d] & spread,
                                  s.candidates[2][d] & spread};
-      if ((cells[0] & ~wide[0]) | (cells[1] & ~wide[1]) | (cells[2] & ~wide[2])) continue;
       const uint32_t b0 = cells[0] ? 0 : cells[1] ? 1 : 2, b1 = cells[2] ? 2 : cells[1] ? 1 : 0;
       const uint32_t x0 = uint32_t(__builtin_ctz(cells[b0])),
                      x1 = uint32_t(31 - __builtin_clz(cells[b1]));
       entries[n++] = (32 * b0 + x0) | (32 * b1 + x1) << 8 | uint32_t(d) << 16;
     }
-  if (!n) return;
-  const uint32_t* c = &s.candidates[0][0];
-  const __m512i c_lo = _mm512_loadu_si512(c);
-  const __m512i c_hi = _mm512_maskz_loadu_epi32(0x7FF, c + 16);
+  }
   const __m512i keep_lo = _mm512_loadu_si512(TABLES.keep);
   const __m512i keep_hi = _mm512_maskz_loadu_epi32(0x7FF, TABLES.keep + 16);
   const __m512i spread_lo = _mm512_loadu_si512(TABLES.spread);
@@ -1090,7 +1136,6 @@ ZIFORA_WEIGHED_TARGET __attribute__((always_inline)) inline void digit_two_cells
                                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   const WideMasks w{c_lo,   c_hi,     keep_lo,   keep_hi,   spread_lo,   spread_hi,
                     own_at, first_at, second_at, own_pairs, first_pairs, second_pairs};
-  const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   const __m512i byte = _mm512_set1_epi32(0xFF);
   __m512i top = _mm512_set1_epi32(-1);
   for (int from = 0; from < n; from += 16) {
