@@ -991,8 +991,10 @@ alignas(64) constexpr CellIds CELL_IDS = make_cell_ids();
 
 // GCC 12's 512-bit intrinsics start from an undefined vector that it then
 // warns about.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 // The masks that removed_wide() reads, each 27-word table in two vectors.
 struct WideMasks {
@@ -1268,7 +1270,9 @@ ZIFORA_WEIGHED_TARGET void weighed_wide(const State& s, const uint32_t* pairs, b
   }
   if (places && best < WEAK) digit_two_cells_wide(s, pairs, best, guess);
 }
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 #endif
 
 // With no cell of two candidates, the guess is the first cell with the fewest
