@@ -10,10 +10,10 @@
 // processors that count bits in one instruction, taken when the processor has
 // it. The choice is made as the program loads, before ThreadSanitizer's
 // runtime could watch it, so its builds keep one copy. The propagation
-// likewise has a second copy for processors with AVX-512VL, and the cheap
-// guess one for processors that also count the bits of vector lanes, both
-// picked at the first count; ThreadSanitizer's builds keep the plain ones as
-// well.
+// likewise has a second copy for processors with AVX-512VL, the cheap guess
+// one for processors that also count the bits of vector lanes, and the guess
+// after a dead end one for processors that also compress bytes, all picked at
+// the first count; ThreadSanitizer's builds keep the plain ones as well.
 #if defined(__x86_64__) && defined(__linux__) && !defined(ZIFORA_PORTABLE) && \
     !defined(__SANITIZE_THREAD__)
 #define ZIFORA_COUNTER_CLONES 1
