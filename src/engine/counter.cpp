@@ -10,10 +10,10 @@
 // processors that count bits in one instruction, taken when the processor has
 // it. The choice is made as the program loads, before ThreadSanitizer's
 // runtime could watch it, so its builds keep one copy. The propagation
-// likewise has a second copy for processors with AVX-512VL, and the cheap
-// guess one for processors that also count the bits of vector lanes, both
-// picked at the first count; ThreadSanitizer's builds keep the plain ones as
-// well.
+// likewise has a second copy for processors with AVX-512VL, the cheap guess
+// one for processors that also count the bits of vector lanes, and the guess
+// after a dead end one for processors that also compress bytes, all picked at
+// the first count; ThreadSanitizer's builds keep the plain ones as well.
 #if defined(__x86_64__) && defined(__linux__) && !defined(ZIFORA_PORTABLE) && \
     !defined(__SANITIZE_THREAD__)
 #define ZIFORA_COUNTER_CLONES 1
@@ -139,6 +139,7 @@ struct State {
 using Propagate = bool (*)(State&, uint32_t*);
 struct Guess;
 using Busiest = void (*)(const State&, const uint32_t*, Guess&);
+using Weighed = void (*)(const State&, const uint32_t*, bool, Guess&);
 
 struct Count {
   unsigned long limit;
@@ -150,6 +151,7 @@ struct Count {
   bool any_order;       // whether the solutions may come in any order
   Propagate propagate;  // the propagation for this processor
   Busiest busiest;      // busiest_pair() in vector lanes, or null
+  Weighed weighed;      // the choice after a dead end in vector lanes, or null
 };
 
 // The columns (bits 0..8) where a band mask has any cell.
@@ -647,6 +649,31 @@ Busiest chosen_busiest() {
 #endif
 }
 
+#if defined(ZIFORA_COUNTER_WIDE)
+#define ZIFORA_WEIGHED_TARGET \
+  __attribute__((target("popcnt,avx2,avx512f,avx512vl,avx512bw,avx512vbmi2,avx512vpopcntdq")))
+ZIFORA_WEIGHED_TARGET void weighed_wide(const State& s, const uint32_t* pairs, bool places,
+                                        Guess& guess);
+#endif
+
+// weighed_wide() where the processor compresses bytes and counts the bits of
+// vector lanes, else null, picked at the first count.
+Weighed chosen_weighed() {
+#if defined(ZIFORA_COUNTER_WIDE)
+  static const Weighed chosen = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                   __builtin_cpu_supports("avx512vbmi2") &&
+                   __builtin_cpu_supports("avx512vpopcntdq")
+               ? weighed_wide
+               : nullptr;
+  }();
+  return chosen;
+#else
+  return nullptr;
+#endif
+}
+
 // Runs the propagation that count holds (the plain one where there is no other).
 inline bool propagate(const Count& count, State& s, uint32_t* pairs) {
 #if defined(ZIFORA_COUNTER_WIDE)
@@ -948,6 +975,306 @@ ZIFORA_COUNTER_STRATEGY void digit_two_cells(const State& s, const uint32_t* pai
     }
 }
 
+#if defined(ZIFORA_COUNTER_WIDE)
+// Each cell of the grid in reading order as a byte, 32 * band + cell.
+struct CellIds {
+  uint8_t id[128];
+};
+
+constexpr CellIds make_cell_ids() {
+  CellIds ids{};
+  for (int at = 0; at < CELLS; ++at) ids.id[at] = uint8_t(32 * (at / 27) + at % 27);
+  return ids;
+}
+
+alignas(64) constexpr CellIds CELL_IDS = make_cell_ids();
+
+// GCC 12's 512-bit intrinsics start from an undefined vector that it then
+// warns about.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+// The masks that removed_wide() reads, each 27-word table in two vectors.
+struct WideMasks {
+  __m512i c_lo, c_hi, keep_lo, keep_hi, spread_lo, spread_hi;
+  __m512i own_at, first_at, second_at, own_pairs, first_pairs, second_pairs;
+};
+
+// removed() of digit d in the cell id (32 * band + cell), lane by lane.
+ZIFORA_WEIGHED_TARGET __attribute__((always_inline)) inline __m512i removed_wide(const WideMasks& w,
+                                                                                 __m512i id,
+                                                                                 __m512i d) {
+  const __m512i c_lo = w.c_lo, c_hi = w.c_hi, keep_lo = w.keep_lo, keep_hi = w.keep_hi;
+  const __m512i spread_lo = w.spread_lo, spread_hi = w.spread_hi, own_at = w.own_at;
+  const __m512i first_at = w.first_at, second_at = w.second_at, own_pairs = w.own_pairs;
+  const __m512i first_pairs = w.first_pairs, second_pairs = w.second_pairs;
+
+  const __m512i b = _mm512_srli_epi32(id, 5);
+  const __m512i x = _mm512_and_si512(id, _mm512_set1_epi32(31));
+  const __m512i own = _mm512_permutex2var_epi32(
+      c_lo, _mm512_add_epi32(_mm512_permutexvar_epi32(b, own_at), d), c_hi);
+  const __m512i near = _mm512_permutex2var_epi32(
+      c_lo, _mm512_add_epi32(_mm512_permutexvar_epi32(b, first_at), d), c_hi);
+  const __m512i far = _mm512_permutex2var_epi32(
+      c_lo, _mm512_add_epi32(_mm512_permutexvar_epi32(b, second_at), d), c_hi);
+  const __m512i peers =
+      _mm512_andnot_si512(_mm512_permutex2var_epi32(keep_lo, x, keep_hi), _mm512_set1_epi32(BAND));
+  const __m512i column = _mm512_permutex2var_epi32(spread_lo, x, spread_hi);
+  const __m512i a = _mm512_and_si512(own, peers);
+  const __m512i n1 = _mm512_and_si512(near, column), f1 = _mm512_and_si512(far, column);
+  // The column's two parts, moved by one column, share no bit.
+  const __m512i once = _mm512_add_epi32(
+      _mm512_popcnt_epi32(a), _mm512_popcnt_epi32(_mm512_or_si512(n1, _mm512_slli_epi32(f1, 1))));
+  const __m512i twice = _mm512_add_epi32(
+      _mm512_popcnt_epi32(_mm512_and_si512(a, _mm512_permutexvar_epi32(b, own_pairs))),
+      _mm512_popcnt_epi32(_mm512_or_si512(
+          _mm512_and_si512(n1, _mm512_permutexvar_epi32(b, first_pairs)),
+          _mm512_slli_epi32(_mm512_and_si512(f1, _mm512_permutexvar_epi32(b, second_pairs)), 1))));
+  return _mm512_add_epi32(once, _mm512_slli_epi32(twice, 1));
+}
+
+// digit_two_cells() with the two placements weighed sixteen pairs of cells
+// at a time. The pairs of cells are listed in the order in which
+// digit_two_cells() meets them, and each one's key is its weight above its
+// place in the list from the end, so the greatest key is the first of the
+// best weight.
+ZIFORA_WEIGHED_TARGET __attribute__((always_inline)) inline void digit_two_cells_wide(
+    const State& s, const uint32_t* pairs, int best, Guess& guess) {
+  // The candidates as in the state: lanes 0..8 of c_lo are band 0's digits,
+  // lanes 9..15 and lanes 0..1 of c_hi band 1's, lanes 2..10 of c_hi band 2's.
+  const uint32_t* c = &s.candidates[0][0];
+  const __m512i c_lo = _mm512_loadu_si512(c);
+  const __m512i c_hi = _mm512_maskz_loadu_epi32(0x7FF, c + 16);
+  // The cells that are solved or have two candidates, lane by lane.
+  const uint32_t narrow[3] = {~(s.unsolved[0] & ~pairs[0]), ~(s.unsolved[1] & ~pairs[1]),
+                              ~(s.unsolved[2] & ~pairs[2])};
+  const __m512i narrow_lo = _mm512_mask_blend_epi32(0xFE00, _mm512_set1_epi32(int(narrow[0])),
+                                                    _mm512_set1_epi32(int(narrow[1])));
+  const __m512i narrow_hi = _mm512_mask_blend_epi32(0x07FC, _mm512_set1_epi32(int(narrow[1])),
+                                                    _mm512_set1_epi32(int(narrow[2])));
+  const __m512i two = _mm512_set1_epi32(2);
+  // For each row of the bands, the digits (bit 9 * band + digit) with
+  // exactly two cells in it, both of three candidates or more.
+  uint32_t rows[3];
+#pragma GCC unroll 3
+  for (int r = 0; r < 3; ++r) {
+    const __m512i row = _mm512_set1_epi32(int(ROW << (9 * r)));
+    const __m512i lo = _mm512_and_si512(c_lo, row), hi = _mm512_and_si512(c_hi, row);
+    const __mmask16 lo_two = _mm512_cmpeq_epi32_mask(_mm512_popcnt_epi32(lo), two);
+    const __mmask16 hi_two = _mm512_cmpeq_epi32_mask(_mm512_popcnt_epi32(hi), two);
+    rows[r] = uint32_t(_mm512_mask_testn_epi32_mask(lo_two, lo, narrow_lo)) |
+              uint32_t(_mm512_mask_testn_epi32_mask(hi_two, hi, narrow_hi)) << 16;
+  }
+  // For each digit (lanes 0..8), the columns where it has exactly two cells,
+  // all of three candidates or more.
+  const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m512i bands[3] = {
+      c_lo, _mm512_permutex2var_epi32(c_lo, _mm512_add_epi32(lane, _mm512_set1_epi32(9)), c_hi),
+      _mm512_permutex2var_epi32(c_lo, _mm512_add_epi32(lane, _mm512_set1_epi32(18)), c_hi)};
+  const __m512i row_bits = _mm512_set1_epi32(int(ROW));
+  __m512i one = _mm512_setzero_si512(), twice = one, thrice = one, bad = one;
+#pragma GCC unroll 3
+  for (int b = 0; b < 3; ++b) {
+    const __m512i m = bands[b];
+    const __m512i x[3] = {_mm512_and_si512(m, row_bits),
+                          _mm512_and_si512(_mm512_srli_epi32(m, 9), row_bits),
+                          _mm512_srli_epi32(m, 18)};
+#pragma GCC unroll 3
+    for (const __m512i& y : x) {
+      thrice = _mm512_or_si512(thrice, _mm512_and_si512(twice, y));
+      twice = _mm512_or_si512(twice, _mm512_and_si512(one, y));
+      one = _mm512_or_si512(one, y);
+    }
+    const __m512i off = _mm512_and_si512(m, _mm512_set1_epi32(int(narrow[b])));
+    bad = _mm512_or_si512(bad, _mm512_or_si512(off, _mm512_or_si512(_mm512_srli_epi32(off, 9),
+                                                                    _mm512_srli_epi32(off, 18))));
+  }
+  alignas(64) uint32_t columns_of_digit[16];
+  const __m512i columns =
+      _mm512_andnot_si512(_mm512_or_si512(thrice, bad), _mm512_and_si512(twice, row_bits));
+  _mm512_store_si512(columns_of_digit, columns);
+  const unsigned column_digits = _mm512_test_epi32_mask(columns, columns) & ALL;
+  if (!(rows[0] | rows[1] | rows[2] | column_digits)) return;
+  // Each entry is the first cell (32 * band + cell) in bits 0..7, the second
+  // in bits 8..15 and the digit in bits 16..19.
+  uint32_t entries[3 * 3 * DIGITS + DIGITS * DIGITS + 16];
+  int n = 0;
+#pragma GCC unroll 3
+  for (int b = 0; b < 3; ++b)
+#pragma GCC unroll 3
+    for (int r = 0; r < 3; ++r)
+      for (unsigned digits = rows[r] >> (9 * b) & ALL; digits; digits &= digits - 1) {
+        const int d = __builtin_ctz(digits);
+        const uint32_t cells = s.candidates[b][d] & ROW << (9 * r);
+        const uint32_t a = uint32_t(__builtin_ctz(cells)), c2 = uint32_t(31 - __builtin_clz(cells));
+        entries[n++] = (32 * uint32_t(b) + a) | (32 * uint32_t(b) + c2) << 8 | uint32_t(d) << 16;
+      }
+  for (unsigned digits = column_digits; digits; digits &= digits - 1) {
+    const int d = __builtin_ctz(digits);
+    for (uint32_t cs = columns_of_digit[d]; cs; cs &= cs - 1) {
+      const uint32_t spread = COLUMN_SPREAD << __builtin_ctz(cs);
+      const uint32_t cells[3] = {s.candidates[0][d] & spread, s.candidates[1][d] & spread,
+                                 s.candidates[2][d] & spread};
+      const uint32_t b0 = cells[0] ? 0 : cells[1] ? 1 : 2, b1 = cells[2] ? 2 : cells[1] ? 1 : 0;
+      const uint32_t x0 = uint32_t(__builtin_ctz(cells[b0])),
+                     x1 = uint32_t(31 - __builtin_clz(cells[b1]));
+      entries[n++] = (32 * b0 + x0) | (32 * b1 + x1) << 8 | uint32_t(d) << 16;
+    }
+  }
+  const __m512i keep_lo = _mm512_loadu_si512(TABLES.keep);
+  const __m512i keep_hi = _mm512_maskz_loadu_epi32(0x7FF, TABLES.keep + 16);
+  const __m512i spread_lo = _mm512_loadu_si512(TABLES.spread);
+  const __m512i spread_hi = _mm512_maskz_loadu_epi32(0x7FF, TABLES.spread + 16);
+  const __m512i own_at = _mm512_setr_epi32(0, 9, 18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i first_at = _mm512_setr_epi32(9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i second_at = _mm512_setr_epi32(18, 18, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i own_pairs = _mm512_setr_epi32(int(pairs[0]), int(pairs[1]), int(pairs[2]), 0, 0, 0,
+                                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i first_pairs = _mm512_setr_epi32(int(pairs[1]), int(pairs[0]), int(pairs[0]), 0, 0,
+                                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i second_pairs = _mm512_setr_epi32(int(pairs[2]), int(pairs[2]), int(pairs[1]), 0, 0,
+                                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const WideMasks w{c_lo,   c_hi,     keep_lo,   keep_hi,   spread_lo,   spread_hi,
+                    own_at, first_at, second_at, own_pairs, first_pairs, second_pairs};
+  const __m512i byte = _mm512_set1_epi32(0xFF);
+  __m512i top = _mm512_set1_epi32(-1);
+  for (int from = 0; from < n; from += 16) {
+    const __mmask16 real = n - from >= 16 ? 0xFFFF : __mmask16((1u << (n - from)) - 1);
+    const __m512i e = _mm512_maskz_loadu_epi32(real, entries + from);
+    const __m512i d = _mm512_srli_epi32(e, 16);
+    const __m512i weight = _mm512_add_epi32(
+        _mm512_add_epi32(removed_wide(w, _mm512_and_si512(e, byte), d),
+                         removed_wide(w, _mm512_and_si512(_mm512_srli_epi32(e, 8), byte), d)),
+        _mm512_set1_epi32(6));
+    const __m512i place = _mm512_sub_epi32(_mm512_set1_epi32(511 - from), lane);
+    top =
+        _mm512_mask_max_epi32(top, real, top, _mm512_or_si512(_mm512_slli_epi32(weight, 9), place));
+  }
+  const int key = _mm512_reduce_max_epi32(top);
+  if ((key >> 9) <= best) return;
+  const uint32_t e = entries[511 - (key & 511)];
+  guess = {int(e >> 5 & 3), int(e & 31), int(e >> 16), int(e >> 13 & 3), int(e >> 8 & 31)};
+}
+
+// weighed_pair() for sixteen cells at a time, then digit_two_cells() as
+// choose() calls it. The open cells of two candidates are packed into the
+// lanes as bytes, and each lane reads its two digits' masks from the
+// candidates by lane permutations. The weight is the same as removed()
+// gives, and each cell's key is its weight above its place from the end, so
+// the greatest key is the first cell of the best weight.
+ZIFORA_WEIGHED_TARGET void weighed_wide(const State& s, const uint32_t* pairs, bool places,
+                                        Guess& guess) {
+  const uint64_t low = uint64_t(pairs[0]) | uint64_t(pairs[1]) << 27 | uint64_t(pairs[2]) << 54;
+  const uint64_t high = pairs[2] >> 10;
+  const int in_low = __builtin_popcountll(low);
+  const int total = in_low + __builtin_popcountll(high);
+  int best;
+  if (total > 64) {
+    const uint64_t pairs_seen[3] = {seen_by(pairs, 0), seen_by(pairs, 1), seen_by(pairs, 2)};
+    uint64_t all_seen[3][12];
+    fill_seen(s, all_seen);
+    best = weighed_pair(s, pairs, pairs_seen, all_seen, guess);
+  } else {
+    __m512i ids = _mm512_maskz_compress_epi8(low, _mm512_load_si512(CELL_IDS.id));
+    const __m512i rest = _mm512_maskz_compress_epi8(high, _mm512_load_si512(CELL_IDS.id + 64));
+    ids = _mm512_mask_expand_epi8(ids, in_low == 64 ? 0 : ~uint64_t(0) << in_low, rest);
+    const uint32_t* c = &s.candidates[0][0];
+    const __m512i c_lo = _mm512_loadu_si512(c);
+    const __m512i c_hi = _mm512_maskz_loadu_epi32(0x7FF, c + 16);
+    const __m512i keep_lo = _mm512_loadu_si512(TABLES.keep);
+    const __m512i keep_hi = _mm512_maskz_loadu_epi32(0x7FF, TABLES.keep + 16);
+    const __m512i spread_lo = _mm512_loadu_si512(TABLES.spread);
+    const __m512i spread_hi = _mm512_maskz_loadu_epi32(0x7FF, TABLES.spread + 16);
+    // By band, in lanes 0..2: the index of its digit 1 among the candidates,
+    // those of the first and second other bands, and the three bands' pairs.
+    const __m512i own_at = _mm512_setr_epi32(0, 9, 18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m512i first_at = _mm512_setr_epi32(9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m512i second_at = _mm512_setr_epi32(18, 18, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m512i places_at =
+        _mm512_setr_epi32(127, 100, 73, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m512i own_pairs = _mm512_setr_epi32(int(pairs[0]), int(pairs[1]), int(pairs[2]), 0, 0,
+                                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m512i first_pairs = _mm512_setr_epi32(int(pairs[1]), int(pairs[0]), int(pairs[0]), 0, 0,
+                                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m512i second_pairs = _mm512_setr_epi32(int(pairs[2]), int(pairs[2]), int(pairs[1]), 0,
+                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m512i one = _mm512_set1_epi32(1);
+    __m512i top = _mm512_set1_epi32(-1);
+    for (int from = 0; from < total; from += 16) {
+      const __m512i id = _mm512_cvtepu8_epi32(_mm512_castsi512_si128(ids));
+      ids = _mm512_alignr_epi32(_mm512_setzero_si512(), ids, 4);
+      const __mmask16 real = total - from >= 16 ? 0xFFFF : __mmask16((1u << (total - from)) - 1);
+      const __m512i b = _mm512_srli_epi32(id, 5);
+      const __m512i x = _mm512_and_si512(id, _mm512_set1_epi32(31));
+      const __m512i bit = _mm512_sllv_epi32(one, x);
+      const __m512i own = _mm512_permutexvar_epi32(b, own_at);
+      // The cell's digits, and the lowest and highest of its two.
+      __m512i digits = _mm512_setzero_si512();
+#pragma GCC unroll 9
+      for (int d = 0; d < DIGITS; ++d) {
+        const __m512i m =
+            _mm512_permutex2var_epi32(c_lo, _mm512_add_epi32(own, _mm512_set1_epi32(d)), c_hi);
+        digits = _mm512_mask_or_epi32(digits, _mm512_test_epi32_mask(m, bit), digits,
+                                      _mm512_set1_epi32(1 << d));
+      }
+      const __m512i lowest =
+          _mm512_and_si512(digits, _mm512_sub_epi32(_mm512_setzero_si512(), digits));
+      const __m512i d1 = _mm512_popcnt_epi32(_mm512_sub_epi32(lowest, one));
+      const __m512i d2 =
+          _mm512_popcnt_epi32(_mm512_sub_epi32(_mm512_xor_si512(digits, lowest), one));
+      const __m512i first = _mm512_permutexvar_epi32(b, first_at);
+      const __m512i second = _mm512_permutexvar_epi32(b, second_at);
+      const __m512i own1 = _mm512_permutex2var_epi32(c_lo, _mm512_add_epi32(own, d1), c_hi);
+      const __m512i own2 = _mm512_permutex2var_epi32(c_lo, _mm512_add_epi32(own, d2), c_hi);
+      const __m512i near1 = _mm512_permutex2var_epi32(c_lo, _mm512_add_epi32(first, d1), c_hi);
+      const __m512i near2 = _mm512_permutex2var_epi32(c_lo, _mm512_add_epi32(first, d2), c_hi);
+      const __m512i far1 = _mm512_permutex2var_epi32(c_lo, _mm512_add_epi32(second, d1), c_hi);
+      const __m512i far2 = _mm512_permutex2var_epi32(c_lo, _mm512_add_epi32(second, d2), c_hi);
+      const __m512i peers = _mm512_andnot_si512(_mm512_permutex2var_epi32(keep_lo, x, keep_hi),
+                                                _mm512_set1_epi32(BAND));
+      const __m512i column = _mm512_permutex2var_epi32(spread_lo, x, spread_hi);
+      const __m512i pb = _mm512_permutexvar_epi32(b, own_pairs);
+      const __m512i p1 = _mm512_permutexvar_epi32(b, first_pairs);
+      const __m512i p2 = _mm512_permutexvar_epi32(b, second_pairs);
+      const __m512i a1 = _mm512_and_si512(own1, peers), a2 = _mm512_and_si512(own2, peers);
+      const __m512i n1 = _mm512_and_si512(near1, column), n2 = _mm512_and_si512(near2, column);
+      const __m512i f1 = _mm512_and_si512(far1, column), f2 = _mm512_and_si512(far2, column);
+      // The column's four parts are one column each of a band, so moved by
+      // one to three columns they share no bit and one count takes them all.
+      const __m512i columns =
+          _mm512_or_si512(_mm512_or_si512(n1, _mm512_slli_epi32(f1, 1)),
+                          _mm512_or_si512(_mm512_slli_epi32(n2, 2), _mm512_slli_epi32(f2, 3)));
+      const __m512i column_pairs = _mm512_or_si512(
+          _mm512_or_si512(_mm512_and_si512(n1, p1), _mm512_slli_epi32(_mm512_and_si512(f1, p2), 1)),
+          _mm512_or_si512(_mm512_slli_epi32(_mm512_and_si512(n2, p1), 2),
+                          _mm512_slli_epi32(_mm512_and_si512(f2, p2), 3)));
+      const __m512i once =
+          _mm512_add_epi32(_mm512_add_epi32(_mm512_popcnt_epi32(a1), _mm512_popcnt_epi32(a2)),
+                           _mm512_popcnt_epi32(columns));
+      const __m512i twice =
+          _mm512_add_epi32(_mm512_add_epi32(_mm512_popcnt_epi32(_mm512_and_si512(a1, pb)),
+                                            _mm512_popcnt_epi32(_mm512_and_si512(a2, pb))),
+                           _mm512_popcnt_epi32(column_pairs));
+      const __m512i weight = _mm512_add_epi32(once, _mm512_slli_epi32(twice, 1));
+      const __m512i place = _mm512_sub_epi32(_mm512_permutexvar_epi32(b, places_at), x);
+      const __m512i key = _mm512_or_si512(_mm512_slli_epi32(weight, 7), place);
+      top = _mm512_mask_max_epi32(top, real, top, key);
+    }
+    const int key = _mm512_reduce_max_epi32(top);
+    const int at = 127 - (key & 127);
+    guess.band = at / 27;
+    guess.x = at % 27;
+    best = key >> 7;
+  }
+  if (places && best < WEAK) digit_two_cells_wide(s, pairs, best, guess);
+}
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#endif
+
 // With no cell of two candidates, the guess is the first cell with the fewest
 // candidates.
 ZIFORA_COUNTER_STRATEGY void fewest_candidates(const State& s, Guess& guess) {
@@ -1024,6 +1351,8 @@ __attribute__((always_inline)) inline void search(State& s, const uint32_t* pair
 #if defined(ZIFORA_COUNTER_WIDE)
   if (count.busiest && !count.dead_end && (pairs[0] | pairs[1] | pairs[2]))
     count.busiest(s, pairs, g);
+  else if (count.weighed && count.dead_end && (pairs[0] | pairs[1] | pairs[2]))
+    count.weighed(s, pairs, count.any_order && count.nodes >= LONG_SEARCH, g);
   else
 #endif
     choose(s, pairs, count.dead_end, count.any_order && count.nodes >= LONG_SEARCH, g);
@@ -1136,7 +1465,8 @@ unsigned long count_all(const uint8_t* cells, unsigned long limit, uint8_t* firs
               false,
               any_order,
               plain ? propagate_plain : chosen_propagation(),
-              plain ? nullptr : chosen_busiest()};
+              plain ? nullptr : chosen_busiest(),
+              plain ? nullptr : chosen_weighed()};
   follow(s, count);
   if (nodes) *nodes = count.nodes;
   if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);
