@@ -610,68 +610,41 @@ bool propagate_plain(State& s, uint32_t* pairs) {
   return true;
 }
 
-// The propagation for this processor, picked at the first count. AVX2 alone,
-// with 16 vector registers and no three-way logic, made the wide propagation
-// slower than the plain one on some collections, so such processors take the
-// plain one.
-Propagate chosen_propagation() {
-#if defined(ZIFORA_COUNTER_WIDE)
-  static const Propagate chosen = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")
-               ? propagate_wide
-               : propagate_plain;
-  }();
-  return chosen;
-#else
-  return propagate_plain;
-#endif
-}
-
 #if defined(ZIFORA_COUNTER_WIDE)
 #define ZIFORA_BUSIEST_TARGET __attribute__((target("avx2,avx512f,avx512vl,avx512vpopcntdq")))
 ZIFORA_BUSIEST_TARGET void busiest_pair_wide(const State& s, const uint32_t* pairs, Guess& guess);
-#endif
-
-// busiest_pair_wide() where the processor counts the bits of vector lanes,
-// else null, picked at the first count.
-Busiest chosen_busiest() {
-#if defined(ZIFORA_COUNTER_WIDE)
-  static const Busiest chosen = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vpopcntdq")
-               ? busiest_pair_wide
-               : nullptr;
-  }();
-  return chosen;
-#else
-  return nullptr;
-#endif
-}
-
-#if defined(ZIFORA_COUNTER_WIDE)
 #define ZIFORA_WEIGHED_TARGET \
   __attribute__((target("popcnt,avx2,avx512f,avx512vl,avx512bw,avx512vbmi2,avx512vpopcntdq")))
 ZIFORA_WEIGHED_TARGET void weighed_wide(const State& s, const uint32_t* pairs, bool places,
                                         Guess& guess);
 #endif
 
-// weighed_wide() where the processor compresses bytes and counts the bits of
-// vector lanes, else null, picked at the first count.
-Weighed chosen_weighed() {
+// The parts of the search in vector lanes that this processor runs, picked
+// at the first count; null where it keeps the plain loop.
+struct Paths {
+  Propagate propagate;  // the wide propagation with AVX-512VL, else the plain one
+  Busiest busiest;      // the cheap guess where vector lanes' bits can be counted
+  Weighed weighed;      // the weighed guess where bytes can be compressed too
+};
+
+// AVX2 alone, with 16 vector registers and no three-way logic, made the wide
+// propagation slower than the plain one on some collections, so such
+// processors take the plain one.
+const Paths& chosen_paths() {
+  static const Paths paths = [] {
+    Paths chosen{propagate_plain, nullptr, nullptr};
 #if defined(ZIFORA_COUNTER_WIDE)
-  static const Weighed chosen = [] {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                   __builtin_cpu_supports("avx512vbmi2") &&
-                   __builtin_cpu_supports("avx512vpopcntdq")
-               ? weighed_wide
-               : nullptr;
-  }();
-  return chosen;
-#else
-  return nullptr;
+    const bool vl = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+    const bool bit_counts = vl && __builtin_cpu_supports("avx512vpopcntdq");
+    if (vl) chosen.propagate = propagate_wide;
+    if (bit_counts) chosen.busiest = busiest_pair_wide;
+    if (bit_counts && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi2"))
+      chosen.weighed = weighed_wide;
 #endif
+    return chosen;
+  }();
+  return paths;
 }
 
 // Runs the propagation that count holds (the plain one where there is no other).
@@ -1464,9 +1437,9 @@ unsigned long count_all(const uint8_t* cells, unsigned long limit, uint8_t* firs
               0,
               false,
               any_order,
-              plain ? propagate_plain : chosen_propagation(),
-              plain ? nullptr : chosen_busiest(),
-              plain ? nullptr : chosen_weighed()};
+              plain ? propagate_plain : chosen_paths().propagate,
+              plain ? nullptr : chosen_paths().busiest,
+              plain ? nullptr : chosen_paths().weighed};
   follow(s, count);
   if (nodes) *nodes = count.nodes;
   if (count.found == 1 && first && last) std::memcpy(last, first, CELLS);
@@ -1485,7 +1458,7 @@ unsigned long count_solutions_plain(const uint8_t* cells, unsigned long limit, u
   return count_all(cells, limit, first, last, nodes, !first && !last, true);
 }
 
-bool counter_runs_wide() { return chosen_propagation() != propagate_plain; }
+bool counter_runs_wide() { return chosen_paths().propagate != propagate_plain; }
 
 SolutionCount count_solutions(const uint8_t* cells) {
   SolutionCount result{Verdict::NONE, {}};
