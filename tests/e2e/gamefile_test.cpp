@@ -46,10 +46,6 @@ VdrOptions seeded(const std::string& game, const std::string& user = "") {
 
 fs::path game_path(const VdrInstance& vdr) { return vdr.plugin_dir() / GAME; }
 
-void press(VdrInstance& vdr, const std::string& key) {
-  EXPECT_EQ(vdr.command("PLUG testdisplay PRESS " + key).code, 900) << key;
-}
-
 std::string reply(VdrInstance& vdr, const std::string& command) {
   Reply answer = vdr.command("PLUG zifora " + command);
   EXPECT_EQ(answer.code, 900) << answer.text();
@@ -88,12 +84,12 @@ TEST_F(GameFile, KilledAfterTheChangesAreWrittenLosesNothing) {
   ASSERT_TRUE(start_on_board(seeded(open_rows_game())));
   // The first row, then the cell below its end; a note left of it.
   for (int pos = 0; pos < 9; pos++) {
-    press(vdr, std::to_string(solution(pos)));
-    press(vdr, "Right");
+    vdr.press(std::to_string(solution(pos)));
+    vdr.press("Right");
   }
-  press(vdr, "Down");
-  press(vdr, std::to_string(solution(17)));
-  for (const char* key : {"Left", "Info", "3", "Info"}) press(vdr, key);
+  vdr.press("Down");
+  vdr.press(std::to_string(solution(17)));
+  for (const char* key : {"Left", "Info", "3", "Info"}) vdr.press(key);
   const std::string puzzle = reply(vdr, "GET");
   const std::string notes = reply(vdr, "NOTES");
   ASSERT_NE(notes.find('3'), std::string::npos);
@@ -133,8 +129,8 @@ TEST_P(NotRead, LeftAloneToldAndNeverReplaced) {
   ASSERT_TRUE(vdr.running()) << "VDR did not start";
   EXPECT_NE(vdr.log().find("left as it is, the game is not kept"), std::string::npos);
   open_board_after(vdr, CANNOT_READ);
-  press(vdr, "5");
-  press(vdr, "Back");
+  vdr.press("5");
+  vdr.press("Back");
   vdr.wait_no_osd();
   vdr.stop();
   EXPECT_TRUE(c.unchanged(game_path(vdr)));
@@ -214,9 +210,9 @@ TEST_F(GameFile, LinkIsFollowed) {
   ASSERT_TRUE(vdr.running());
   EXPECT_NE(vdr.log().find("game continued"), std::string::npos);
   open_board(vdr);
-  press(vdr, std::to_string(solution(0)));
+  vdr.press(std::to_string(solution(0)));
   const std::string puzzle = reply(vdr, "GET");
-  press(vdr, "Back");
+  vdr.press("Back");
   vdr.wait_no_osd();
   std::ifstream in(target);
   const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -238,13 +234,13 @@ TEST_F(GameFile, FailedSaveToldOnce) {
   ASSERT_EQ(chown(vdr.plugin_dir().c_str(), 0, 0), 0);
   ASSERT_EQ(chmod(vdr.plugin_dir().c_str(), 0755), 0);
   open_board(vdr);
-  press(vdr, std::to_string(solution(0)));
+  vdr.press(std::to_string(solution(0)));
   vdr.wait_message(CANNOT_SAVE);
   wait_screen(
       vdr, [](const Screenshot& s) { return cursor_pos(s) >= 0; }, "the board again");
-  press(vdr, "Right");
-  press(vdr, std::to_string(solution(1)));
-  press(vdr, "Back");
+  vdr.press("Right");
+  vdr.press(std::to_string(solution(1)));
+  vdr.press("Back");
   vdr.wait_no_osd();
   std::vector<std::string> messages = vdr.messages();
   std::sort(messages.begin(), messages.end());

@@ -52,11 +52,6 @@ VdrOptions seeded(const std::string& game, std::vector<std::string> setup = {}) 
   return options;
 }
 
-// One key, answered once VDR has handled it and flushed what it drew.
-void press(VdrInstance& vdr, const std::string& key) {
-  EXPECT_EQ(vdr.command("PLUG testdisplay PRESS " + key).code, 900) << key;
-}
-
 std::string notes_reply(VdrInstance& vdr) {
   Reply reply = vdr.command("PLUG zifora NOTES");
   EXPECT_EQ(reply.code, 900) << reply.text();
@@ -120,26 +115,26 @@ class Notes : public BoardTest {};
 
 TEST_F(Notes, InfoTogglesNotesModeAndDigitsToggleNotesInTheirPlaces) {
   ASSERT_TRUE(start_on_board(seeded(game_text(open_rows(), Grid{}, {}, 0, 0))));
-  press(vdr, "Info");
+  vdr.press("Info");
   EXPECT_EQ(cursor_pos(board_now(vdr), NOTES_CURSOR), 0);
-  for (const char* key : {"1", "5", "9", "3", "5"}) press(vdr, key);
+  for (const char* key : {"1", "5", "9", "3", "5"}) vdr.press(key);
   EXPECT_EQ(note_field(notes_reply(vdr), 0), "139");
   Screenshot shot = board_now(vdr);
   vdr.snapshot("notes");
   EXPECT_EQ(small_digits(shot, 0, NOTE), "139");
   // A given cell takes no notes; the arrows move as before.
-  press(vdr, "Down");
-  press(vdr, "Down");
-  press(vdr, "4");
+  vdr.press("Down");
+  vdr.press("Down");
+  vdr.press("4");
   EXPECT_EQ(note_field(notes_reply(vdr), 18), "0");
-  press(vdr, "Up");
-  press(vdr, "Up");
-  press(vdr, "0");  // clears the cell's notes
+  vdr.press("Up");
+  vdr.press("Up");
+  vdr.press("0");  // clears the cell's notes
   EXPECT_EQ(note_field(notes_reply(vdr), 0), "0");
   EXPECT_EQ(small_digits(board_now(vdr), 0, NOTE), "");
-  press(vdr, "Info");
+  vdr.press("Info");
   EXPECT_EQ(cursor_pos(board_now(vdr)), 0);
-  press(vdr, "7");  // a number again
+  vdr.press("7");  // a number again
   const std::vector<uint32_t> cell = board_now(vdr).cell(0);
   EXPECT_GT(std::count(cell.begin(), cell.end(), HALF | Rgb::DIGIT), 20);
 }
@@ -149,7 +144,7 @@ TEST_F(Notes, CommandMenuSwitchesNotesMode) {
   ASSERT_TRUE(start_on_board(seeded(game_text(open_rows(), Grid{}, {}, 0, 0))));
   choose_command(vdr, "Notes mode on");
   EXPECT_EQ(cursor_pos(board_now(vdr), NOTES_CURSOR), 0);
-  press(vdr, "4");
+  vdr.press("4");
   EXPECT_EQ(note_field(notes_reply(vdr), 0), "4");
   vdr.keys({"Blue"});
   MenuView menu =
@@ -158,7 +153,7 @@ TEST_F(Notes, CommandMenuSwitchesNotesMode) {
   vdr.choose("Notes mode off");
   wait_screen(
       vdr, [](const Screenshot& s) { return cursor_pos(s) == 0; }, "the board in number mode");
-  press(vdr, "4");
+  vdr.press("4");
   EXPECT_EQ(note_field(notes_reply(vdr), 0), "4");  // a number now: notes stay under it
   Screenshot shot = board_now(vdr);
   const std::vector<uint32_t> cell = shot.cell(0);
@@ -181,7 +176,7 @@ TEST_P(NotesRemoval, NumberTakesItsNoteFromItsUnits) {
   const std::string n = std::to_string(solution(0));
   const NoteMap notes = {{1, n}, {8, n}, {9, n}, {11, n}, {13, n}};
   ASSERT_TRUE(start_on_board(seeded(game_text(open_rows(), Grid{}, notes, 0, 0), {c.setting})));
-  press(vdr, n);
+  vdr.press(n);
   const std::string reply = notes_reply(vdr);
   for (int pos : {1, 8, 9, 11}) EXPECT_EQ(note_field(reply, pos), c.removed ? "0" : n) << pos;
   EXPECT_EQ(note_field(reply, 13), n);
@@ -275,21 +270,21 @@ TEST_F(UndoRedo, FastRewBackToTheStartAndFastFwdForwardAgain) {
   std::vector<Snapshot> states{snap(vdr)};
   for (const Step& step : STEPS) {
     SCOPED_TRACE(step.name);
-    for (const std::string& key : step.keys) press(vdr, key);
+    for (const std::string& key : step.keys) vdr.press(key);
     if (step.command) choose_command(vdr, step.command);
     states.push_back(snap(vdr));
     EXPECT_FALSE(states.back() == states[states.size() - 2]) << "no visible change";
   }
   for (size_t k = states.size() - 1; k > 0; k--) {
     SCOPED_TRACE(STEPS[k - 1].name);
-    press(vdr, "FastRew");
+    vdr.press("FastRew");
     EXPECT_TRUE(snap(vdr) == states[k - 1]);
   }
-  press(vdr, "FastRew");  // nothing left to undo
+  vdr.press("FastRew");  // nothing left to undo
   EXPECT_TRUE(snap(vdr) == states[0]);
   for (size_t k = 1; k < states.size(); k++) {
     SCOPED_TRACE(STEPS[k - 1].name);
-    press(vdr, "FastFwd");
+    vdr.press("FastFwd");
     EXPECT_TRUE(snap(vdr) == states[k]);
   }
   // The command menu's entries do the same.
@@ -368,7 +363,7 @@ TEST_F(PlayTime, CountsOnlyWhileTheBoardIsShown) {
   const auto opened = Clock::now();
   open_board(vdr);
   let_pass(vdr, std::chrono::milliseconds(2100));
-  press(vdr, "Back");
+  vdr.press("Back");
   vdr.wait_no_osd();
   const auto open_span =
       std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - opened).count();
@@ -380,7 +375,7 @@ TEST_F(PlayTime, CountsOnlyWhileTheBoardIsShown) {
   let_pass(vdr, std::chrono::milliseconds(4000));
   const auto reopened = Clock::now();
   open_board(vdr);
-  press(vdr, "Back");
+  vdr.press("Back");
   vdr.wait_no_osd();
   const auto second_span =
       std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - reopened).count();
@@ -398,7 +393,7 @@ TEST_F(GameFile, GameContinuesAfterVdrStopsAndStarts) {
   ASSERT_TRUE(start_on_board(seeded(game_text(open_rows(), Grid{}, {}, 0, 30))));
   for (const char* key :
        {"Right", "Red", "Green", "Right", "Info", "2", "7", "Info", "Down", "Right"})
-    press(vdr, key);
+    vdr.press(key);
   const Snapshot before = snap(vdr);
   const std::string notes = notes_reply(vdr);
   // VDR stops with the board open.
@@ -412,7 +407,7 @@ TEST_F(GameFile, GameContinuesAfterVdrStopsAndStarts) {
   Screenshot shot = open_board(vdr);
   EXPECT_EQ(cursor_pos(shot), 12);
   EXPECT_TRUE(snap(vdr) == before);
-  press(vdr, "Back");
+  vdr.press("Back");
   vdr.wait_no_osd();
   EXPECT_EQ(game_line(vdr.plugin_file("zifora-game"), "puzzle"), game_line(file, "puzzle"));
   EXPECT_NE(vdr.log().find("game continued"), std::string::npos);
@@ -472,8 +467,8 @@ TEST_F(GameFile, FullDiskKeepsThePreviousGameFile) {
     for (int k = 0; k < 128 && filler; k++) filler << block << std::flush;
   }
   open_board(vdr);
-  press(vdr, "5");
-  press(vdr, "Back");
+  vdr.press("5");
+  vdr.press("Back");
   vdr.wait_no_osd();
   EXPECT_TRUE(
       vdr.poll([&] { return vdr.log().find("zifora: game not saved") != std::string::npos; }));
@@ -548,7 +543,7 @@ TEST_F(ModernLook, NotesInTheirPlacesAndTheNotesModeInTheStatusLine) {
   }
   // "Notes" joins the time: the text grows.
   const auto time_only = text_span(shot, l.status);
-  press(vdr, "Info");
+  vdr.press("Info");
   const auto with_notes = text_span(board_now(vdr), l.status);
   EXPECT_GT(with_notes.second - with_notes.first, time_only.second - time_only.first + 20);
   vdr.snapshot("notes-mode");
@@ -590,7 +585,7 @@ TEST_F(ModernLook, CongratulationsSayTheTime) {
   const Layout l = modern_layout();
   wait_screen(
       vdr, [&](const Screenshot& s) { return text_span(s, l.status).first >= 0; }, "the board");
-  press(vdr, std::to_string(solution(0)));
+  vdr.press(std::to_string(solution(0)));
   Screenshot shot = wait_screen(
       vdr, [&](const Screenshot& s) { return text_bands(s, l.message, 0xFF000000) > 0; },
       "the message box");

@@ -26,10 +26,6 @@ const std::string CANNOT_SAVE = "Cannot save the statistics";
 const std::string CANNOT_SAVE_GAME = "Cannot save the game";
 const char* const VDR_USER = "vdr";
 
-void press(VdrInstance& vdr, const std::string& key) {
-  EXPECT_EQ(vdr.command("PLUG testdisplay PRESS " + key).code, 900) << key;
-}
-
 int shown(VdrInstance& vdr, const std::string& message) {
   const std::vector<std::string> messages = vdr.messages();
   return int(std::count(messages.begin(), messages.end(), message));
@@ -47,10 +43,10 @@ void open_board_after(VdrInstance& vdr, const std::string& message) {
 
 // Closes the board and opens it again: no message comes twice.
 void reopen(VdrInstance& vdr) {
-  press(vdr, "Back");
+  vdr.press("Back");
   vdr.wait_no_osd();
   open_board(vdr);
-  press(vdr, "Right");
+  vdr.press("Right");
 }
 
 class StatsTrouble : public VdrTest {};
@@ -83,7 +79,7 @@ TEST_F(StatsTrouble, AFileThatCannotBeReadIsToldAndLeftAlone) {
   vdr.restart();
   ASSERT_TRUE(vdr.running());
   open_board_after(vdr, CANNOT_READ);
-  press(vdr, "Red");  // a change counts a game: nothing is written
+  vdr.press("Red");  // a change counts a game: nothing is written
   reopen(vdr);
   EXPECT_EQ(shown(vdr, CANNOT_READ), 1);
   vdr.stop();
@@ -103,11 +99,11 @@ TEST_F(StatsTrouble, AFailedSaveIsToldOnce) {
   ASSERT_EQ(chmod(vdr.plugin_dir().c_str(), 0755), 0);
   const std::string before = vdr.plugin_file(STATS);
   open_board(vdr);
-  press(vdr, "Red");
+  vdr.press("Red");
   vdr.wait_message(CANNOT_SAVE);
-  press(vdr, "Green");
+  vdr.press("Green");
   reopen(vdr);
-  press(vdr, "Red");
+  vdr.press("Red");
   EXPECT_EQ(shown(vdr, CANNOT_SAVE), 1);
   vdr.stop();
   const std::string log = vdr.log();

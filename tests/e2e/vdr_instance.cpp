@@ -280,6 +280,10 @@ void VdrInstance::keys(const std::vector<std::string>& names) {
   }
 }
 
+void VdrInstance::press(const std::string& key) {
+  EXPECT_EQ(command("PLUG testdisplay PRESS " + key).code, 900) << key;
+}
+
 void VdrInstance::repeat_keys(const std::vector<std::string>& names) {
   for (const auto& key : names) {
     Reply reply = command("PLUG testdisplay KEY " + key + " repeat");

@@ -99,6 +99,8 @@ class VdrInstance {
   // These keys (VDR names: "Menu", "Ok", "Back", "Up", "Red", "5" ...), one
   // by one; each returns once VDR has handled it and flushed what it drew.
   void keys(const std::vector<std::string>& names);
+  // One key, which VDR must take and handle before the reply (PRESS's 900).
+  void press(const std::string& key);
   // The same keys with VDR's repeat flag (k_Repeat), as a held button sends
   // them; queued in order with keys() (testdisplay's KEY).
   void repeat_keys(const std::vector<std::string>& names);
