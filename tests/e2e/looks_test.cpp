@@ -328,26 +328,23 @@ TEST_P(Messages, TheLongestFitsItsBox) {
   const int lines = style.extras ? 4 : 3;
   const MessageBoxColours& colours =
       style.true_colour ? style.message_box : style.palette_message_box;
-  Screenshot shot = wait_screen(
-      vdr,
-      [&](const Screenshot& s) {
-        return box_holds(s, l.message, frame_of(s, l.message, OPAQUE | colours.frame), colours,
-                         lines);
-      },
-      "the congratulations inside their frame at 720x576");
-  EXPECT_LE(frame_of(shot, l.message, OPAQUE | colours.frame).bottom, l.board.bottom());
+  // The congratulations inside their frame, the frame on the board.
+  const auto expect_box = [&](const std::string& size) {
+    Screenshot shot = wait_screen(
+        vdr,
+        [&](const Screenshot& s) {
+          return box_holds(s, l.message, frame_of(s, l.message, OPAQUE | colours.frame), colours,
+                           lines);
+        },
+        "the congratulations inside their frame at " + size);
+    EXPECT_LE(frame_of(shot, l.message, OPAQUE | colours.frame).bottom, l.board.bottom());
+  };
+  expect_box("720x576");
   if (c.language == "de_DE" || c.language == "en_US")
     vdr.snapshot("congratulations-" + c.language + "-" + look_name(c.look));
   ASSERT_EQ(vdr.command("PLUG testdisplay SIZE 1920x1080").code, 900);
   l = layout_at(style, 1920, 1080);
-  shot = wait_screen(
-      vdr,
-      [&](const Screenshot& s) {
-        return box_holds(s, l.message, frame_of(s, l.message, OPAQUE | colours.frame), colours,
-                         lines);
-      },
-      "the congratulations inside their frame at 1920x1080");
-  EXPECT_LE(frame_of(shot, l.message, OPAQUE | colours.frame).bottom, l.board.bottom());
+  expect_box("1920x1080");
 }
 
 std::vector<MessageCase> message_cases() {
